@@ -1,0 +1,41 @@
+// The one place where failed screen, keyboard and file operations report their
+// error number. Operations never throw: they raise the number here and return,
+// having done no more than their rules allow. The game flow installs a handler
+// (its error trap) that records the number and lets the run go on.
+#pragma once
+
+#include <functional>
+
+namespace vanto {
+
+inline constexpr int kIllegalFunctionCall = 5;
+inline constexpr int kOutOfMemory = 7;
+inline constexpr int kTypeMismatch = 13;
+inline constexpr int kBadFileNumber = 52;
+inline constexpr int kFileNotFound = 53;
+inline constexpr int kBadFileName = 64;
+
+class ErrorChannel {
+ public:
+  using Handler = std::function<void(int number)>;
+
+  // Reports a failed operation. With a handler installed it is called; either
+  // way the number is kept as the last one raised.
+  void raise(int number) {
+    last_ = number;
+    ++count_;
+    if (handler_) handler_(number);
+  }
+  void install(Handler handler) { handler_ = std::move(handler); }
+  bool trapInstalled() const { return static_cast<bool>(handler_); }
+
+  int lastRaised() const { return last_; }
+  int raisedCount() const { return count_; }
+
+ private:
+  Handler handler_;
+  int last_ = 0;
+  int count_ = 0;
+};
+
+}  // namespace vanto

@@ -1,0 +1,89 @@
+// Keyboard services: the one translator from a physical key press to the
+// KeyCode the program reads, the queue of pending keys, polling and waiting,
+// upper-casing, and the keyboard-flags byte. The flags byte here is a private
+// copy: its Num Lock and Caps Lock bits govern the translation.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+namespace vanto {
+
+// A key press: empty (none waiting), one character byte, or 0 and a scan code.
+using KeyCode = std::string;
+
+inline constexpr std::uint8_t kShiftRightFlag = 0x01;
+inline constexpr std::uint8_t kShiftLeftFlag = 0x02;
+inline constexpr std::uint8_t kCtrlFlag = 0x04;
+inline constexpr std::uint8_t kAltFlag = 0x08;
+inline constexpr std::uint8_t kScrollLockFlag = 0x10;
+inline constexpr std::uint8_t kNumLockFlag = 0x20;
+inline constexpr std::uint8_t kCapsLockFlag = 0x40;
+inline constexpr std::uint8_t kInsertFlag = 0x80;
+
+// Physical keys as a host sees them.
+enum class Key : std::uint8_t {
+  letter,     // KeyPress::character is 'a'..'z'; Shift and Caps Lock decide the case
+  character,  // any other printable key; KeyPress::character is what the layout typed
+  space, escape, enter, tab, backspace,
+  up, down, left, right, home, end, pageUp, pageDown, insert, del,  // the separate cursor block
+  f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+  keypad0, keypad1, keypad2, keypad3, keypad4, keypad5, keypad6, keypad7, keypad8, keypad9,
+  keypadPeriod,
+  numLock, capsLock,
+  altCode,    // a code typed with Alt on the keypad; KeyPress::code is 1..255
+};
+
+struct KeyPress {
+  Key key = Key::space;
+  char character = 0;     // for letter and character
+  int code = 0;           // for altCode
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+};
+
+// Turns a press into its KeyCode under the given flags byte; lock keys give ""
+// and toggle their bit in flags. Keys that yield nothing give "".
+KeyCode translateKey(const KeyPress& press, std::uint8_t& flags);
+
+// Supplies key presses when the program asks for keys and has none pending.
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  // Must not block: hand over whatever presses are waiting (maybe none).
+  virtual void deliverPending(class Keyboard& keyboard) = 0;
+  // Block until at least one press has been handed over.
+  virtual void deliverAtLeastOne(class Keyboard& keyboard) = 0;
+};
+
+class Keyboard {
+ public:
+  static constexpr std::size_t kQueueCapacity = 15;
+
+  void connect(KeySource* source) { source_ = source; }
+
+  // Host side: translate and queue one press (lost when the queue is full).
+  void press(const KeyPress& press);
+  // Program side.
+  KeyCode pollKey();
+  KeyCode waitKey();  // the next one-byte key; two-byte keys are discarded
+  // Takes the next key whole, waiting as needed (one- or two-byte).
+  KeyCode waitAnyKey();
+
+  std::uint8_t readKeyboardFlags() const { return flags_; }
+  void writeKeyboardFlags(std::uint8_t flags) { flags_ = flags; }
+
+  std::size_t pending() const { return queue_.size(); }
+
+ private:
+  KeySource* source_ = nullptr;
+  std::deque<KeyCode> queue_;
+  std::uint8_t flags_ = 0;
+};
+
+KeyCode upperCase(std::string_view text);
+
+}  // namespace vanto

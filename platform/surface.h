@@ -1,0 +1,150 @@
+// The 640x480, 16-colour drawing surface and its primitives: viewport, logical
+// window, points, lines, boxes, the span flood fill and clearing. Pixels are
+// colour numbers 0..15; RGB exists only where a host shows or saves a frame.
+// Every drawing operation shares one screen state (viewport, window, last
+// point, drawing colour, foreground colour and the pen of drawing strings).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "platform/errors.h"
+
+namespace vanto {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+
+enum class DisplayMode { graphics, text };
+
+struct Rgb {
+  std::uint8_t r, g, b;
+};
+// The 16 colours, 8-bit components (6-bit VGA value * 255 / 63, rounded).
+extern const std::array<Rgb, 16> kPalette;
+
+struct Pixel {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Pixel&, const Pixel&) = default;
+};
+
+// A point argument: absolute, or relative to the last point. Components may be
+// integers or reals such as 24.5.
+struct PointSpec {
+  double x = 0;
+  double y = 0;
+  bool relative = false;
+  static PointSpec at(double x, double y) { return {x, y, false}; }
+  static PointSpec by(double dx, double dy) { return {dx, dy, true}; }
+};
+
+using Colour = std::optional<int>;  // empty: the argument is omitted
+
+// Pen state of drawing-command strings; lives here because the surface's
+// operations reset it.
+struct DrawPen {
+  std::uint8_t fractionX = 128;  // 1/256 pixel
+  std::uint8_t fractionY = 128;
+  int scale = 0;                 // 0 unscaled, else 1..255 (quarter pixels per unit)
+  bool rotated = false;
+  float cosine = 1.0f;
+  float sine = 0.0f;
+};
+
+class Surface {
+ public:
+  explicit Surface(ErrorChannel& errors);
+
+  // Mode and state ----------------------------------------------------------
+  void setDisplayMode(DisplayMode mode);
+  DisplayMode displayMode() const { return mode_; }
+
+  void setViewport(int x1, int y1, int x2, int y2, Colour fill = {}, Colour frame = {});
+  void resetViewport();
+  void setWindow(double wx1, double wy1, double wx2, double wy2);
+  void resetWindow();
+  void clearViewport();
+  // Clears the pixels and does what clearViewport does; homing the text cursor
+  // is the text layer's part (Screen::clearScreen does both).
+  void clearScreen();
+
+  // Primitives ----------------------------------------------------------------
+  void plot(PointSpec p, Colour colour = {});
+  void drawLine(std::optional<PointSpec> p1, PointSpec p2, Colour colour = {});
+  void drawBox(PointSpec p1, PointSpec p2, Colour colour = {});
+  void fillBox(PointSpec p1, PointSpec p2, Colour colour = {});
+  void floodFill(PointSpec p, Colour paint = {}, Colour border = {});
+
+  // Screen-pixel forms used by drawing strings and hosts -------------------------
+  // A clipped line between two screen pixels, both ends included.
+  void lineBetween(Pixel a, Pixel b, int colour);
+  // The flood fill from a screen pixel already known to lie in the viewport.
+  void fillFrom(Pixel seed, int paint, int border);
+  bool insideViewport(Pixel p) const;
+
+  // State readers and setters ------------------------------------------------------
+  Pixel lastPoint() const { return lastPoint_; }
+  void setLastPoint(Pixel p) { lastPoint_ = p; }
+  int drawColour() const { return drawColour_; }
+  void setDrawColour(int colour) { drawColour_ = colour; }
+  int foregroundColour() const { return foregroundColour_; }
+  void setForegroundColour(int colour) { foregroundColour_ = colour; }
+  DrawPen& pen() { return pen_; }
+  const DrawPen& pen() const { return pen_; }
+  void resetPen();
+
+  struct Viewport {
+    int xmin = 0, ymin = 0, xmax = kScreenWidth - 1, ymax = kScreenHeight - 1;
+  };
+  const Viewport& viewport() const { return viewport_; }
+  bool windowInForce() const { return window_.has_value(); }
+
+  // Pixels ---------------------------------------------------------------------------
+  std::uint8_t pixel(int x, int y) const { return pixels_[y * kScreenWidth + x]; }
+  void setPixel(int x, int y, std::uint8_t colour);  // no clipping; bumps version()
+  const std::uint8_t* pixels() const { return pixels_.data(); }
+  std::uint8_t* pixelsForWriting();  // bumps version()
+  // Bumped by every operation that may change a pixel; hosts compare it to
+  // know whether a frame must be presented again.
+  std::uint64_t version() const { return version_; }
+  void touch() { ++version_; }
+
+  // The flood fill's queue peak (in spans) of the last fill, for benchmarks.
+  std::size_t lastFillQueuePeak() const { return lastFillQueuePeak_; }
+  // Bounds the fill queue (spans); exceeding it raises Out of memory.
+  void setFillQueueLimit(std::size_t spans) { fillQueueLimit_ = spans; }
+
+  ErrorChannel& errors() { return errors_; }
+
+ private:
+  struct Window {
+    double wx1, wy1, wx2, wy2;
+    double sx, sy;
+    float lastX, lastY;  // logical last point
+  };
+
+  Pixel resolve(PointSpec p);
+  bool requireGraphics();
+  void layWindow();  // recomputes sx, sy and the logical last point
+  void moveToViewportCentre();
+
+  ErrorChannel& errors_;
+  DisplayMode mode_ = DisplayMode::graphics;
+  std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels_{};
+  Viewport viewport_;
+  std::optional<Window> window_;
+  Pixel lastPoint_{320, 240};
+  int drawColour_ = 15;
+  int foregroundColour_ = 15;
+  DrawPen pen_;
+  std::uint64_t version_ = 0;
+  std::size_t lastFillQueuePeak_ = 0;
+  std::size_t fillQueueLimit_ = std::size_t(1) << 20;
+};
+
+// Rounds to the nearest integer, an exact half to the even neighbour.
+int roundHalfEven(double value);
+
+}  // namespace vanto

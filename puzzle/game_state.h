@@ -1,0 +1,37 @@
+// The one play-state record of a run. Every phase reads and updates it; it is
+// created before the title and lives until the program ends.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vanto {
+
+using CellIndex = int;       // 1..125, white squares in reading order
+using ClueIndex = int;       // 0..29, 0: no clue in that direction
+using CellEntry = std::string;  // "" or one of "A".."Z"
+
+inline constexpr int kWhiteSquares = 125;
+inline constexpr int kCluesPerDirection = 29;
+
+struct GameState {
+  std::array<CellEntry, kWhiteSquares + 1> cellEntries{};  // slot 0 unused
+  CellIndex cursorCell = 1;
+  std::int16_t cursorX = 69;
+  std::int16_t cursorY = 35;
+  ClueIndex acrossIndex = 1;
+  ClueIndex downIndex = 1;
+  std::int16_t acrossClueNumber = 0;
+  std::int16_t downClueNumber = 0;
+  int cluesFollowCursor = 0;
+  int numLockCleared = 0;
+  int capsLockSet = 0;
+  int lastError = 0;
+  int savedCursorCell = 0;
+  int fileHasProgress = 0;
+  int resumed = 0;
+  int quitRequested = 0;
+};
+
+}  // namespace vanto

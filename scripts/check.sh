@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: a Release build with its tests, then
+# the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the fuzz targets for a short fixed number of runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+jobs=$(nproc)
+
+# The crossword-file parser the export tests read our files back with.
+if [ ! -d tests/export/node_modules/@xwordly/xword-parser ]; then
+  (cd tests/export && npm install --no-audit --no-fund --loglevel=error)
+fi
+
+echo "== Release build and tests"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== Sanitizer build and tests"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTO14_SANITIZE=ON -DVANTO14_BUILD_BENCH=OFF
+cmake --build build-sanitize -j"$jobs"
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+if [ -f tests/fuzz/run.sh ]; then
+  echo "== Fuzzing"
+  bash tests/fuzz/run.sh
+fi

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages vanto14 builds and tests with (as root; skipped
+# when they are all present already).
+set -euo pipefail
+packages=(
+  build-essential cmake pkg-config
+  libsdl2-dev libpng-dev libfreetype-dev fonts-pc nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  wamerican nodejs npm
+  xvfb xdotool x11-apps imagemagick
+  desktop-file-utils appstream
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq "${missing[@]}"
+fi
