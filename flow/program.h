@@ -1,17 +1,29 @@
 // The program sequence: the phases of a run in their fixed order, from the
-// title screen to the closing notice.
+// title screen to the closing notice, over one program-wide record.
 #pragma once
 
+#include "art/letter_glyphs.h"
 #include "platform/console.h"
+#include "puzzle/clue_book.h"
 #include "puzzle/game_state.h"
 
 namespace vanto {
 
-// Runs the whole program on the console and returns its exit code. A host may
-// end it early by throwing RunStopped from its key source or timer.
-int runProgram(Console& console, GameState& state);
+// What a run holds: the console it draws on, the play state, and the tables
+// filled once at set-up.
+struct Program {
+  explicit Program(Console& c) : console(c) {}
+  Console& console;
+  GameState state;
+  ClueBook clueBook;
+  LetterGlyphs letterGlyphs;
+};
+
+// Runs the whole program and returns its exit code. A host may end it early
+// by throwing RunStopped from its key source or timer.
+int runProgram(Program& program);
 
 // Composes the whole play screen and sets the initial cursor fields.
-void buildMainScreen(Console& console, GameState& state);
+void buildMainScreen(Program& program);
 
 }  // namespace vanto

@@ -1,0 +1,14 @@
+// The SDL2 window players use.
+#pragma once
+
+namespace vanto {
+
+struct WindowOptions {
+  int scale = 0;            // 0: the largest whole multiple that fits the desktop
+  bool fullscreen = false;
+};
+
+// Plays the game in a window; returns the exit code.
+int runWindowed(const WindowOptions& options);
+
+}  // namespace vanto
