@@ -1,0 +1,103 @@
+// Numbers in drawing strings: "+" is skipped, "-" negates, "=" takes a
+// variable's value, otherwise at most four decimal digits, a ";" after them
+// consumed. A fifth digit is tolerated only when it ends the string.
+#include "platform/drawstring_reader.h"
+
+#include <cmath>
+
+#include "platform/errors.h"
+
+namespace vanto {
+
+namespace {
+
+constexpr int kMaxDigits = 4;
+// Beyond this a real cannot hold a whole number exactly; no length, colour or
+// angle comes anywhere near it.
+constexpr double kLargestReferencedValue = 9007199254740992.0;  // 2^53
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return c >= 'A' && c <= 'Z'; }
+bool isNameCharacter(char c) { return isLetter(c) || isDigit(c) || c == '_'; }
+
+}  // namespace
+
+void DrawStringReader::skipBlanks() {
+  while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t')) ++position_;
+}
+
+bool DrawStringReader::atEnd() {
+  skipBlanks();
+  return position_ >= text_.size();
+}
+
+char DrawStringReader::peek() { return atEnd() ? '\0' : upper(text_[position_]); }
+
+char DrawStringReader::take() {
+  const char c = peek();
+  if (position_ < text_.size()) ++position_;
+  return c;
+}
+
+bool DrawStringReader::letterOrEndNext() { return atEnd() || isLetter(peek()); }
+
+int DrawStringReader::readNumber(std::int64_t& value) {
+  // Signs are read in a loop rather than by recursion: "-" negates whatever
+  // number follows, "+" is skipped.
+  bool negative = false;
+  for (;;) {
+    if (peek() == '+') {
+      take();
+    } else if (peek() == '-') {
+      take();
+      negative = !negative;
+    } else {
+      break;
+    }
+  }
+  value = 0;
+  if (peek() == '=') {
+    take();
+    if (const int fault = referencedNumber(value)) return fault;
+  } else {
+    int digits = 0;
+    while (!atEnd() && isDigit(peek())) {
+      value = value * 10 + (take() - '0');
+      if (++digits > kMaxDigits) {
+        if (!atEnd()) return kIllegalFunctionCall;
+        break;
+      }
+    }
+    if (peek() == ';') take();
+  }
+  if (negative) value = -value;
+  return 0;
+}
+
+int DrawStringReader::referencedNumber(std::int64_t& value) {
+  const DrawVariables::Value* found = nullptr;
+  if (const int fault = readReference(found)) return fault;
+  if (const int* integer = std::get_if<int>(found)) {
+    value = *integer;
+    return 0;
+  }
+  if (const double* real = std::get_if<double>(found)) {
+    const double rounded = std::nearbyint(*real);  // default rounding: half to even
+    if (!std::isfinite(rounded) || std::fabs(rounded) > kLargestReferencedValue) return kIllegalFunctionCall;
+    value = static_cast<std::int64_t>(rounded);
+    return 0;
+  }
+  return kTypeMismatch;
+}
+
+int DrawStringReader::readReference(const DrawVariables::Value*& found) {
+  std::string name;
+  while (!atEnd() && isNameCharacter(peek())) name += take();
+  if (name.empty() || peek() != ';') return kIllegalFunctionCall;
+  take();
+  found = variables_.find(name);
+  return found ? 0 : kIllegalFunctionCall;
+}
+
+}  // namespace vanto
