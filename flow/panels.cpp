@@ -1,0 +1,109 @@
+// The instructions panel and the clue boxes, printed once while the play
+// screen is composed and never redrawn.
+#include "flow/panels.h"
+
+#include <array>
+#include <cstdint>
+
+namespace vanto {
+namespace {
+
+constexpr int kGrey = 7;
+constexpr int kYellow = 14;  // the keys the player presses
+constexpr int kGreen = 2;    // the clue-box frames
+
+struct Piece {
+  std::string_view text;
+  int colour;
+};
+
+// The arrows are the code page 437 characters 27, 24, 25, 26: left, up, down, right.
+constexpr std::string_view kArrows = "\x1b\x18\x19\x1a";
+
+struct InstructionRow {
+  int row;
+  std::array<Piece, 5> pieces;  // unused slots are empty
+};
+
+// Each row is 35 characters, from column 45.
+constexpr std::array<InstructionRow, 7> kInstructions = {{
+    {23, {{{" Use ArrowKeys ", kGrey}, {kArrows, kYellow}, {" To Move Cursor ", kGrey}}}},
+    {24, {{{"   Type/Over-type Any Character    ", kGrey}}}},
+    {25, {{{"                                   ", kGrey}}}},
+    {26, {{{"    ", kGrey}, {"Spacebar", kYellow}, {" To Erase Character    ", kGrey}}}},
+    {27, {{{"      ", kGrey}, {"\\", kYellow}, {" or ", kGrey}, {"/", kYellow}, {" To See Solution       ", kGrey}}}},
+    {28, {{{"                                   ", kGrey}}}},
+    {29, {{{"             ", kGrey}, {"Esc", kYellow}, {" To Quit           ", kGrey}}}},
+}};
+constexpr int kInstructionsColumn = 45;
+
+struct FrameRow {
+  int row;
+  std::string_view text;  // 40 characters, from column 2
+};
+
+constexpr std::array<FrameRow, 6> kClueBoxes = {{
+    {23, " ╔══╦════════╡Across╞═════════════════╗ "},
+    {24, " ║  ║                                 ║ "},
+    {25, " ╚══╩═════════════════════════════════╝ "},
+    {27, " ╔══╦═════════╡Down╞══════════════════╗ "},
+    {28, " ║  ║                                 ║ "},
+    {29, " ╚══╩═════════════════════════════════╝ "},
+}};
+constexpr int kClueBoxColumn = 2;
+
+struct BoxCharacter {
+  char32_t unicode;
+  std::uint8_t codePage437;
+};
+constexpr std::array<BoxCharacter, 10> kBoxCharacters = {{
+    {U'╔', 201}, {U'═', 205}, {U'╦', 203}, {U'╡', 181}, {U'╞', 198},
+    {U'╗', 187}, {U'║', 186}, {U'╚', 200}, {U'╩', 202}, {U'╝', 188},
+}};
+
+}  // namespace
+
+std::string boxTextToCodePage437(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      out += static_cast<char>(lead);
+      ++i;
+      continue;
+    }
+    // The box characters are all three-byte sequences (U+2550..U+256C).
+    char32_t code = 0;
+    if ((lead & 0xF0) == 0xE0 && i + 2 < utf8.size()) {
+      code = (char32_t(lead & 0x0F) << 12) | (char32_t(static_cast<unsigned char>(utf8[i + 1]) & 0x3F) << 6) |
+             char32_t(static_cast<unsigned char>(utf8[i + 2]) & 0x3F);
+      i += 3;
+    } else {
+      ++i;
+    }
+    char mapped = '?';
+    for (const BoxCharacter& box : kBoxCharacters)
+      if (box.unicode == code) mapped = static_cast<char>(box.codePage437);
+    out += mapped;
+  }
+  return out;
+}
+
+void drawPanels(TextLayer& text) {
+  for (const InstructionRow& line : kInstructions) {
+    text.locate(line.row, kInstructionsColumn);
+    for (const Piece& piece : line.pieces) {
+      if (piece.text.empty()) continue;
+      text.setTextColour(piece.colour);
+      text.printText(piece.text);
+    }
+  }
+
+  text.setTextColour(kGreen);
+  for (const FrameRow& frame : kClueBoxes) {
+    text.locate(frame.row, kClueBoxColumn);
+    text.printText(boxTextToCodePage437(frame.text));
+  }
+}
+
+}  // namespace vanto
