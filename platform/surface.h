@@ -6,8 +6,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/errors.h"
 
@@ -78,9 +80,13 @@ class Surface {
   void floodFill(PointSpec p, Colour paint = {}, Colour border = {});
 
   // Screen-pixel forms used by drawing strings and hosts -------------------------
-  // A clipped line between two screen pixels, both ends included.
+  // Neither resolves a point nor touches lastPoint, drawColour or the pen: the
+  // caller keeps those. Colours 16..255 are taken as 15. In the text mode they
+  // draw nothing (the caller raises the error).
+  // A line between two screen pixels, both ends included, clipped to the viewport.
   void lineBetween(Pixel a, Pixel b, int colour);
-  // The flood fill from a screen pixel already known to lie in the viewport.
+  // The flood fill from a screen pixel; a seed outside the viewport fills nothing.
+  // May raise Out of memory (the fill queue is full), keeping what it painted.
   void fillFrom(Pixel seed, int paint, int border);
   bool insideViewport(Pixel p) const;
 
@@ -115,6 +121,7 @@ class Surface {
   std::size_t lastFillQueuePeak() const { return lastFillQueuePeak_; }
   // Bounds the fill queue (spans); exceeding it raises Out of memory.
   void setFillQueueLimit(std::size_t spans) { fillQueueLimit_ = spans; }
+  static constexpr std::size_t kDefaultFillQueueLimit = std::size_t(1) << 20;
 
   ErrorChannel& errors() { return errors_; }
 
@@ -124,11 +131,22 @@ class Surface {
     double sx, sy;
     float lastX, lastY;  // logical last point
   };
+  // One pending span of the flood fill: a row, its columns and where to look next.
+  struct FillSpan {
+    std::int16_t row, first, length;
+    std::int8_t direction;  // -1 up, +1 down
+  };
+  class FillRun;  // the fill itself (floodfill.cpp)
 
   Pixel resolve(PointSpec p);
   bool requireGraphics();
+  // A colour argument as drawn (given, else the foreground colour); empty after
+  // raising Illegal function call for a number outside 0..255.
+  std::optional<std::uint8_t> colourArgument(Colour colour);
   void layWindow();  // recomputes sx, sy and the logical last point
   void moveToViewportCentre();
+  void paintRect(int x1, int y1, int x2, int y2, std::uint8_t colour);  // inclusive, unclipped
+  void drawClipped(Pixel a, Pixel b, const Viewport& clip, std::uint8_t colour);
 
   ErrorChannel& errors_;
   DisplayMode mode_ = DisplayMode::graphics;
@@ -141,10 +159,18 @@ class Surface {
   DrawPen pen_;
   std::uint64_t version_ = 0;
   std::size_t lastFillQueuePeak_ = 0;
-  std::size_t fillQueueLimit_ = std::size_t(1) << 20;
+  std::size_t fillQueueLimit_ = kDefaultFillQueueLimit;
+  std::vector<FillSpan> fillQueue_;  // ring buffer, kept from fill to fill
 };
 
 // Rounds to the nearest integer, an exact half to the even neighbour.
+// Saturates far beyond the screen (and takes NaN as 0) so that no coordinate
+// arithmetic can overflow.
 int roundHalfEven(double value);
+inline constexpr int kCoordinateLimit = 1 << 30;
+
+// A colour number as the surface draws it: 16..255 are taken as 15. Empty for
+// numbers below 0 or above 255, which fail with Illegal function call.
+std::optional<std::uint8_t> drawableColour(int colour);
 
 }  // namespace vanto
