@@ -1,0 +1,168 @@
+// Screenshots as palette PNGs through libpng. The palette is always the
+// program's 16 colours, so a golden image compares by index alone. libpng
+// reports failures by longjmp; the two functions that call it write only into
+// objects their callers own, so nothing in their own frames changes between
+// the jump point and a jump back.
+#include "hosts/common/screenshot.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace vanto {
+
+namespace {
+
+constexpr int kTextModeHeight = kTextRows * 16;
+constexpr int kColourCount = 16;
+
+void recordPngError(png_structp png, png_const_charp message) {
+  if (auto* text = static_cast<std::string*>(png_get_error_ptr(png))) *text = message;
+  png_longjmp(png, 1);
+}
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+void setError(std::string* error, const std::string& message) {
+  if (error) *error = message;
+}
+
+bool encodePalettePng(std::FILE* file, const IndexedImage& image, std::string& message) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &message, recordPngError, ignorePngWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    if (message.empty()) message = "out of memory";
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[kColourCount];
+  for (int i = 0; i < kColourCount; ++i) palette[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b};
+  png_set_PLTE(png, info, palette, kColourCount);
+  png_write_info(png, info);
+  for (int y = 0; y < image.height; ++y)
+    png_write_row(png, image.pixels.data() + std::size_t(y) * std::size_t(image.width));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+struct PngReading {
+  std::string message;
+  png_uint_32 width = 0;
+  png_uint_32 height = 0;
+  std::vector<std::uint8_t> pixels;
+  std::vector<png_bytep> rows;
+};
+
+bool decodePalettePng(std::FILE* file, PngReading& reading) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading.message, recordPngError, ignorePngWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (reading.message.empty()) reading.message = "out of memory";
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_sig_bytes(png, 8);
+  png_read_info(png, info);
+  if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    reading.message = "not a palette PNG";
+    return false;
+  }
+  png_set_packing(png);  // 1-, 2- and 4-bit indices to one byte each
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  reading.width = png_get_image_width(png, info);
+  reading.height = png_get_image_height(png, info);
+  reading.pixels.resize(std::size_t(reading.width) * reading.height);
+  reading.rows.resize(reading.height);
+  for (png_uint_32 y = 0; y < reading.height; ++y)
+    reading.rows[y] = reading.pixels.data() + std::size_t(y) * reading.width;
+  png_read_image(png, reading.rows.data());
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+}  // namespace
+
+IndexedImage captureScreen(const Screen& screen) {
+  IndexedImage image;
+  image.width = kScreenWidth;
+  if (screen.surface.displayMode() == DisplayMode::graphics) {
+    image.height = kScreenHeight;
+    image.pixels.assign(screen.surface.pixels(), screen.surface.pixels() + kScreenWidth * kScreenHeight);
+  } else {
+    image.height = kTextModeHeight;
+    image.pixels.assign(std::size_t(kScreenWidth) * kTextModeHeight, 0);
+    renderTextMode(screen.text, image.pixels.data());
+  }
+  return image;
+}
+
+bool writeIndexedPng(const IndexedImage& image, const std::string& path, std::string* error) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.pixels.size() != std::size_t(image.width) * std::size_t(image.height)) {
+    setError(error, "cannot write " + path + ": the image size does not match its pixels");
+    return false;
+  }
+  for (std::uint8_t index : image.pixels) {
+    if (index >= kColourCount) {
+      setError(error, "cannot write " + path + ": a pixel holds no colour number 0..15");
+      return false;
+    }
+  }
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    setError(error, "cannot create " + path + ": " + std::strerror(errno));
+    return false;
+  }
+  std::string message;
+  const bool encoded = encodePalettePng(file, image, message);
+  const bool closed = std::fclose(file) == 0;
+  if (!encoded || !closed) {
+    std::remove(path.c_str());  // leave no half-written image behind
+    setError(error, "cannot write " + path + ": " + (encoded ? std::string(std::strerror(errno)) : message));
+    return false;
+  }
+  return true;
+}
+
+bool readIndexedPng(const std::string& path, IndexedImage& image, std::string* error) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    setError(error, "cannot open " + path + ": " + std::strerror(errno));
+    return false;
+  }
+  png_byte signature[8] = {};
+  if (std::fread(signature, 1, sizeof signature, file) != sizeof signature || png_sig_cmp(signature, 0, 8) != 0) {
+    std::fclose(file);
+    setError(error, "cannot read " + path + ": not a PNG file");
+    return false;
+  }
+  PngReading reading;
+  const bool decoded = decodePalettePng(file, reading);
+  std::fclose(file);
+  if (!decoded) {
+    setError(error, "cannot read " + path + ": " + reading.message);
+    return false;
+  }
+  for (std::uint8_t index : reading.pixels) {
+    if (index >= kColourCount) {
+      setError(error, "cannot read " + path + ": a palette index beyond the 16 colours");
+      return false;
+    }
+  }
+  image.width = static_cast<int>(reading.width);
+  image.height = static_cast<int>(reading.height);
+  image.pixels = std::move(reading.pixels);
+  return true;
+}
+
+}  // namespace vanto
