@@ -1,0 +1,56 @@
+// Num Lock and Caps Lock: taken for play where needed, flipped back at the end.
+#include "flow/keyboard_locks.h"
+
+#include <gtest/gtest.h>
+
+namespace vanto {
+namespace {
+
+TEST(KeyboardLocks, EachStartStateIsRestoredAtTheEnd) {
+  struct Case {
+    std::uint8_t atStart;
+    std::uint8_t duringPlay;
+    int numLockCleared;
+    int capsLockSet;
+  };
+  const std::uint8_t num = kNumLockFlag, caps = kCapsLockFlag, scroll = kScrollLockFlag;
+  const Case cases[] = {
+      {0, caps, 0, 1},
+      {num, caps, 1, 1},
+      {caps, caps, 0, 0},
+      {std::uint8_t(num | caps), caps, 1, 0},
+      {std::uint8_t(num | scroll), std::uint8_t(caps | scroll), 1, 1},  // other bits untouched
+  };
+  for (const Case& c : cases) {
+    Keyboard keyboard;
+    keyboard.writeKeyboardFlags(c.atStart);
+    GameState state;
+    takeKeyboardLocks(state, keyboard);
+    EXPECT_EQ(keyboard.readKeyboardFlags(), c.duringPlay) << int(c.atStart);
+    EXPECT_EQ(state.numLockCleared, c.numLockCleared);
+    EXPECT_EQ(state.capsLockSet, c.capsLockSet);
+    restoreKeyboardLocks(state, keyboard);
+    EXPECT_EQ(keyboard.readKeyboardFlags(), c.atStart) << int(c.atStart);
+  }
+}
+
+TEST(KeyboardLocks, ALockToggledDuringPlayEndsTheOtherWay) {
+  Keyboard keyboard;
+  keyboard.writeKeyboardFlags(kNumLockFlag);
+  GameState state;
+  takeKeyboardLocks(state, keyboard);
+  keyboard.writeKeyboardFlags(keyboard.readKeyboardFlags() ^ kNumLockFlag);  // the player turns it on
+  restoreKeyboardLocks(state, keyboard);
+  EXPECT_EQ(keyboard.readKeyboardFlags(), 0);  // the flip turns it off
+}
+
+TEST(KeyboardLocks, UntakenLocksAreLeftAlone) {
+  Keyboard keyboard;
+  keyboard.writeKeyboardFlags(kNumLockFlag);
+  const GameState state;  // the title's Esc: nothing was taken
+  restoreKeyboardLocks(state, keyboard);
+  EXPECT_EQ(keyboard.readKeyboardFlags(), kNumLockFlag);
+}
+
+}  // namespace
+}  // namespace vanto
