@@ -1,0 +1,13 @@
+// The last phase of every run: the keyboard locks put back, then the notice
+// about the puzzle series in 80x25 colour text.
+#pragma once
+
+#include "flow/program.h"
+
+namespace vanto {
+
+// Draws the notice and leaves the text cursor at row 24, column 1; the program
+// then ends with exit code 0.
+void showClosingScreen(Program& program);
+
+}  // namespace vanto

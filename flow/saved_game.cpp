@@ -1,0 +1,209 @@
+#include "flow/saved_game.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "art/side_panel.h"
+#include "flow/save_file.h"
+#include "puzzle/navigator.h"
+
+namespace vanto {
+namespace {
+
+struct Piece {
+  std::string_view text;
+  int colour;  // -1: printed in whatever colour is current
+};
+struct PromptRow {
+  int row;
+  std::array<Piece, 3> pieces;
+};
+
+constexpr int kPromptColumn = 54;
+constexpr int kAsIs = -1;
+
+constexpr std::array<PromptRow, 6> kSavePrompt = {{
+    {11, {{{"         ", kAsIs}}}},
+    {12, {{{" Want To ", 14}}}},
+    {13, {{{"  Save?  ", 14}}}},
+    {14, {{{"         ", 14}}}},
+    {15, {{{"   Y/N   ", 14}}}},
+    {16, {{{"         ", 14}}}},
+}};
+
+constexpr std::array<PromptRow, 8> kContinuePrompt = {{
+    {11, {{{"           ", kAsIs}}}},
+    {12, {{{"  Want To  ", 14}}}},
+    {13, {{{"  C", 4}, {"ontinue ", 14}}}},
+    {14, {{{"     OR    ", 14}}}},
+    {15, {{{"    R", 4}, {"enew  ", 14}}}},
+    {16, {{{"           ", 14}}}},
+    {17, {{{"    C", 4}, {"/", 14}, {"R    ", 4}}}},
+    {18, {{{"           ", 14}}}},
+}};
+
+// Told when a save fails, in the save prompt's place and manner.
+constexpr int kFailureColumn = 52;
+constexpr std::array<PromptRow, 6> kSaveFailedNotice = {{
+    {11, {{{"             ", 14}}}},
+    {12, {{{"  Could Not  ", 14}}}},
+    {13, {{{"  Save Game! ", 14}}}},
+    {14, {{{"             ", 14}}}},
+    {15, {{{"Press Any Key", 4}}}},
+    {16, {{{"             ", 14}}}},
+}};
+
+void clearSidePanel(Surface& surface) {
+  surface.fillBox(PointSpec::at(352, 15), PointSpec::at(630, 328), 2);
+}
+
+template <std::size_t N>
+void printPrompt(TextLayer& text, const std::array<PromptRow, N>& rows, int column) {
+  for (const PromptRow& row : rows) {
+    text.locate(row.row, column);
+    std::size_t count = 0;
+    while (count < row.pieces.size() && !row.pieces[count].text.empty()) ++count;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (row.pieces[i].colour != kAsIs) text.setTextColour(row.pieces[i].colour);
+      if (i + 1 == count) {
+        text.printLine(row.pieces[i].text);
+      } else {
+        text.printText(row.pieces[i].text);
+      }
+    }
+  }
+}
+
+// Waits for one of two letters, either case; every other key is ignored.
+char waitForChoice(Keyboard& keyboard, char first, char second) {
+  for (;;) {
+    const KeyCode key = upperCase(keyboard.waitKey());
+    if (key.size() == 1 && (key[0] == first || key[0] == second)) return key[0];
+  }
+}
+
+CellEntry entryFromByte(const SaveFileContents& contents, int cell, int& hasProgress) {
+  if (cell > static_cast<int>(contents.squares.size())) {
+    hasProgress = 1;  // a short line still counts as progress
+    return {};
+  }
+  const char byte = contents.squares[static_cast<std::size_t>(cell - 1)];
+  if (byte == kEmptySquareByte) return {};
+  hasProgress = 1;
+  // Anything but a capital letter cannot be a square's letter: the square stays empty.
+  if (byte < 'A' || byte > 'Z') return {};
+  return CellEntry(1, byte);
+}
+
+void drawLetterAtCursor(Program& program, const CellEntry& entry) {
+  Surface& surface = program.console.surface();
+  surface.plot(PointSpec::at(program.state.cursorX + 1, program.state.cursorY - 2), 7);
+  drawLetterGlyph(surface, program.letterGlyphs, entry, 1);
+}
+
+void eraseLetterAtCursor(Program& program) {
+  Surface& surface = program.console.surface();
+  const PointSpec erasePoint = PointSpec::at(program.state.cursorX + 1, program.state.cursorY - 2);
+  surface.plot(erasePoint, 7);
+  surface.floodFill(erasePoint, 7, 0);
+}
+
+}  // namespace
+
+void errorTrap(Program& program) {
+  GameState& state = program.state;
+  program.console.errors.install([&state](int number) { state.lastError = number; });
+}
+
+void loadSavedGame(Program& program) {
+  GameState& state = program.state;
+  Screen& screen = program.console.screen;
+  errorTrap(program);
+
+  std::string bytes;
+  const FileResult opened = readSaveFile(std::string(kSaveFileName), bytes);
+  if (opened.error != 0) {
+    // Missing, or there but unreadable: either way there is no saved game.
+    program.console.errors.raise(opened.error);
+    state.resumed = 0;
+    return;
+  }
+  const SaveFileContents contents = parseSaveFile(bytes);
+  state.savedCursorCell = contents.cursorCell;
+
+  state.resumed = 1;
+  state.cluesFollowCursor = 0;
+  for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+    const CellEntry entry = entryFromByte(contents, cell, state.fileHasProgress);
+    state.cursorCell = cell;
+    placeCursor(state, program.clueBook, screen);
+    state.cellEntries[cell] = entry;
+    drawLetterAtCursor(program, entry);
+  }
+
+  if (state.fileHasProgress == 1) {
+    state.resumed = 1;
+    state.cursorCell = state.savedCursorCell;
+    state.cluesFollowCursor = 1;
+    placeCursor(state, program.clueBook, screen);
+    drawCursorMark(state, screen.surface);
+    offerContinueOrRenew(program);
+    drawSidePanel(screen);
+  } else {
+    state.resumed = 0;
+  }
+}
+
+void offerContinueOrRenew(Program& program) {
+  GameState& state = program.state;
+  Screen& screen = program.console.screen;
+  clearSidePanel(screen.surface);
+  printPrompt(screen.text, kContinuePrompt, kPromptColumn);
+
+  if (waitForChoice(program.console.keyboard, 'C', 'R') == 'R') {
+    state.cluesFollowCursor = 0;
+    for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+      state.cellEntries[cell].clear();
+      state.cursorCell = cell;
+      placeCursor(state, program.clueBook, screen);
+      eraseLetterAtCursor(program);
+    }
+    state.cursorCell = state.savedCursorCell;
+    state.cluesFollowCursor = 1;
+    placeCursor(state, program.clueBook, screen);
+    eraseCursorMark(state, screen.surface);
+    state.resumed = 0;
+  } else {
+    state.cursorCell = state.savedCursorCell;
+    state.cluesFollowCursor = 1;
+    placeCursor(state, program.clueBook, screen);
+    drawCursorMark(state, screen.surface);
+    state.resumed = 1;
+  }
+}
+
+void offerSave(Program& program) {
+  Screen& screen = program.console.screen;
+  clearSidePanel(screen.surface);
+  printPrompt(screen.text, kSavePrompt, kPromptColumn);
+  if (waitForChoice(program.console.keyboard, 'Y', 'N') == 'Y') writeSavedGame(program);
+}
+
+bool writeSavedGame(Program& program) {
+  const std::string path(kSaveFileName);
+  const FileResult written = writeSaveFileAtomically(path, formatSaveFile(program.state));
+  if (written.error == 0) return true;
+
+  program.console.errors.raise(written.error);
+  std::fprintf(stderr, "vanto14: the game was not saved to %s (%s); the earlier saved game is kept\n",
+               path.c_str(), written.reason.c_str());
+  Screen& screen = program.console.screen;
+  clearSidePanel(screen.surface);
+  printPrompt(screen.text, kSaveFailedNotice, kFailureColumn);
+  program.console.keyboard.waitAnyKey();
+  return false;
+}
+
+}  // namespace vanto
