@@ -5,8 +5,11 @@
 #include "art/clue_labels.h"
 #include "art/side_panel.h"
 #include "art/title_screen.h"
+#include "flow/closing_screen.h"
 #include "flow/key_loop.h"
+#include "flow/keyboard_locks.h"
 #include "flow/panels.h"
+#include "flow/saved_game.h"
 #include "puzzle/grid_layout.h"
 #include "puzzle/navigator.h"
 
@@ -25,7 +28,8 @@ int runProgram(Program& program) {
   if (titleKey != kEscapeKey) {
     // 3.
     screen.surface.clearViewport();
-    // 4. The keyboard locks are taken here.
+    // 4.
+    takeKeyboardLocks(state, console.keyboard);
 
     // 5.
     screen.surface.resetViewport();
@@ -41,7 +45,8 @@ int runProgram(Program& program) {
     // 7.
     buildMainScreen(program);
 
-    // 8. The saved game is loaded here (and its error trap installed).
+    // 8. From here on the error trap is in force.
+    loadSavedGame(program);
 
     // 9. A fresh game starts on square 1 with its clues.
     if (!state.resumed) {
@@ -54,10 +59,12 @@ int runProgram(Program& program) {
     // 10.
     runKeyLoop(program);
 
-    // 11. The save prompt comes here.
+    // 11.
+    offerSave(program);
   }
 
-  // 12. The closing screen comes here.
+  // 12.
+  showClosingScreen(program);
   return 0;
 }
 
