@@ -70,7 +70,8 @@ class Keyboard {
   // Program side.
   KeyCode pollKey();
   KeyCode waitKey();  // the next one-byte key; two-byte keys are discarded
-  // Takes the next key whole, waiting as needed (one- or two-byte).
+  // Takes the next key whole, waiting as needed (one- or two-byte). Both
+  // waits give "" at once when no source is connected.
   KeyCode waitAnyKey();
 
   std::uint8_t readKeyboardFlags() const { return flags_; }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,7 @@ class TextLayer {
   void printText(std::string_view text);
   void printLine(std::string_view text);
   void printTwoPlaces(int n);
-  void printSpaces(int n);
+  void printSpaces(int n);  // n mod 80 blanks; a negative n writes none
 
   int row() const { return row_; }
   int column() const { return column_; }
@@ -56,8 +57,10 @@ class TextLayer {
 
  private:
   void lineEnd();
-  void put(std::uint8_t character);
+  void put(std::uint8_t character);  // into the cursor cell; the cursor stays
+  void control(std::uint8_t code);
   void scrollRegion();
+  void clearCells();  // the whole screen blank, cursor home
 
   Surface& surface_;
   int row_ = 1;
@@ -69,7 +72,9 @@ class TextLayer {
   std::uint64_t version_ = 0;
 };
 
-// n copies of a character; a negative n raises error 5 and gives "".
+// n copies of a character; a negative n (or one beyond 32767, the largest
+// count the program's integers hold) raises error 5 and gives "", as does an
+// empty text.
 std::string repeatChar(ErrorChannel& errors, int n, std::uint8_t code);
 std::string repeatChar(ErrorChannel& errors, int n, std::string_view text);
 

@@ -1,0 +1,48 @@
+// The queue of pending keys and the program's ways of reading it. Keys come
+// from the host through press(); when the program finds the queue empty it
+// asks the connected source for more, so a host needs no thread of its own.
+#include "platform/keyboard.h"
+
+namespace vanto {
+
+void Keyboard::press(const KeyPress& press) {
+  KeyCode code = translateKey(press, flags_);
+  if (code.empty() || queue_.size() >= kQueueCapacity) return;  // a full queue loses the press
+  queue_.push_back(std::move(code));
+}
+
+KeyCode Keyboard::pollKey() {
+  if (queue_.empty() && source_) source_->deliverPending(*this);
+  if (queue_.empty()) return {};
+  KeyCode code = std::move(queue_.front());
+  queue_.pop_front();
+  return code;
+}
+
+KeyCode Keyboard::waitAnyKey() {
+  // With no source connected nothing can ever arrive, so waiting would hang.
+  while (queue_.empty()) {
+    if (!source_) return {};
+    source_->deliverAtLeastOne(*this);
+  }
+  KeyCode code = std::move(queue_.front());
+  queue_.pop_front();
+  return code;
+}
+
+KeyCode Keyboard::waitKey() {
+  for (;;) {
+    KeyCode code = waitAnyKey();
+    if (code.size() != 2) return code;  // one byte, or "" with no source
+  }
+}
+
+KeyCode upperCase(std::string_view text) {
+  KeyCode upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+}  // namespace vanto
