@@ -24,9 +24,11 @@ class DrawStringTest : public ::testing::Test {
     expected.setDisplayMode(DisplayMode::graphics);
   }
 
-  // Places the pen the way the program does: a plotted point in black.
+  // Places the pen the way the program does, by plotting a point in black,
+  // but keeps white as the drawing colour so that the lines show.
   void penAt(Pixel p) {
     surface.plot(PointSpec::at(p.x, p.y), 0);
+    surface.setDrawColour(15);
     expected.plot(PointSpec::at(p.x, p.y), 0);
   }
 
@@ -73,6 +75,7 @@ struct MoveCase {
   Pixel start;
   std::vector<Segment> lines;
   Pixel end;
+  friend void PrintTo(const MoveCase& c, std::ostream* out) { *out << '"' << c.commands << '"'; }
 };
 
 class DrawStringMoves : public DrawStringTest, public ::testing::WithParamInterface<MoveCase> {};
@@ -232,6 +235,7 @@ struct FaultCase {
   int error;
   std::vector<Segment> lines;  // what stays drawn
   Pixel end;
+  friend void PrintTo(const FaultCase& c, std::ostream* out) { *out << '"' << c.commands << '"'; }
 };
 
 class DrawStringFaults : public DrawStringTest, public ::testing::WithParamInterface<FaultCase> {};
