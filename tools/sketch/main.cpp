@@ -81,9 +81,12 @@ int main(int argc, char** argv) {
     s.step(screen);
   }
 
+  // In the text mode the foreground that printing uses is the text layer's.
   const vanto::Surface& surface = screen.surface;
+  const int foreground = surface.displayMode() == vanto::DisplayMode::graphics ? surface.foregroundColour()
+                                                                             : screen.text.textForeground();
   std::cout << "last_point " << surface.lastPoint().x << " " << surface.lastPoint().y << " draw_colour "
-            << surface.drawColour() << " foreground " << surface.foregroundColour() << "\n";
+            << surface.drawColour() << " foreground " << foreground << "\n";
   std::string problem;
   if (!vanto::writeScreenshotPng(screen, outputPath, &problem)) {
     std::cerr << "vanto14-sketch: " << problem << "\n";
