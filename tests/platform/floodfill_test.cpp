@@ -1,0 +1,364 @@
+// The flood fill: where it stops, the overhang rules, the viewport, the
+// queue's limit, and the word-wide fill against a pixel-by-pixel reading of
+// the same steps on random pictures.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <queue>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace vanto {
+namespace {
+
+// Pictures: '#' black, '.' light grey, 'b' blue, 'r' red, one string per row.
+using Picture = std::vector<std::string>;
+
+std::uint8_t colourOf(char c) {
+  switch (c) {
+    case '#': return 0;
+    case 'b': return 1;
+    case 'r': return 4;
+    default: return 7;
+  }
+}
+char symbolOf(std::uint8_t colour) {
+  switch (colour) {
+    case 0: return '#';
+    case 1: return 'b';
+    case 4: return 'r';
+    case 7: return '.';
+    default: return '?';
+  }
+}
+
+class FloodFillTest : public ::testing::Test {
+ protected:
+  ErrorChannel errors;
+  std::unique_ptr<Surface> surface = std::make_unique<Surface>(errors);
+
+  // Draws the picture with its top-left corner at the screen pixel (x, y).
+  void draw(const Picture& picture, int x = 0, int y = 0) {
+    for (std::size_t row = 0; row < picture.size(); ++row)
+      for (std::size_t column = 0; column < picture[row].size(); ++column)
+        surface->setPixel(x + int(column), y + int(row), colourOf(picture[row][column]));
+  }
+  Picture read(int width, int height, int x = 0, int y = 0) const {
+    Picture picture(height, std::string(width, ' '));
+    for (int row = 0; row < height; ++row)
+      for (int column = 0; column < width; ++column)
+        picture[row][column] = symbolOf(surface->pixel(x + column, y + row));
+    return picture;
+  }
+  int count(std::uint8_t colour) const {
+    int n = 0;
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) n += surface->pixels()[i] == colour;
+    return n;
+  }
+};
+
+TEST_F(FloodFillTest, SeedOnTheBorderPaintsNothing) {
+  draw({"#####", "#...#", "#####"});
+  surface->floodFill(PointSpec::at(0, 0), 4, 0);
+  EXPECT_EQ(read(5, 3), (Picture{"#####", "#...#", "#####"}));
+  EXPECT_EQ(surface->drawColour(), 4);
+  EXPECT_EQ(surface->lastPoint(), (Pixel{0, 0}));
+}
+
+TEST_F(FloodFillTest, BlackInsideBlackLines) {
+  surface->fillBox(PointSpec::at(0, 0), PointSpec::at(639, 479), 7);
+  surface->drawBox(PointSpec::at(10, 10), PointSpec::at(20, 15), 0);
+  surface->floodFill(PointSpec::at(12, 12), 0, 0);
+  EXPECT_EQ(count(0), 11 * 6);
+  EXPECT_EQ(surface->pixel(9, 12), 7);
+  EXPECT_EQ(surface->pixel(21, 12), 7);
+}
+
+TEST_F(FloodFillTest, BorderDefaultsToThePaint) {
+  surface->drawBox(PointSpec::at(10, 10), PointSpec::at(20, 15), 4);
+  surface->floodFill(PointSpec::at(12, 12), 4);
+  EXPECT_EQ(count(4), 11 * 6);
+  surface->setForegroundColour(2);
+  surface->floodFill(PointSpec::at(0, 0));  // paint and border 2: the red box is no border
+  EXPECT_EQ(count(2), kScreenWidth * kScreenHeight);
+  EXPECT_EQ(surface->drawColour(), 2);
+}
+
+struct LetterCase {
+  const char* name;
+  int seedRow;
+  Picture expected;
+};
+
+// A grid square with a blue letter whose lowest row is row 4.
+const Picture kSquare = {
+    "#########",
+    "#.......#",
+    "#..b.b..#",
+    "#..bbb..#",
+    "#..b.b..#",
+    "#.......#",
+    "#.......#",
+    "#.......#",
+    "#########",
+};
+const Picture kErased = {
+    "#########",
+    "#.......#",
+    "#.......#",
+    "#.......#",
+    "#.......#",
+    "#.......#",
+    "#.......#",
+    "#.......#",
+    "#########",
+};
+
+TEST_F(FloodFillTest, ErasesALetterOnlyFromCloseBelowIt) {
+  const LetterCase cases[] = {
+      {"seed on the letter's lowest row", 4, kErased},
+      {"letter's lowest row just above the seed", 5, kErased},
+      {"a grey row between", 6, kSquare},
+      {"two grey rows between", 7, kSquare},
+  };
+  for (const LetterCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    draw(kSquare, 100, 100);
+    surface->floodFill(PointSpec::at(101, 100 + c.seedRow), 7, 0);
+    EXPECT_EQ(read(9, 9, 100, 100), c.expected);
+  }
+}
+
+TEST_F(FloodFillTest, OverhangLooksBackLeftPartOnlyIfChanged) {
+  // The child row reaches past both ends of the seed span (columns 4..9). Its
+  // left part was red already, so the left pocket below it is not reached; the
+  // overhang on the right looks back all the same.
+  draw({
+      "################",
+      "#rrr......rrr###",
+      "#..#......#..###",
+      "################",
+  });
+  surface->floodFill(PointSpec::at(5, 2), 4, 0);
+  EXPECT_EQ(read(16, 4), (Picture{
+                             "################",
+                             "#rrrrrrrrrrrr###",
+                             "#..#rrrrrr#rr###",
+                             "################",
+                         }));
+}
+
+TEST_F(FloodFillTest, OverhangOfAnUnchangedRunStillLooksBack) {
+  // The run at columns 8..12 was red: it is not queued upwards, but its
+  // overhang past column 9 is looked at downwards.
+  draw({
+      "################",
+      "########.....###",
+      "####...#rrrrr###",
+      "####......#..###",
+      "################",
+  });
+  surface->floodFill(PointSpec::at(5, 3), 4, 0);
+  EXPECT_EQ(read(16, 5), (Picture{
+                             "################",
+                             "########.....###",
+                             "####rrr#rrrrr###",
+                             "####rrrrrr#rr###",
+                             "################",
+                         }));
+}
+
+TEST_F(FloodFillTest, SeedRowLooksBothWaysEvenWhenUnchanged) {
+  draw({
+      "#######",
+      "#.....#",
+      "#rrrrr#",
+      "#.....#",
+      "#######",
+  });
+  surface->floodFill(PointSpec::at(3, 2), 4, 0);
+  EXPECT_EQ(read(7, 5), (Picture{"#######", "#rrrrr#", "#rrrrr#", "#rrrrr#", "#######"}));
+}
+
+TEST_F(FloodFillTest, NeverLeavesTheViewport) {
+  surface->fillBox(PointSpec::at(0, 0), PointSpec::at(639, 479), 7);
+  surface->setViewport(10, 10, 19, 19);
+  surface->floodFill(PointSpec::at(3, 3), 4, 0);
+  EXPECT_EQ(count(4), 100);
+  EXPECT_EQ(surface->pixel(9, 10), 7);
+  EXPECT_EQ(surface->pixel(20, 19), 7);
+  EXPECT_EQ(surface->pixel(10, 20), 7);
+  // A seed outside the viewport fills nothing and keeps the drawing colour.
+  surface->floodFill(PointSpec::at(20, 3), 2, 0);
+  EXPECT_EQ(count(2), 0);
+  EXPECT_EQ(surface->drawColour(), 4);
+  EXPECT_EQ(surface->lastPoint(), (Pixel{30, 13}));
+}
+
+TEST_F(FloodFillTest, FillFromLeavesTheStateAlone) {
+  surface->setDrawColour(3);
+  surface->setLastPoint({1, 2});
+  surface->fillFrom({100, 100}, 4, 0);
+  EXPECT_EQ(count(4), 0);  // the black screen is all border
+  surface->fillFrom({100, 100}, 4, 9);
+  EXPECT_EQ(count(4), kScreenWidth * kScreenHeight);
+  EXPECT_EQ(surface->drawColour(), 3);
+  EXPECT_EQ(surface->lastPoint(), (Pixel{1, 2}));
+  EXPECT_GT(surface->lastFillQueuePeak(), 0u);
+}
+
+TEST_F(FloodFillTest, FullQueueStopsWithOutOfMemoryKeepingThePaint) {
+  surface->setViewport(0, 59, 639, 479, 7);
+  surface->setFillQueueLimit(1);  // room for the seed span only
+  surface->floodFill(PointSpec::at(320, 200), 4, 0);
+  EXPECT_EQ(errors.lastRaised(), kOutOfMemory);
+  EXPECT_EQ(count(4), 2 * 640);  // the seed row and the row above it
+  EXPECT_EQ(surface->pixel(0, 259), 4);
+  EXPECT_EQ(surface->pixel(0, 258), 4);
+
+  surface->setFillQueueLimit(0);
+  surface->floodFill(PointSpec::at(320, 200), 2, 0);
+  EXPECT_EQ(count(2), 640);
+  EXPECT_EQ(errors.raisedCount(), 2);
+
+  surface->setFillQueueLimit(Surface::kDefaultFillQueueLimit);
+  surface->floodFill(PointSpec::at(320, 200), 1, 0);
+  EXPECT_EQ(count(1), 640 * 421);
+  EXPECT_EQ(errors.raisedCount(), 2);
+}
+
+// The steps of the fill read literally, one pixel at a time.
+class LiteralFill {
+ public:
+  LiteralFill(std::vector<std::uint8_t>& pixels, Surface::Viewport view, std::uint8_t paint, std::uint8_t border)
+      : pixels_(pixels), view_(view), paint_(paint), border_(border) {}
+
+  void run(int x, int y) {
+    if (at(x, y) == border_) return;
+    int first = x, last = x;
+    while (first > view_.xmin && at(first - 1, y) != border_) --first;
+    while (last < view_.xmax && at(last + 1, y) != border_) ++last;
+    paintRun(y, first, last);
+    queue_.push_back({y, first, last, +1});
+    process({y, first, last, -1});
+    while (!queue_.empty()) {
+      const Span span = queue_.front();
+      queue_.pop_front();
+      process(span);
+    }
+  }
+
+ private:
+  struct Span {
+    int row, first, last, direction;
+  };
+  std::uint8_t& at(int x, int y) { return pixels_[y * kScreenWidth + x]; }
+  bool paintRun(int y, int first, int last) {
+    bool changed = false;
+    for (int x = first; x <= last; ++x) {
+      changed |= at(x, y) != paint_;
+      at(x, y) = paint_;
+    }
+    return changed;
+  }
+  int extendRight(int x, int y) {
+    while (x < view_.xmax && at(x + 1, y) != border_) ++x;
+    return x;
+  }
+  void process(Span parent) {
+    const int y = parent.row + parent.direction;
+    if (y < view_.ymin || y > view_.ymax) return;
+    int x = parent.first;
+    while (x <= parent.last && at(x, y) == border_) ++x;
+    if (x > parent.last) return;
+    int first = x;
+    if (x == parent.first)
+      while (first > view_.xmin && at(first - 1, y) != border_) --first;
+    int last = extendRight(x, y);
+    bool leftChanged = false;
+    for (int c = first; c < parent.first; ++c) leftChanged |= at(c, y) != paint_;
+    const bool changed = paintRun(y, first, last);
+    if (leftChanged && parent.first - first >= 2) queue_.push_back({y, first, parent.first - 1, -parent.direction});
+    if (changed) queue_.push_back({y, first, last, parent.direction});
+    for (x = last + 1; x <= parent.last; ++x) {
+      if (at(x, y) == border_) continue;
+      const int runLast = extendRight(x, y);
+      if (paintRun(y, x, runLast)) queue_.push_back({y, x, runLast, parent.direction});
+      last = runLast;
+      x = runLast;
+    }
+    if (last - parent.last >= 2) queue_.push_back({y, parent.last + 2, last, -parent.direction});
+  }
+
+  std::vector<std::uint8_t>& pixels_;
+  Surface::Viewport view_;
+  std::uint8_t paint_, border_;
+  std::deque<Span> queue_;
+};
+
+TEST_F(FloodFillTest, MatchesTheLiteralStepsOnRandomPictures) {
+  std::mt19937 random(14);
+  for (int trial = 0; trial < 120; ++trial) {
+    SCOPED_TRACE(trial);
+    surface->setDisplayMode(DisplayMode::graphics);
+    const int x1 = int(random() % 600), y1 = int(random() % 440);
+    const int x2 = x1 + 1 + int(random() % (639 - x1)), y2 = y1 + 1 + int(random() % (479 - y1));
+    surface->setViewport(x1, y1, x2, y2);
+    // Mostly open pictures with scattered walls, some of them in the paint colour.
+    const int wallPercent = 10 + int(random() % 50);
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) {
+        const int roll = int(random() % 100);
+        surface->setPixel(x, y, roll < wallPercent ? 0 : roll < wallPercent + 15 ? 4 : roll < wallPercent + 20 ? 1 : 7);
+      }
+    const Pixel seed{x1 + int(random() % (x2 - x1 + 1)), y1 + int(random() % (y2 - y1 + 1))};
+
+    std::vector<std::uint8_t> expected(surface->pixels(), surface->pixels() + kScreenWidth * kScreenHeight);
+    LiteralFill(expected, surface->viewport(), 4, 0).run(seed.x, seed.y);
+    surface->fillFrom(seed, 4, 0);
+    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), surface->pixels()));
+  }
+}
+
+// Without the paint colour in it beforehand, a region is filled exactly as far
+// as it is connected through non-border pixels.
+TEST_F(FloodFillTest, FreshRegionIsFilledCompletely) {
+  std::mt19937 random(95);
+  for (int trial = 0; trial < 400; ++trial) {
+    SCOPED_TRACE(trial);
+    surface->setDisplayMode(DisplayMode::graphics);
+    const int x1 = int(random() % 600), y1 = int(random() % 440);
+    const int x2 = x1 + 1 + int(random() % 40), y2 = y1 + 1 + int(random() % 40);
+    surface->setViewport(x1, y1, x2, y2);
+    const int wallPercent = 20 + int(random() % 40);
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) surface->setPixel(x, y, int(random() % 100) < wallPercent ? 0 : 7);
+    const Pixel seed{x1 + int(random() % (x2 - x1 + 1)), y1 + int(random() % (y2 - y1 + 1))};
+
+    std::vector<std::uint8_t> expected(surface->pixels(), surface->pixels() + kScreenWidth * kScreenHeight);
+    std::queue<Pixel> reached;
+    const auto reach = [&](Pixel p) {
+      if (p.x < x1 || p.x > x2 || p.y < y1 || p.y > y2 || expected[p.y * kScreenWidth + p.x] != 7) return;
+      expected[p.y * kScreenWidth + p.x] = 4;
+      reached.push(p);
+    };
+    reach(seed);
+    while (!reached.empty()) {
+      const Pixel p = reached.front();
+      reached.pop();
+      reach({p.x + 1, p.y});
+      reach({p.x - 1, p.y});
+      reach({p.x, p.y + 1});
+      reach({p.x, p.y - 1});
+    }
+    surface->fillFrom(seed, 4, 0);
+    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), surface->pixels()));
+  }
+}
+
+}  // namespace
+}  // namespace vanto
