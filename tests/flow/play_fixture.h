@@ -1,0 +1,103 @@
+// Driving play in tests: a key source that hands over a script one press at a
+// time and ends the run when it runs out, and a fixture holding a program on
+// the finished play screen, ready for the key loop.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "flow/key_loop.h"
+#include "flow/program.h"
+#include "puzzle/grid_layout.h"
+#include "puzzle/navigator.h"
+#include "support/screen_reading.h"
+
+namespace vanto::testing {
+
+inline KeyPress letterKey(char letter) { return {Key::letter, letter}; }
+inline KeyPress characterKey(char character) { return {Key::character, character}; }
+inline KeyPress namedKey(Key key) { return {key}; }
+inline KeyPress altCodeKey(int code) {
+  KeyPress press{Key::altCode};
+  press.code = code;
+  return press;
+}
+
+// One press per request, like a person typing; a script used up stops the run.
+class ScriptedKeys : public KeySource {
+ public:
+  void add(const KeyPress& press) { script_.push_back(press); }
+  void add(std::initializer_list<KeyPress> presses) { script_.insert(script_.end(), presses); }
+  std::size_t left() const { return script_.size(); }
+
+  void deliverPending(Keyboard& keyboard) override { deliverAtLeastOne(keyboard); }
+  void deliverAtLeastOne(Keyboard& keyboard) override {
+    if (script_.empty()) throw RunStopped{};
+    keyboard.press(script_.front());
+    script_.pop_front();
+  }
+
+ private:
+  std::deque<KeyPress> script_;
+};
+
+using Pixels = std::vector<std::uint8_t>;
+inline Pixels pixelsOf(const Surface& surface) {
+  return {surface.pixels(), surface.pixels() + kScreenWidth * kScreenHeight};
+}
+
+// Pixel bounds of a square's interior, inside its lines or the frame.
+struct SquareBounds {
+  int left, right, top, bottom;
+};
+inline SquareBounds squareBounds(int row, int column) {
+  return {(column == 0 ? 12 : 11 + 24 * column) + 1, 35 + 24 * column - 1,
+          gridRow(row == 0 ? 16 : 15 + 24 * row) + 1, gridRow(39 + 24 * row) - 1};
+}
+inline SquareBounds squareBounds(CellIndex cell) { return squareBounds(rowOf(cell), columnOf(cell)); }
+
+// The program on the play screen as a fresh game starts it: built, cursor on
+// square 1 with its mark and clue lines.
+class PlayScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    console.keyboard.connect(&keys);
+    console.screen.setDisplayMode(DisplayMode::graphics);
+    fillClueBook(program.clueBook);
+    fillLetterGlyphs(program.letterGlyphs);
+    buildMainScreen(program);
+    built = pixelsOf(surface());
+    program.state.cursorCell = 1;
+    program.state.cluesFollowCursor = 1;
+    placeCursor(program.state, program.clueBook, console.screen);
+    drawCursorMark(program.state, surface());
+  }
+
+  Surface& surface() { return console.surface(); }
+  GameState& state() { return program.state; }
+
+  // Runs the key loop over the presses, then Esc.
+  void play(std::initializer_list<KeyPress> presses) {
+    keys.add(presses);
+    keys.add(namedKey(Key::escape));
+    runKeyLoop(program);
+  }
+
+  // Puts the cursor on a square as a move would, without the keys.
+  void goTo(CellIndex cell) {
+    eraseCursorMark(program.state, surface());
+    program.state.cursorCell = cell;
+    placeCursor(program.state, program.clueBook, console.screen);
+    drawCursorMark(program.state, surface());
+  }
+
+  Console console;
+  Program program{console};
+  ScriptedKeys keys;
+  Pixels built;  // the play screen before the mark was drawn
+};
+
+}  // namespace vanto::testing

@@ -1,0 +1,222 @@
+// The clue numbers and the square-to-clue tables against the grid itself, the
+// clue texts' format, and the two clue lines as they show on the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/screen.h"
+#include "puzzle/clue_book.h"
+#include "puzzle/grid_layout.h"
+#include "support/screen_reading.h"
+
+namespace vanto {
+namespace {
+
+using testing::shownColour;
+using testing::shownText;
+
+bool white(int r, int c) { return !isBlack(r, c); }
+
+TEST(ClueNumbers, FollowFromTheGrid) {
+  std::vector<int> acrossNumbers{0}, acrossStarts{0}, downNumbers{0}, downStarts{0};
+  int number = 0;
+  for (int r = 0; r < kGridSize; ++r) {
+    for (int c = 0; c < kGridSize; ++c) {
+      if (!white(r, c)) continue;
+      const bool across = !white(r, c - 1) && white(r, c + 1);
+      const bool down = !white(r - 1, c) && white(r + 1, c);
+      if (!across && !down) continue;
+      ++number;
+      if (across) acrossNumbers.push_back(number), acrossStarts.push_back(cellAt(r, c));
+      if (down) downNumbers.push_back(number), downStarts.push_back(cellAt(r, c));
+    }
+  }
+  EXPECT_EQ(number, 50);
+  EXPECT_EQ(acrossNumbers, std::vector<int>(kAcrossClueNumbers.begin(), kAcrossClueNumbers.end()));
+  EXPECT_EQ(acrossStarts, std::vector<int>(kAcrossWordStarts.begin(), kAcrossWordStarts.end()));
+  EXPECT_EQ(downNumbers, std::vector<int>(kDownClueNumbers.begin(), kDownClueNumbers.end()));
+  EXPECT_EQ(downStarts, std::vector<int>(kDownWordStarts.begin(), kDownWordStarts.end()));
+}
+
+TEST(SquareToClue, GivesTheWordThroughTheSquare) {
+  struct Case {
+    CellIndex cell;
+    ClueIndex across, down;
+  };
+  const Case cases[] = {
+      {1, 1, 1},   {2, 1, 2},    {4, 1, 4},    {5, 2, 5},    {45, 0, 13},  {81, 0, 13},
+      {61, 15, 0}, {65, 15, 0},  {36, 8, 13},  {90, 22, 13}, {118, 28, 20}, {125, 29, 21},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(acrossIndexOf(c.cell), c.across) << c.cell;
+    EXPECT_EQ(downIndexOf(c.cell), c.down) << c.cell;
+  }
+}
+
+TEST(SquareToClue, EveryWordIsOneRunOfThreeToSevenSquares) {
+  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) {
+    std::vector<CellIndex> across, down;
+    for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) {
+      if (acrossIndexOf(cell) == i) across.push_back(cell);
+      if (downIndexOf(cell) == i) down.push_back(cell);
+    }
+    SCOPED_TRACE(i);
+    ASSERT_GE(across.size(), 3u);
+    ASSERT_LE(across.size(), 7u);
+    EXPECT_EQ(across.front(), kAcrossWordStarts[i]);
+    for (std::size_t k = 1; k < across.size(); ++k) EXPECT_EQ(across[k], across[k - 1] + 1);
+    ASSERT_GE(down.size(), 3u);
+    ASSERT_LE(down.size(), 7u);
+    EXPECT_EQ(down.front(), kDownWordStarts[i]);
+    for (std::size_t k = 1; k < down.size(); ++k) {
+      EXPECT_EQ(columnOf(down[k]), columnOf(down[0]));
+      EXPECT_EQ(rowOf(down[k]), rowOf(down[k - 1]) + 1);
+    }
+  }
+  int noAcross = 0, noDown = 0;
+  for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) {
+    noAcross += acrossIndexOf(cell) == 0;
+    noDown += downIndexOf(cell) == 0;
+  }
+  EXPECT_EQ(noAcross, 2);
+  EXPECT_EQ(noDown, 2);
+}
+
+TEST(ClueBookFill, JoinsTheTextsIntoTheirSlots) {
+  ClueBook book;
+  fillClueBook(book);
+  EXPECT_EQ(book.acrossClues[0], "");
+  EXPECT_EQ(book.downClues[0], "");
+  EXPECT_EQ(book.acrossClues[2], "A meeting of lips");
+  EXPECT_EQ(book.acrossClues[29], "? + \"her\" = educator");
+  EXPECT_EQ(book.downClues[29], "?-la-la ");
+
+  std::size_t longestAcross = 0, longestDown = 0;
+  std::vector<std::string> quoted;
+  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) {
+    for (const auto* list : {&book.acrossClues, &book.downClues}) {
+      const std::string& text = (*list)[i];
+      EXPECT_GE(text.size(), 4u) << i;
+      EXPECT_LE(text.size(), 32u) << i;
+      EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 32 && ch <= 126; })) << text;
+      if (text.find('"') != std::string::npos)
+        quoted.push_back((list == &book.acrossClues ? "A" : "D") + std::to_string(i));
+    }
+    longestAcross = std::max(longestAcross, book.acrossClues[i].size());
+    longestDown = std::max(longestDown, book.downClues[i].size());
+  }
+  EXPECT_EQ(longestAcross, 32u);
+  EXPECT_EQ(longestDown, 31u);
+  std::sort(quoted.begin(), quoted.end());
+  EXPECT_EQ(quoted, (std::vector<std::string>{"A29", "D12", "D25"}));
+}
+
+// The clue lines, printed on a grid-grey screen with the clue boxes' rows
+// marked so that stray writes show.
+class ClueLines : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    screen.setDisplayMode(DisplayMode::graphics);
+    fillClueBook(book);
+    screen.surface.fillBox(PointSpec::at(0, 0), PointSpec::at(639, 479), 7);
+  }
+  int gridGreyCells(int row, int column, int length) const {
+    int grey = 0;
+    for (int i = 0; i < length; ++i)
+      grey += screen.surface.pixel(8 * (column + i - 1), 16 * (row - 1)) == 7;
+    return grey;
+  }
+
+  ErrorChannel errors;
+  Screen screen{errors};
+  ClueBook book;
+  GameState state;
+};
+
+TEST_F(ClueLines, PrintTheAcrossClueInYellowAndTheDownClueInWhite) {
+  state.acrossIndex = 4;
+  state.downIndex = 29;
+  refreshClueLines(state, book, screen.text);
+  EXPECT_EQ(state.acrossClueNumber, 10);
+  EXPECT_EQ(state.downClueNumber, 46);
+
+  const std::string across = book.acrossClues[4];
+  EXPECT_EQ(shownText(screen.surface, 24, 4, 2), "10");
+  EXPECT_EQ(shownText(screen.surface, 24, 8, 32), across + std::string(32 - across.size(), ' '));
+  EXPECT_EQ(shownColour(screen.surface, 24, 4, 2), 14);
+  EXPECT_EQ(shownColour(screen.surface, 24, 8, 32), 14);
+  EXPECT_EQ(shownText(screen.surface, 28, 4, 2), "46");
+  EXPECT_EQ(shownText(screen.surface, 28, 8, 8), "?-la-la ");
+  EXPECT_EQ(shownColour(screen.surface, 28, 4, 2), 15);
+  EXPECT_EQ(shownColour(screen.surface, 28, 8, 32), 15);
+  EXPECT_EQ(screen.surface.foregroundColour(), 15);
+
+  // Columns 6, 7 and 40 belong to the box and are never written.
+  for (int row : {24, 28}) {
+    EXPECT_EQ(gridGreyCells(row, 6, 2), 2);
+    EXPECT_EQ(gridGreyCells(row, 40, 1), 1);
+  }
+  EXPECT_EQ(gridGreyCells(26, 1, 80), 80);
+}
+
+TEST_F(ClueLines, ShowOneDigitNumbersAfterABlank) {
+  state.acrossIndex = 2;
+  updateAcrossClueNumber(state);
+  showAcrossClue(state, book, screen.text);
+  EXPECT_EQ(shownText(screen.surface, 24, 4, 2), " 5");
+  EXPECT_EQ(shownText(screen.surface, 24, 8, 17), "A meeting of lips");
+}
+
+TEST_F(ClueLines, LeaveNothingOfALongerClueBehind) {
+  ClueIndex longest = 1;
+  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i)
+    if (book.acrossClues[i].size() > book.acrossClues[longest].size()) longest = i;
+  state.acrossIndex = longest;
+  refreshClueLines(state, book, screen.text);
+  EXPECT_EQ(shownText(screen.surface, 24, 8, 32), book.acrossClues[longest]);  // ends in column 39
+
+  state.acrossIndex = 2;
+  refreshClueLines(state, book, screen.text);
+  EXPECT_EQ(shownText(screen.surface, 24, 8, 32), "A meeting of lips" + std::string(15, ' '));
+  EXPECT_EQ(gridGreyCells(24, 40, 1), 1);
+}
+
+TEST_F(ClueLines, BlankTheLineOfASquareWithoutAClue) {
+  state.acrossIndex = 1;
+  state.downIndex = 1;
+  refreshClueLines(state, book, screen.text);
+  state.acrossIndex = 0;
+  state.downIndex = 0;
+  refreshClueLines(state, book, screen.text);
+  for (int row : {24, 28}) {
+    EXPECT_EQ(shownText(screen.surface, row, 4, 2), "  ");
+    EXPECT_EQ(shownText(screen.surface, row, 8, 32), std::string(32, ' '));
+  }
+  // The number is kept, only not shown.
+  EXPECT_EQ(state.acrossClueNumber, 1);
+  EXPECT_EQ(state.downClueNumber, 1);
+}
+
+TEST(ClueNumberUpdate, KeepsTheNumberForAnIndexOutsideTheList) {
+  GameState state;
+  state.acrossClueNumber = 7;
+  state.downClueNumber = 8;
+  for (ClueIndex index : {0, 30, -1}) {
+    state.acrossIndex = index;
+    state.downIndex = index;
+    updateAcrossClueNumber(state);
+    updateDownClueNumber(state);
+    EXPECT_EQ(state.acrossClueNumber, 7);
+    EXPECT_EQ(state.downClueNumber, 8);
+  }
+  state.acrossIndex = 29;
+  state.downIndex = 29;
+  updateAcrossClueNumber(state);
+  updateDownClueNumber(state);
+  EXPECT_EQ(state.acrossClueNumber, 50);
+  EXPECT_EQ(state.downClueNumber, 46);
+}
+
+}  // namespace
+}  // namespace vanto
