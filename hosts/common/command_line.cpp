@@ -1,0 +1,113 @@
+// Options are all long and stand alone or take the next argument as their
+// value. Options of one host given with another host's are refused rather
+// than quietly ignored.
+#include "hosts/common/command_line.h"
+
+#include <charconv>
+
+namespace vanto {
+
+namespace {
+
+bool parseScale(std::string_view text, int& scale) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < 1 || value > kLargestScale) return false;
+  scale = value;
+  return true;
+}
+
+CommandLine usageError(std::string message) {
+  CommandLine line;
+  line.action = CommandLine::Action::usageError;
+  line.error = std::move(message);
+  return line;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
+  CommandLine line;
+  bool headless = false;
+  bool exportFile = false;
+  std::string_view windowOption;    // the first option of the window host given
+  std::string_view headlessOption;  // the first option of the headless host given
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    // Fetches the value of an option that takes one; another option in its
+    // place is a forgotten value, not a file name.
+    auto value = [&](std::string& into) {
+      if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--")) return false;
+      into = std::string(args[++i]);
+      return true;
+    };
+    std::string text;
+    if (arg == "--help" || arg == "-h") {
+      line.action = CommandLine::Action::help;
+      return line;
+    } else if (arg == "--version") {
+      line.action = CommandLine::Action::version;
+      return line;
+    } else if (arg == "--headless") {
+      headless = true;
+    } else if (arg == "--window") {
+      windowOption = windowOption.empty() ? arg : windowOption;
+      line.fullscreen = false;
+    } else if (arg == "--fullscreen") {
+      windowOption = windowOption.empty() ? arg : windowOption;
+      line.fullscreen = true;
+    } else if (arg == "--scale") {
+      if (!value(text) || !parseScale(text, line.scale))
+        return usageError("--scale needs a whole number from 1 to " + std::to_string(kLargestScale));
+      windowOption = windowOption.empty() ? arg : windowOption;
+    } else if (arg == "--keys" || arg == "--screenshot" || arg == "--report") {
+      std::string& into = arg == "--keys" ? line.keysPath : arg == "--screenshot" ? line.screenshotPath : line.reportPath;
+      if (!value(into)) return usageError(std::string(arg) + " needs a file name");
+      headlessOption = headlessOption.empty() ? arg : headlessOption;
+    } else if (arg == "--num-lock" || arg == "--caps-lock") {
+      (arg == "--num-lock" ? line.numLock : line.capsLock) = true;
+      headlessOption = headlessOption.empty() ? arg : headlessOption;
+    } else if (arg == "--export") {
+      if (!value(line.exportPath)) return usageError("--export needs a file name");
+      exportFile = true;
+    } else if (arg.starts_with("-")) {
+      return usageError("unknown option '" + std::string(arg) + "'");
+    } else {
+      return usageError("unexpected argument '" + std::string(arg) + "'");
+    }
+  }
+
+  if (!headlessOption.empty() && !headless)
+    return usageError(std::string(headlessOption) + " is an option of --headless");
+  if (headless && exportFile) return usageError("--headless and --export cannot be combined");
+  if (!windowOption.empty() && (headless || exportFile))
+    return usageError(std::string(windowOption) + " is an option of the window");
+  if (headless) line.action = CommandLine::Action::headless;
+  if (exportFile) line.action = CommandLine::Action::exportFile;
+  return line;
+}
+
+std::string helpText() {
+  return "usage: vanto14 [OPTION]...\n"
+         "Plays Puzzle #14, a 13x13 crossword, in a window (the default).\n"
+         "\n"
+         "  --window             play in a window (the default)\n"
+         "  --fullscreen         start in fullscreen (Alt+Enter or F11 toggles it)\n"
+         "  --scale N            open the window at N times 640x480 (1.." + std::to_string(kLargestScale) + ")\n"
+         "  --headless           run without a window, on a key script, taking no real time\n"
+         "  --keys SCRIPT        with --headless: the key script, whitespace-separated key tokens\n"
+         "  --screenshot FILE    with --headless: write the final screen as a palette PNG\n"
+         "  --report FILE        with --headless: write a JSON report of how the run ended\n"
+         "  --num-lock           with --headless: Num Lock is on at the start\n"
+         "  --caps-lock          with --headless: Caps Lock is on at the start\n"
+         "  --export FILE        write the puzzle as FILE (.ipuz or .puz) and exit\n"
+         "  --help               show this help and exit\n"
+         "  --version            show the version and exit\n"
+         "\n"
+         "The window starts Num Lock and Caps Lock from the system's lock states;\n"
+         "where the system does not report them, both start off.\n"
+         "The game is saved to vanto14.sav in the current folder.\n";
+}
+
+}  // namespace vanto

@@ -1,0 +1,28 @@
+// The JSON report of a headless run: how it ended, its exit code, and the
+// keyboard flags, display mode and text cursor it left behind.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/surface.h"
+
+namespace vanto {
+
+enum class RunEnd { programEnd, keysUsedUp };
+
+struct RunReport {
+  RunEnd ended = RunEnd::programEnd;
+  int exitCode = 0;
+  std::uint8_t keyboardFlags = 0;
+  DisplayMode displayMode = DisplayMode::graphics;
+  int cursorRow = 1;
+  int cursorColumn = 1;
+};
+
+// One JSON object: "ended" ("program-end" | "keys-used-up"), "exit_code",
+// "keyboard_flags", "display_mode" ("graphics" | "text"), "text_cursor" [row, column].
+std::string reportJson(const RunReport& report);
+bool writeReport(const RunReport& report, const std::string& path, std::string* error = nullptr);
+
+}  // namespace vanto

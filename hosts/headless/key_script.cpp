@@ -1,0 +1,94 @@
+// The key-script tokens and the presses they stand for.
+#include "hosts/headless/key_script.h"
+
+#include <array>
+#include <charconv>
+
+namespace vanto {
+
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  Key key;
+};
+
+constexpr std::array<NamedKey, 39> kNamedKeys = {{
+    {"space", Key::space},     {"esc", Key::escape},        {"enter", Key::enter},
+    {"tab", Key::tab},         {"backspace", Key::backspace},
+    {"up", Key::up},           {"down", Key::down},         {"left", Key::left},
+    {"right", Key::right},     {"home", Key::home},         {"end", Key::end},
+    {"pgup", Key::pageUp},     {"pgdn", Key::pageDown},     {"ins", Key::insert},
+    {"del", Key::del},
+    {"f1", Key::f1},           {"f2", Key::f2},             {"f3", Key::f3},
+    {"f4", Key::f4},           {"f5", Key::f5},             {"f6", Key::f6},
+    {"f7", Key::f7},           {"f8", Key::f8},             {"f9", Key::f9},
+    {"f10", Key::f10},         {"f11", Key::f11},           {"f12", Key::f12},
+    {"kp0", Key::keypad0},     {"kp1", Key::keypad1},       {"kp2", Key::keypad2},
+    {"kp3", Key::keypad3},     {"kp4", Key::keypad4},       {"kp5", Key::keypad5},
+    {"kp6", Key::keypad6},     {"kp7", Key::keypad7},       {"kp8", Key::keypad8},
+    {"kp9", Key::keypad9},
+    {"numlock", Key::numLock}, {"capslock", Key::capsLock},
+}};
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameName(std::string_view token, std::string_view name) {
+  if (token.size() != name.size()) return false;
+  for (std::size_t i = 0; i < token.size(); ++i)
+    if (lower(token[i]) != name[i]) return false;
+  return true;
+}
+
+bool isWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Alt+N with N = 1..255 typed on the keypad, or Alt with a letter key.
+std::optional<ScriptKey> altKey(std::string_view rest) {
+  if (rest.size() == 1 && lower(rest[0]) >= 'a' && lower(rest[0]) <= 'z')
+    return ScriptKey{false, {.key = Key::letter, .character = lower(rest[0]), .alt = true}};
+  if (rest.empty() || rest.size() > 3) return std::nullopt;
+  int code = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), code);
+  if (error != std::errc{} || end != rest.data() + rest.size() || code < 1 || code > 255) return std::nullopt;
+  return ScriptKey{false, {.key = Key::altCode, .code = code}};
+}
+
+}  // namespace
+
+std::optional<ScriptKey> parseKeyToken(std::string_view token) {
+  if (token.size() == 1) {
+    const char c = token[0];
+    if (c < '!' || c > '~') return std::nullopt;
+    if (c >= 'a' && c <= 'z') return ScriptKey{false, {.key = Key::letter, .character = c}};
+    if (c >= 'A' && c <= 'Z') return ScriptKey{false, {.key = Key::letter, .character = lower(c), .shift = true}};
+    return ScriptKey{false, {.key = Key::character, .character = c}};
+  }
+  if (sameName(token, "idle")) return ScriptKey{true, {}};
+  if (token.size() > 4 && sameName(token.substr(0, 4), "alt+")) return altKey(token.substr(4));
+  for (const NamedKey& named : kNamedKeys) {
+    if (sameName(token, named.name)) return ScriptKey{false, {.key = named.key}};
+  }
+  return std::nullopt;
+}
+
+KeyScript parseKeyScript(std::string_view text) {
+  KeyScript script;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && isWhitespace(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !isWhitespace(text[i])) ++i;
+    if (start == i) break;
+    const std::string_view token = text.substr(start, i - start);
+    std::optional<ScriptKey> key = parseKeyToken(token);
+    if (!key) {
+      script.unknownToken = std::string(token);
+      script.keys.clear();
+      return script;
+    }
+    script.keys.push_back(*key);
+  }
+  return script;
+}
+
+}  // namespace vanto
