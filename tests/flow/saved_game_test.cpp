@@ -1,0 +1,229 @@
+// The saved game across runs: what a run writes on Y, what the next run
+// restores, the Continue/Renew prompt, damaged files, and failed saves.
+#include "flow/saved_game.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "flow/save_file.h"
+#include "play_fixture.h"
+
+namespace vanto {
+namespace {
+
+using testing::characterKey;
+using testing::letterKey;
+using testing::namedKey;
+using testing::ScriptedKeys;
+using testing::shownText;
+
+// Each test runs in a folder of its own, since the game keeps its file in the
+// current folder.
+class SavedGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("vanto14-game-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    std::filesystem::current_path(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  struct Run {
+    Console console;
+    Program program{console};
+    ScriptedKeys keys;
+    bool stopped = false;
+    int exitCode = -1;
+  };
+  // Runs the whole program on the presses; a script used up stops it.
+  void run(Run& r, std::initializer_list<KeyPress> presses) {
+    r.console.keyboard.connect(&r.keys);
+    r.keys.add(presses);
+    try {
+      r.exitCode = runProgram(r.program);
+    } catch (const RunStopped&) {
+      r.stopped = true;
+    }
+  }
+
+  static std::string fileBytes() {
+    std::ifstream in(std::string(kSaveFileName), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static void writeFile(const std::string& bytes) {
+    std::ofstream(std::string(kSaveFileName), std::ios::binary) << bytes;
+  }
+  static std::string savedGame(std::string_view letters, std::string_view cursorLine) {
+    std::string line(125, kEmptySquareByte);
+    line.replace(0, letters.size(), letters);
+    return line + "\r\n" + std::string(cursorLine) + "\r\n";
+  }
+
+  std::filesystem::path previous_, folder_;
+};
+
+const KeyPress kSpace = namedKey(Key::space);
+const KeyPress kEsc = namedKey(Key::escape);
+const KeyPress kRight = namedKey(Key::right);
+
+TEST_F(SavedGame, NoFileMeansAFreshGameAndNIsNotWritten) {
+  Run r;
+  run(r, {kSpace, kEsc, letterKey('n')});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.program.state.resumed, 0);
+  EXPECT_EQ(r.program.state.lastError, 53);
+  EXPECT_FALSE(std::filesystem::exists(kSaveFileName));
+}
+
+TEST_F(SavedGame, YWritesTheGameByteForByteAndTheNextRunContinuesIt) {
+  {
+    Run r;
+    // M on square 1, A on square 2, then the cursor on square 3.
+    run(r, {kSpace, letterKey('m'), kRight, letterKey('a'), kRight, kEsc, characterKey('1'), letterKey('y')});
+    ASSERT_EQ(r.exitCode, 0);
+  }
+  EXPECT_EQ(fileBytes(), savedGame("MA", " 3 "));
+
+  Run again;
+  run(again, {kSpace, letterKey('c')});  // stops in play
+  ASSERT_TRUE(again.stopped);
+  const GameState& state = again.program.state;
+  EXPECT_EQ(state.resumed, 1);
+  EXPECT_EQ(state.cellEntries[1], "M");
+  EXPECT_EQ(state.cellEntries[2], "A");
+  EXPECT_EQ(state.cursorCell, 3);
+  EXPECT_EQ(state.cursorX, 117);
+  // The clue lines show square 3: 1 Across and 3 Down.
+  EXPECT_EQ(shownText(again.console.surface(), 24, 4, 2), " 1");
+  EXPECT_EQ(shownText(again.console.surface(), 28, 4, 2), " 3");
+}
+
+TEST_F(SavedGame, AnEmptyGridFileOffersNothing) {
+  writeFile(savedGame("", " 77 "));
+  Run r;
+  run(r, {kSpace});
+  EXPECT_EQ(r.program.state.fileHasProgress, 0);
+  EXPECT_EQ(r.program.state.resumed, 0);
+  EXPECT_EQ(r.program.state.cursorCell, 1);
+}
+
+TEST_F(SavedGame, TheLettersShowBeforeThePromptAndOtherKeysAreIgnored) {
+  writeFile(savedGame("MAMA", " 5 "));
+  Run r;
+  run(r, {kSpace, kEsc, namedKey(Key::enter), letterKey('x')});  // stops at the prompt
+  ASSERT_TRUE(r.stopped);
+  const Surface& surface = r.console.surface();
+  EXPECT_EQ(shownText(surface, 12, 54, 11), "  Want To  ");
+  EXPECT_EQ(shownText(surface, 17, 54, 11), "    C/R    ");
+  EXPECT_EQ(r.program.state.cursorCell, 5);
+  bool blue = false;
+  for (int y = 59; y < 480; ++y)
+    for (int x = 60; x < 160; ++x) blue |= surface.pixel(x, y) == 1;
+  EXPECT_TRUE(blue);
+}
+
+TEST_F(SavedGame, RenewEmptiesTheGridButKeepsTheFile) {
+  const std::string saved = savedGame("MAMA", " 5 ");
+  writeFile(saved);
+  Run r;
+  run(r, {kSpace, letterKey('r'), kEsc, letterKey('n')});
+  EXPECT_EQ(r.exitCode, 0);
+  for (int cell = 1; cell <= kWhiteSquares; ++cell) EXPECT_TRUE(r.program.state.cellEntries[cell].empty());
+  EXPECT_EQ(r.program.state.resumed, 0);
+  EXPECT_EQ(r.program.state.cursorCell, 1);
+  EXPECT_EQ(fileBytes(), saved);
+
+  Run again;
+  run(again, {kSpace});  // stops at the prompt: the old game is offered again
+  EXPECT_EQ(again.program.state.fileHasProgress, 1);
+  EXPECT_EQ(shownText(again.console.surface(), 13, 54, 11), "  Continue ");
+}
+
+TEST_F(SavedGame, DamagedFilesNeverBringBadEntriesOrCursors) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool progress;
+    int cursor;
+    std::string firstEntries;  // squares 1..4, '.' for empty
+  };
+  const std::string ff(125, kEmptySquareByte);
+  const Case cases[] = {
+      {"empty file", "", true, 1, "...."},
+      {"short line 1", "AB\r\n 2 \r\n", true, 2, "AB.."},
+      {"lower case and symbols", "a?Z\x01" + ff.substr(4) + "\r\n 4 \r\n", true, 4, "..Z."},
+      {"cursor out of range", "Q" + ff.substr(1) + "\r\n 500 \r\n", true, 1, "Q..."},
+      {"no cursor line", "Q" + ff.substr(1), true, 1, "Q..."},
+      {"cursor not a number", "Q" + ff.substr(1) + "\r\n five\r\n", true, 1, "Q..."},
+  };
+  for (const Case& c : cases) {
+    writeFile(c.bytes);
+    Run r;
+    run(r, {kSpace, letterKey('c')});
+    const GameState& state = r.program.state;
+    EXPECT_EQ(state.fileHasProgress, c.progress ? 1 : 0) << c.name;
+    EXPECT_EQ(state.cursorCell, c.cursor) << c.name;
+    std::string entries;
+    for (int cell = 1; cell <= 4; ++cell) entries += state.cellEntries[cell].empty() ? '.' : state.cellEntries[cell][0];
+    EXPECT_EQ(entries, c.firstEntries) << c.name;
+    for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+      const CellEntry& entry = state.cellEntries[cell];
+      EXPECT_TRUE(entry.empty() || (entry.size() == 1 && entry[0] >= 'A' && entry[0] <= 'Z')) << c.name;
+    }
+  }
+}
+
+TEST_F(SavedGame, AnUnreadableFileCountsAsNoSavedGame) {
+  std::filesystem::create_directory(kSaveFileName);  // a folder of that name
+  Run r;
+  run(r, {kSpace, kEsc, letterKey('y'), kSpace});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.program.state.fileHasProgress, 0);
+  EXPECT_TRUE(std::filesystem::is_directory(kSaveFileName));
+}
+
+TEST_F(SavedGame, AFailedSaveTellsThePlayerAndKeepsTheOldFile) {
+  std::filesystem::create_directory(kSaveFileName);
+  Run r;
+  ::testing::internal::CaptureStderr();
+  // Y fails; the notice waits for a key (the arrow is taken whole), then the closing screen.
+  run(r, {kSpace, kEsc, letterKey('y')});
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(r.stopped);  // waiting at the notice
+  EXPECT_EQ(shownText(r.console.surface(), 12, 52, 13), "  Could Not  ");
+  EXPECT_EQ(shownText(r.console.surface(), 15, 52, 13), "Press Any Key");
+  EXPECT_NE(said.find("vanto14.sav"), std::string::npos);
+  EXPECT_NE(r.program.state.lastError, 0);
+
+  Run finished;
+  run(finished, {kSpace, kEsc, letterKey('y'), kRight});
+  EXPECT_EQ(finished.exitCode, 0);
+  EXPECT_EQ(finished.console.surface().displayMode(), DisplayMode::text);
+}
+
+TEST_F(SavedGame, EscOnTheTitleNeitherReadsNorWritesTheFile) {
+  const std::string saved = savedGame("MAMA", " 5 ");
+  writeFile(saved);
+  Run r;
+  run(r, {kEsc});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.program.state.fileHasProgress, 0);
+  EXPECT_EQ(r.program.state.lastError, 0);
+  EXPECT_EQ(fileBytes(), saved);
+  EXPECT_EQ(r.console.surface().displayMode(), DisplayMode::text);
+}
+
+}  // namespace
+}  // namespace vanto
