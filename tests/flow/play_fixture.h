@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "flow/key_loop.h"
@@ -47,6 +48,19 @@ class ScriptedKeys : public KeySource {
 using Pixels = std::vector<std::uint8_t>;
 inline Pixels pixelsOf(const Surface& surface) {
   return {surface.pixels(), surface.pixels() + kScreenWidth * kScreenHeight};
+}
+
+// Where two screens first differ and by how many pixels; "" when they agree.
+inline std::string firstDifference(const Pixels& a, const Pixels& b) {
+  int count = 0;
+  std::string first;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    if (count++ == 0)
+      first = "(" + std::to_string(i % kScreenWidth) + "," + std::to_string(i / kScreenWidth) + ") " +
+              std::to_string(a[i]) + " vs " + std::to_string(b[i]);
+  }
+  return count ? first + ", " + std::to_string(count) + " pixels differ" : "";
 }
 
 // Pixel bounds of a square's interior, inside its lines or the frame.

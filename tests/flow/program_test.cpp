@@ -113,7 +113,7 @@ TEST_F(Run, TwoKeyOrdersReachingOneStateShowOneScreen) {
   EXPECT_EQ(direct.state.cellEntries, roundabout.state.cellEntries);
   EXPECT_EQ(direct.state.cursorCell, 12);
   EXPECT_EQ(roundabout.state.cursorCell, 12);
-  EXPECT_TRUE(direct.pixels == roundabout.pixels);
+  EXPECT_EQ(testing::firstDifference(direct.pixels, roundabout.pixels), "");
 }
 
 }  // namespace
