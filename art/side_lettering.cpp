@@ -1,0 +1,62 @@
+// The attribution that runs down beside the grid: a circled C, the author's
+// initial and surname, and the year, in thin red capitals turned so that they
+// read from top to bottom with their tops to the right.
+#include "art/title_screen.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/drawstring.h"
+
+namespace vanto {
+
+namespace {
+
+// Each item is drawn upright from the left end of its baseline, 14 units tall
+// at one pixel a unit, and ends on the next item's baseline. Together they run
+// 178 units, from the frame of the grid down to the panel's top.
+struct LetteringItem {
+  std::string_view shows;
+  std::string_view strokes;
+};
+
+// clang-format off
+constexpr std::array<LetteringItem, 16> kLettering = {{
+  {"(C)", "br4 r6 e4 u6 h4 l6 g4 d6 f4 bu5 br6 g1 l3 h2 u2 e2 r3 f1 bd9 br9"},
+  {"E",   "u14 nr7 bd7 nr5 bd7 r7 br2"},
+  {".",   "r2 u2 l2 d2 be1 p4,4 bd1 br7"},
+  {"C",   "br8 bu2 g2 l4 h2 u10 e2 r4 f2 bd12 br3"},
+  {"L",   "bu14 d14 r7 br3"},
+  {"A",   "u11 e3 r2 f3 d11 bu6 nl8 bd6 br3"},
+  {"R",   "u14 r6 f2 d3 g2 l5 f7 br3"},
+  {"A",   "u11 e3 r2 f3 d11 bu6 nl8 bd6 br3"},
+  {"B",   "u14 r6 f2 d2 g2 nl6 f2 d4 g2 l6 br11"},
+  {"E",   "u14 nr7 bd7 nr5 bd7 r7 br3"},
+  {"A",   "u11 e3 r2 f3 d11 bu6 nl8 bd6 br3"},
+  {"U",   "bu14 d12 f2 r4 e2 u12 bd14 br7"},
+  {"1",   "br2 r4 bl2 u14 g2 bd12 br9"},
+  {"9",   "bu7 br8 l6 h2 u3 e2 r4 f2 d10 g2 l4 h2 bd2 br11"},
+  {"9",   "bu7 br8 l6 h2 u3 e2 r4 f2 d10 g2 l4 h2 bd2 br11"},
+  {"5",   "bu14 br8 l8 d7 r6 f2 d3 g2 l4 h2"},
+}};
+// clang-format on
+
+std::string letteringString() {
+  std::string commands = "ta-90 c4";
+  for (const LetteringItem& item : kLettering) {
+    commands += ' ';
+    commands += item.strokes;
+  }
+  commands += " ta0";
+  return commands;
+}
+
+}  // namespace
+
+void drawSideLettering(Surface& surface) {
+  surface.plot(PointSpec::at(326, 68), 7);
+  drawString(surface, letteringString());
+}
+
+}  // namespace vanto

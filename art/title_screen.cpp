@@ -1,0 +1,150 @@
+// The title screen: frames and blue band, the logo over a white box, the
+// texts, the flag with its leaf, the publisher's mark, and the blinking
+// prompt that waits for any key.
+#include "art/title_screen.h"
+
+#include <array>
+#include <string_view>
+
+#include "art/logo.h"
+#include "art/publisher_mark.h"
+#include "platform/drawstring.h"
+
+namespace vanto {
+
+namespace {
+
+constexpr std::string_view kOuterFrame = "c15 r623 f8 d443 g8 l623 h8 u443 e8";
+constexpr std::string_view kInnerFrame = "bd12 br8 r608 f4 d427 g4 l608 h4 u427 e4";
+constexpr std::string_view kBeforeBandFill = "br4 c3";
+
+struct TitleLine {
+  int row, column;
+  std::string_view text;
+};
+
+// The two lines above the logo, then the lines inside and below the white box.
+// clang-format off
+constexpr std::array<TitleLine, 2> kTopLines = {{
+  { 3,  5, "PUZZLE #14"},
+  { 3, 60, "     May 15, 1995"},
+}};
+constexpr std::array<TitleLine, 5> kBoxLines = {{
+  {12, 36, "QUILLORAN Crossword"},
+  {13, 29, "Edwina Clarabeau \xFA Glenhollow Press"},
+  {15, 37, ""},
+  {16, 29, ""},
+  {18, 17, ""},
+}};
+// clang-format on
+static_assert(kBoxLines[1].text.size() <= 35, "the attribution line must stay inside the white box");
+
+constexpr LogoPlacement kTitleLogo = {
+    .firstX = 40, .firstY = 168, .firstScale = 20,
+    .otherScale = 12, .otherX = {170, 254, 338, 404}, .otherY = 120,
+    .background = 0,
+};
+
+struct LeafPoint {
+  double x, y;
+};
+// The leaf outline in the leaf window (0,0)-(45,31): three lobes a side and a
+// stem one unit wide, closed back at the tip.
+// clang-format off
+constexpr std::array<LeafPoint, 26> kLeafOutline = {{
+  {23,     0}, {24.5,   7}, {29,     3}, {26,    13}, {30,     8}, {29,    12},
+  {35,     9}, {32,    15}, {35,    15}, {29,    20}, {32,    23}, {23.25, 21},
+  {23.25, 31}, {22.25, 31}, {22.25, 21}, {14,    23}, {17,    21}, {10,    15},
+  {13,    15}, {10,     9}, {16,    12}, {15,     8}, {20,    13}, {17,     3},
+  {21.5,   7}, {23,     0},
+}};
+// clang-format on
+
+constexpr std::string_view kPrompt = "Press Any Key...";
+constexpr int kPromptShownCounts = 1600;
+constexpr int kPromptHiddenCounts = 6000;
+
+void printLines(TextLayer& text, const auto& lines) {
+  for (const TitleLine& line : lines) {
+    text.locate(line.row, line.column);
+    text.printLine(line.text);
+  }
+}
+
+void drawFramesAndBand(Surface& surface) {
+  surface.plot(PointSpec::at(8, 0), 0);
+  drawString(surface, kOuterFrame);
+  drawString(surface, kInnerFrame);
+  surface.plot(PointSpec::at(16, 4), 1);
+  drawString(surface, kBeforeBandFill);
+  surface.floodFill(PointSpec::by(0, 0), 1, 15);
+}
+
+void drawFlag(Surface& surface) {
+  surface.setViewport(16, 301, 624, 443, 15);
+  surface.setWindow(0, 0, 71, 36);
+  surface.drawBox(PointSpec::at(0, 0), PointSpec::at(71, 36), 4);
+  surface.fillBox(PointSpec::at(0, 0), PointSpec::at(23, 36), 4);
+  surface.fillBox(PointSpec::at(50, 0), PointSpec::at(71, 36), 4);
+  surface.resetWindow();
+}
+
+void drawLeaf(Surface& surface) {
+  surface.setViewport(216, 309, 441, 435);
+  surface.setWindow(0, 0, 45, 31);
+  surface.drawLine(PointSpec::at(kLeafOutline[0].x, kLeafOutline[0].y),
+                   PointSpec::at(kLeafOutline[1].x, kLeafOutline[1].y), 4);
+  for (std::size_t i = 2; i < kLeafOutline.size(); ++i)
+    surface.drawLine(std::nullopt, PointSpec::at(kLeafOutline[i].x, kLeafOutline[i].y), 4);
+  surface.floodFill(PointSpec::at(23, 18), 4, 4);
+  surface.resetWindow();
+}
+
+// One cycle polls once, then shows and hides the prompt; a key pressed
+// meanwhile waits for the next cycle's poll.
+KeyCode blinkPromptUntilKey(Console& console) {
+  TextLayer& text = console.text();
+  KeyCode key;
+  do {
+    key = console.keyboard.pollKey();
+    text.locate(30, 50);
+    text.setTextColour(14);
+    text.printText(kPrompt);
+    console.pause(kPromptShownCounts);
+    text.locate(30, 50);
+    text.setTextColour(0);
+    text.printText(kPrompt);
+    console.pause(kPromptHiddenCounts);
+  } while (key.empty());
+  return key;
+}
+
+}  // namespace
+
+KeyCode showTitleScreen(Console& console) {
+  Surface& surface = console.surface();
+  TextLayer& text = console.text();
+
+  surface.setViewport(0, 0, 639, 479);
+  drawFramesAndBand(surface);
+
+  surface.setViewport(30, 40, 622, 399);
+  surface.clearViewport();
+  drawLogoWord(surface, kTitleLogo);
+
+  printLines(text, kTopLines);
+  surface.drawBox(PointSpec::at(170, 124), PointSpec::at(476, 168), 15);
+  printLines(text, kBoxLines);
+
+  drawFlag(surface);
+  drawLeaf(surface);
+
+  surface.setViewport(0, 0, 639, 479);
+  drawPublisherMark(surface);
+
+  const KeyCode key = blinkPromptUntilKey(console);
+  text.setTextColour(15);
+  return key;
+}
+
+}  // namespace vanto
