@@ -1,0 +1,32 @@
+// Where the 640x480 picture goes in a window of any size, and how it gets
+// there sharply: kept at 4:3 and centred on black, blown up by whole
+// multiples with nearest-neighbour, and only the last, fractional step
+// smoothed. The 640x400 text mode fills the same 4:3 picture, as a VGA
+// monitor stretched it.
+#pragma once
+
+namespace vanto {
+
+struct PictureRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  friend bool operator==(const PictureRect&, const PictureRect&) = default;
+};
+
+// The largest 4:3 rectangle centred in an output of the given size.
+PictureRect letterbox(int outputWidth, int outputHeight);
+
+// How a frame of sourceWidth x sourceHeight reaches a picture of the given
+// size: first by nearest-neighbour to whole multiples (at least 1x), then, if
+// that does not already fill the picture, smoothly the rest of the way.
+struct SharpStretch {
+  int wholeWidth = 0;   // the nearest-neighbour stage
+  int wholeHeight = 0;
+  bool smoothStage = false;
+  friend bool operator==(const SharpStretch&, const SharpStretch&) = default;
+};
+SharpStretch sharpStretch(int sourceWidth, int sourceHeight, int pictureWidth, int pictureHeight);
+
+// The largest whole multiple of 640x480 that fits the desktop, at least 1.
+int windowScaleFor(int desktopWidth, int desktopHeight);
+
+}  // namespace vanto

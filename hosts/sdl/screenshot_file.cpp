@@ -1,0 +1,39 @@
+#include "hosts/sdl/screenshot_file.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "hosts/common/screenshot.h"
+
+namespace vanto {
+
+std::optional<std::filesystem::path> nextScreenshotPath(const std::filesystem::path& folder) {
+  for (int number = 1; number <= 9999; ++number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "vanto14-%04d.png", number);
+    std::error_code error;
+    const std::filesystem::path path = folder / name;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return path;
+  }
+  return std::nullopt;
+}
+
+bool saveNumberedScreenshot(const Screen& screen, const std::filesystem::path& folder, std::string& message) {
+  const std::optional<std::filesystem::path> path = nextScreenshotPath(folder);
+  if (!path) {
+    message = "no screenshot written: vanto14-0001.png to vanto14-9999.png all exist in " + folder.string();
+    return false;
+  }
+  std::error_code error;
+  std::filesystem::path shown = std::filesystem::absolute(*path, error);
+  if (error) shown = *path;
+  std::string reason;
+  if (!writeScreenshotPng(screen, path->string(), &reason)) {
+    message = "no screenshot written to " + shown.string() + ": " + reason;
+    return false;
+  }
+  message = "screenshot written to " + shown.string();
+  return true;
+}
+
+}  // namespace vanto

@@ -1,0 +1,144 @@
+#include "hosts/sdl/window_display.h"
+
+#include <array>
+
+#include "hosts/sdl/logo_icon.h"
+#include "hosts/sdl/scaling.h"
+
+namespace vanto {
+
+namespace {
+
+constexpr const char* kWindowTitle = "vanto14 \xE2\x80\x93 Puzzle #14 crossword";
+constexpr int kTextFrameHeight = kTextRows * 16;  // 640x400
+constexpr int kIconSize = 48;
+
+std::array<std::uint32_t, 16> argbPalette() {
+  std::array<std::uint32_t, 16> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const Rgb c = kPalette[i];
+    colours[i] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+  }
+  return colours;
+}
+
+}  // namespace
+
+WindowDisplay::~WindowDisplay() {
+  dropTextures();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+bool WindowDisplay::open(const WindowOptions& options, std::string& error) {
+  int scale = options.scale;
+  if (scale <= 0) {
+    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    scale = windowScaleFor(usable.w, usable.h);
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                             kScreenHeight * scale, flags);
+  if (!window_) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
+  setIcon();
+  // Frames are paced by the host, so no renderer needs to wait for vsync.
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) {
+    error = SDL_GetError();
+    return false;
+  }
+  colours_.resize(static_cast<std::size_t>(kScreenWidth * kScreenHeight));
+  textFrame_.resize(static_cast<std::size_t>(kScreenWidth * kTextFrameHeight));
+  return true;
+}
+
+void WindowDisplay::setIcon() {
+  RgbaImage icon = drawLogoIcon(kIconSize);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;  // a window without an icon is still a window
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
+bool WindowDisplay::ensureTexture(SDL_Texture*& texture, int& width, int& height, int wantedWidth,
+                                  int wantedHeight, int access, SDL_ScaleMode scaleMode) {
+  if (texture && width == wantedWidth && height == wantedHeight) return true;
+  if (texture) SDL_DestroyTexture(texture);
+  texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, wantedWidth, wantedHeight);
+  width = texture ? wantedWidth : 0;
+  height = texture ? wantedHeight : 0;
+  if (texture) SDL_SetTextureScaleMode(texture, scaleMode);
+  return texture != nullptr;
+}
+
+void WindowDisplay::present(const Screen& screen, bool blinkOn) {
+  const bool text = screen.surface.displayMode() == DisplayMode::text;
+  const int height = text ? kTextFrameHeight : kScreenHeight;
+  const std::uint8_t* indexed = screen.surface.pixels();
+  if (text) {
+    renderTextMode(screen.text, textFrame_.data(), blinkOn);
+    indexed = textFrame_.data();
+  }
+  static const std::array<std::uint32_t, 16> kArgb = argbPalette();
+  const std::size_t count = static_cast<std::size_t>(kScreenWidth * height);
+  for (std::size_t i = 0; i < count; ++i) colours_[i] = kArgb[indexed[i] & 15];
+
+  if (!ensureTexture(frame_, frameWidth_, frameHeight_, kScreenWidth, height, SDL_TEXTUREACCESS_STREAMING,
+                     SDL_ScaleModeNearest)) {
+    return;
+  }
+  SDL_UpdateTexture(frame_, nullptr, colours_.data(), kScreenWidth * 4);
+
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  const PictureRect picture = letterbox(outputWidth, outputHeight);
+  const SDL_Rect target{picture.x, picture.y, picture.width, picture.height};
+  const SharpStretch stretch = sharpStretch(kScreenWidth, height, picture.width, picture.height);
+
+  SDL_Texture* shown = frame_;
+  if (stretch.smoothStage && SDL_RenderTargetSupported(renderer_) &&
+      ensureTexture(whole_, wholeWidth_, wholeHeight_, stretch.wholeWidth, stretch.wholeHeight,
+                    SDL_TEXTUREACCESS_TARGET, SDL_ScaleModeLinear)) {
+    SDL_SetRenderTarget(renderer_, whole_);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    shown = whole_;
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, shown, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+}
+
+void WindowDisplay::toggleFullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool WindowDisplay::minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
+double WindowDisplay::refreshIntervalMs() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    return 1000.0 / mode.refresh_rate;
+  }
+  return 1000.0 / 60;
+}
+
+void WindowDisplay::dropTextures() {
+  if (frame_) SDL_DestroyTexture(frame_);
+  if (whole_) SDL_DestroyTexture(whole_);
+  frame_ = whole_ = nullptr;
+  frameWidth_ = frameHeight_ = wholeWidth_ = wholeHeight_ = 0;
+}
+
+}  // namespace vanto
