@@ -1,6 +1,8 @@
 // The small vector clue numbers in the fifty numbered squares.
 #pragma once
 
+#include <string>
+
 #include "platform/screen.h"
 
 namespace vanto {
@@ -8,5 +10,10 @@ namespace vanto {
 // Needs the grid viewport and window in force; leaves the foreground colour 7
 // and the drawing colour 0.
 void drawClueLabels(Screen& screen);
+
+// One grid row's labels as the single drawing string drawn for them, and the
+// grid point it is drawn from (grid rows 0..12).
+std::string clueLabelString(int gridRow);
+PointSpec clueLabelStart(int gridRow);
 
 }  // namespace vanto
