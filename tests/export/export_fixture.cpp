@@ -1,0 +1,71 @@
+// vanto14-export-fixture FOLDER: exports the puzzle as FOLDER/puzzle14.ipuz
+// and FOLDER/puzzle14.puz, and writes FOLDER/expected.json, what a reader of
+// either file must find, taken straight from the puzzle's tables. The grid
+// numbers are worked out afresh from the pattern, not from the exporter.
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "art/credits.h"
+#include "hosts/common/export_file.h"
+#include "puzzle/clue_book.h"
+#include "puzzle/grid_layout.h"
+#include "puzzle/solution.h"
+
+namespace {
+
+bool white(int row, int column) {
+  return row >= 0 && row < vanto::kGridSize && column >= 0 && column < vanto::kGridSize &&
+         !vanto::isBlack(row, column);
+}
+
+nlohmann::json expectations() {
+  using namespace vanto;
+  nlohmann::json grid = nlohmann::json::array();
+  int number = 0;
+  for (int r = 0; r < kGridSize; ++r) {
+    nlohmann::json row = nlohmann::json::array();
+    for (int c = 0; c < kGridSize; ++c) {
+      if (!white(r, c)) {
+        row.push_back({{"black", true}});
+        continue;
+      }
+      nlohmann::json cell = {{"black", false}, {"solution", std::string(1, solutionLetter(cellAt(r, c)))}};
+      const bool startsWord = (!white(r, c - 1) && white(r, c + 1)) || (!white(r - 1, c) && white(r + 1, c));
+      if (startsWord) cell["number"] = ++number;
+      row.push_back(cell);
+    }
+    grid.push_back(row);
+  }
+  ClueBook book;
+  fillClueBook(book);
+  nlohmann::json across = nlohmann::json::array(), down = nlohmann::json::array();
+  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) {
+    across.push_back({kAcrossClueNumbers[i], book.acrossClues[i]});
+    down.push_back({kDownClueNumbers[i], book.downClues[i]});
+  }
+  return {{"width", kGridSize},
+          {"height", kGridSize},
+          {"title", kPuzzleTitle},
+          {"author", kAuthorName},
+          {"copyright", kCopyrightNotice},
+          {"grid", grid},
+          {"across", across},
+          {"down", down}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: vanto14-export-fixture FOLDER\n");
+    return 2;
+  }
+  const std::string folder = argv[1];
+  for (const char* name : {"/puzzle14.ipuz", "/puzzle14.puz"}) {
+    if (const int code = vanto::exportPuzzleFile(folder + name); code != 0) return code;
+  }
+  std::ofstream(folder + "/expected.json") << expectations().dump(2) << "\n";
+  return 0;
+}
