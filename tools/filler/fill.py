@@ -8,7 +8,11 @@ fill, the 58 answers and the 13 rows in the form puzzle/solution.cpp keeps.
 Run it from the repository root, under a time limit:
 
     timeout 300 python3 tools/filler/fill.py --seed 7
-    timeout 300 python3 tools/filler/fill.py --seed 7 --min-tier 35 --fix 14D=WIND
+    timeout 300 python3 tools/filler/fill.py --seed 7 --max-size 35 --fix 14D=WIND
+
+The puzzle's own fill came from runs like these: a good fill was kept in part
+with --fix while the weaker corners were searched again, with --ban for the
+words that did not suit.
 
 Words come from /usr/share/dict/american-english (Debian's wamerican):
 lower-case entries of 3 to 7 letters without apostrophes, plus the reviewed
@@ -16,7 +20,7 @@ names and phrases of tests/puzzle/allowed_words.txt, less the words in
 tools/filler/blocked_words.txt. Words are ranked by how common they are, from
 the size-graded lists of Debian's scowl package (apt-get install scowl, or
 --tiers DIR for an unpacked copy): a word of the size-10 list beats one of
-size 20, and so on up to 50; --min-tier 35 keeps only words of the lists up
+size 20, and so on up to 50; --max-size 35 keeps only words of the lists up
 to size 35. Without scowl every word ranks alike. Two answers where one is the
 other plus S, ES, D, ED, ER or ING are not allowed together. The grid pattern
 is read from puzzle/grid_layout.h.
@@ -218,7 +222,7 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--words", default="/usr/share/dict/american-english")
     parser.add_argument("--tiers", default="/usr/share/dict/scowl", help="folder of scowl's lists")
-    parser.add_argument("--min-tier", type=int, default=None, help="use only words of scowl sizes up to this")
+    parser.add_argument("--max-size", type=int, default=None, help="use only words of scowl lists up to this size")
     parser.add_argument("--fix", action="append", default=[], help="extra fixed answer, e.g. 14D=WIND")
     parser.add_argument("--ban", action="append", default=[], help="a word to leave out this run")
     parser.add_argument("--nodes", type=int, default=200000, help="search steps per restart")
@@ -231,8 +235,8 @@ def main():
     blocked = read_listed(ROOT / "tools" / "filler" / "blocked_words.txt")
     words = read_words(args.words)
     tier = read_tiers(args.tiers)
-    if args.min_tier:
-        words = {w for w in words if tier.get(w, 99) <= args.min_tier}
+    if args.max_size:
+        words = {w for w in words if tier.get(w, 99) <= args.max_size}
     words = (words | extras) - blocked - {w.upper() for w in args.ban}
     score = {w: len(TIERS) + 1 - TIERS.index(tier[w]) if w in tier else 1 for w in words}
     for word in extras:
@@ -276,9 +280,10 @@ def report(pattern, slots, filler, score, attempt, seconds):
                 print(f"  {name[:-1]:>3} {word:<8} {score[word]}")
     print("\n# rows for puzzle/solution.cpp")
     for r in range(13):
-        row = "".join(filler.grid.get((r, c), "█") for c in range(13))
-        print(f'    "{row}",')
-
+        squares = [filler.grid.get((r, c), "█") for c in range(13)]
+        joined = [("█" if r in (0, 12) and c in (0, 11) else " ") for c in range(12)]
+        row = " " + "".join(s + j for s, j in zip(squares, joined + [""])) + " "
+        print(f'    "{row}",  // {r:2}')
 
 if __name__ == "__main__":
     sys.exit(main())
