@@ -210,20 +210,22 @@ TEST_F(KeyLoop, TheMarkAndTheClueLinesFollowEveryMove) {
     ASSERT_EQ(surface().pixel(anchorX(to) + 12, gridRow(anchorY(to)) + 1), 4);
 
     const struct {
-      int row;
+      int row, colour;
       ClueIndex index;
       const std::array<int, 30>& numbers;
       const std::array<std::string, 30>& clues;
-    } lines[] = {{24, acrossIndexOf(to), kAcrossClueNumbers, program.clueBook.acrossClues},
-                 {28, downIndexOf(to), kDownClueNumbers, program.clueBook.downClues}};
+    } lines[] = {{24, 14, acrossIndexOf(to), kAcrossClueNumbers, program.clueBook.acrossClues},
+                 {28, 15, downIndexOf(to), kDownClueNumbers, program.clueBook.downClues}};
     for (const auto& line : lines) {
       std::string number = "  ", text(32, ' ');
       if (line.index > 0) {
         number = (line.numbers[line.index] < 10 ? " " : "") + std::to_string(line.numbers[line.index]);
         text.replace(0, line.clues[line.index].size(), line.clues[line.index]);
       }
-      ASSERT_EQ(shownText(surface(), line.row, 4, 2), number) << "row " << line.row;
-      ASSERT_EQ(shownText(surface(), line.row, 8, 32), text) << "row " << line.row;
+      ASSERT_TRUE(testing::showsText(surface(), line.row, 4, number, line.colour))
+          << "row " << line.row << ": " << shownText(surface(), line.row, 4, 2);
+      ASSERT_TRUE(testing::showsText(surface(), line.row, 8, text, line.colour))
+          << "row " << line.row << ": " << shownText(surface(), line.row, 8, 32);
     }
   }
   for (CellIndex noClue : {45, 81, 61, 65}) EXPECT_TRUE(visited.count(noClue)) << noClue;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/font.h"
 #include "platform/surface.h"
@@ -43,6 +44,22 @@ inline std::optional<ShownCharacter> shownCharacter(const Surface& surface, int 
     if (same) return ShownCharacter{static_cast<std::uint8_t>(code), colour};
   }
   return std::nullopt;
+}
+
+// Whether the cells from (row, column) show exactly this text in this colour
+// on black; quicker than reading the cells back.
+inline bool showsText(const Surface& surface, int row, int column, std::string_view text, int colour) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const Glyph& glyph = kVgaFont[static_cast<std::uint8_t>(text[i])];
+    const int x0 = 8 * (column - 1 + static_cast<int>(i));
+    const int y0 = 16 * (row - 1);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 8; ++x) {
+        const bool on = (glyph[y] >> (7 - x)) & 1;
+        if (surface.pixel(x0 + x, y0 + y) != (on ? colour : 0)) return false;
+      }
+  }
+  return true;
 }
 
 // The text of `length` cells from (row, column); a cell that shows no glyph
