@@ -168,7 +168,9 @@ TEST_F(ClueLabelsTest, TheLabelsAreExactlyTheDigitsAtTheirStarts) {
   EXPECT_EQ(drawn, all);
   for (int y = 59; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x)
-      if (surface().pixel(x, y) != 0) ASSERT_EQ(surface().pixel(x, y), 7) << "at (" << x << "," << y << ")";
+      if (surface().pixel(x, y) != 0) {
+        ASSERT_EQ(surface().pixel(x, y), 7) << "at (" << x << "," << y << ")";
+      }
   EXPECT_EQ(surface().foregroundColour(), 7);
   EXPECT_EQ(surface().drawColour(), 0);
   EXPECT_EQ(console.errors.raisedCount(), 0);
