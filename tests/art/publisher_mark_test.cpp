@@ -1,0 +1,114 @@
+// The publisher's mark drawn alone on an empty screen. Its points are named in
+// the tile's own frame (units, y down, turned 8 degrees about (40,314) at two
+// pixels a unit), so the checks read like the drawing.
+#include "art/publisher_mark.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "art/credits.h"
+#include "platform/drawstring.h"
+
+namespace vanto {
+namespace {
+
+constexpr float kCos = 0.99026805f;  // 8 degrees
+constexpr float kSin = 0.13917311f;
+
+// The pen starts at the plotted pixel's middle.
+Pixel screenPixel(double u, double v, double pixelsPerUnit = 2) {
+  const double dx = u * pixelsPerUnit;
+  const double dy = v * pixelsPerUnit;
+  return {static_cast<int>(std::floor(40.5 + dx * kCos + dy * kSin)),
+          static_cast<int>(std::floor(314.5 + dy * kCos - dx * kSin))};
+}
+
+// A screen pixel's middle back in the tile's frame, in pixels.
+struct FramePoint {
+  double across, down;
+};
+FramePoint framePoint(int x, int y) {
+  const double dx = x + 0.5 - 40.5;
+  const double dy = y + 0.5 - 314.5;
+  return {dx * kCos - dy * kSin, dx * kSin + dy * kCos};
+}
+
+class PublisherMarkTest : public ::testing::Test {
+ protected:
+  PublisherMarkTest() : surface(errors) {
+    surface.setDisplayMode(DisplayMode::graphics);
+    drawPublisherMark(surface);
+  }
+  int at(double u, double v) const {
+    const Pixel p = screenPixel(u, v);
+    return surface.pixel(p.x, p.y);
+  }
+  ErrorChannel errors;
+  Surface surface;
+};
+
+TEST_F(PublisherMarkTest, GreenFaceWithTheMonogramFilledWhiteInsideItsOutline) {
+  EXPECT_EQ(errors.raisedCount(), 0);
+  // Face between the outlines and around the letters stays green.
+  for (auto [u, v] : {std::pair{3.0, 30.0}, {8.0, 30.0}, {42.0, 12.0}, {42.0, 45.0}, {10.0, 47.0}, {19.0, 44.0},
+                      {30.0, 45.0}, {21.0, 21.0}, {33.0, 36.0}})
+    EXPECT_EQ(at(u, v), 2) << u << "," << v;
+  // The G's left side and spur, the P's bowl and tail, and both crossings.
+  for (auto [u, v] : {std::pair{16.0, 19.0}, {26.0, 21.0}, {16.0, 30.0}, {36.0, 34.0}, {24.0, 45.0},
+                      {24.0, 35.0}, {30.0, 28.0}})
+    EXPECT_EQ(at(u, v), 15) << u << "," << v;
+
+  // Every red pixel lies in the monogram's region (14,9)-(38,49).
+  int red = 0;
+  for (int y = 280; y < 460; ++y)
+    for (int x = 20; x < 200; ++x)
+      if (surface.pixel(x, y) == 4) {
+        ++red;
+        const FramePoint p = framePoint(x, y);
+        EXPECT_TRUE(p.across >= 2 * 14 - 1.5 && p.across <= 2 * 38 + 1.5 && p.down >= 2 * 9 - 1.5 &&
+                    p.down <= 2 * 49 + 1.5)
+            << x << "," << y;
+      }
+  EXPECT_GT(red, 200);
+}
+
+TEST_F(PublisherMarkTest, NameSpansItsPlaceBelowTheMonogramInYellow) {
+  std::string name;
+  for (const MarkLetter& letter : kMarkNameLetters) name += letter.letter;
+  EXPECT_EQ(name, kPublisherMarkName);
+
+  double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+  for (int y = 280; y < 460; ++y)
+    for (int x = 20; x < 200; ++x)
+      if (surface.pixel(x, y) == 14) {
+        const FramePoint p = framePoint(x, y);
+        left = std::min(left, p.across);
+        right = std::max(right, p.across);
+        top = std::min(top, p.down);
+        bottom = std::max(bottom, p.down);
+      }
+  // 16 to 86 across and 99 to 111 down, to within the pixel the turn rounds to.
+  EXPECT_NEAR(left, 16, 1.2);
+  EXPECT_NEAR(right, 86, 1.2);
+  EXPECT_NEAR(top, 99, 1.2);
+  EXPECT_NEAR(bottom, 111, 1.2);
+}
+
+TEST(PublisherMarkPenTest, MonogramEndsOnTheTilesLowerLeftCorner) {
+  ErrorChannel errors;
+  Surface surface(errors);
+  surface.setDisplayMode(DisplayMode::graphics);
+  surface.plot(PointSpec::at(40, 314));
+  drawString(surface, std::string(kMarkStart) + std::string(kMarkTile) + std::string(kMarkInnerOutline));
+  EXPECT_EQ(surface.lastPoint(), screenPixel(14, 9));
+  drawString(surface, kMarkMonogram);
+  EXPECT_EQ(surface.lastPoint(), screenPixel(0, 62));
+  drawString(surface, kMarkTileEdge);
+  EXPECT_EQ(surface.lastPoint(), screenPixel(7, 52));
+  EXPECT_EQ(errors.raisedCount(), 0);
+}
+
+}  // namespace
+}  // namespace vanto
