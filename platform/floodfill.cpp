@@ -1,223 +1,229 @@
 // The flood fill bounded by a border colour. It works on horizontal runs
 // with a first-in, first-out queue of spans, never recursing, and scans and
-// paints whole runs a machine word (or a memchr/memset) at a time, because the
-// largest fills of the program cover most of the screen.
+// paints whole runs a word (or a memchr/memset) at a time, because the largest
+// fills of the program cover most of the screen.
 //
 // The order of the steps is part of the result: a child run that was already
 // entirely of the paint colour is not queued, so the fill stops spreading past
 // rows that had the paint colour, and the letter-erasing fill of play relies on
 // exactly where it stops.
-#include <bit>
-#include <cstring>
+#include <algorithm>
+#include <vector>
 
+#include "platform/fill_scan.h"
 #include "platform/surface.h"
 
 namespace vanto {
+
+// Hands the fill the surface's private parts.
+class Surface::FillRun {
+ public:
+  static std::size_t run(Surface& surface, Pixel seed, std::uint8_t paint, std::uint8_t border);
+};
+
 namespace {
 
-constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-constexpr std::uint64_t kSevenBits = 0x7f7f7f7f7f7f7f7full;
+using namespace scan;
 
-std::uint64_t load(const std::uint8_t* p) {
-  std::uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  return word;
+// A span in one word: the offset of its row in the pixels (y * width) in the
+// low half, then its first column and its length, and in the top bit whether
+// it looks up. The same span one row further on is one addition away.
+constexpr std::uint64_t kUpBit = std::uint64_t(1) << 63;
+constexpr std::uint64_t packSpan(int rowOffset, int first, int last, int direction) {
+  return std::uint64_t(std::uint32_t(rowOffset)) | std::uint64_t(std::uint32_t(first)) << 32 |
+         std::uint64_t(std::uint32_t(last - first + 1)) << 48 | (direction < 0 ? kUpBit : 0);
 }
+constexpr int spanRowOffset(std::uint64_t span) { return int(std::uint32_t(span)); }
+constexpr int spanFirst(std::uint64_t span) { return int((span >> 32) & 0xffff); }
+constexpr int spanLength(std::uint64_t span) { return int((span >> 48) & 0x7fff); }
+constexpr int spanDirection(std::uint64_t span) { return (span & kUpBit) != 0 ? -1 : +1; }
 
-// The high bit of each byte of `word` that is zero, and no other bit.
-std::uint64_t zeroBytes(std::uint64_t word) { return ~(((word & kSevenBits) + kSevenBits) | word | kSevenBits); }
+// What the fill paints in: passed by value, so that the compiler may keep it
+// in registers although every pixel write could alias anything.
+struct FillArea {
+  std::uint8_t* pixels;
+  int xmin, xmax, topOffset, bottomOffset;  // rows as offsets y * width
+  std::uint8_t paint, border;
+  std::uint64_t borders;  // the border colour in every byte
+};
 
-// Byte positions in memory order of the lowest / highest flagged byte.
-std::size_t firstFlagged(std::uint64_t flags) {
-  if constexpr (std::endian::native == std::endian::little) return static_cast<std::size_t>(std::countr_zero(flags)) / 8;
-  return static_cast<std::size_t>(std::countl_zero(flags)) / 8;
-}
-std::size_t lastFlagged(std::uint64_t flags) {
-  if constexpr (std::endian::native == std::endian::little) return 7 - static_cast<std::size_t>(std::countl_zero(flags)) / 8;
-  return 7 - static_cast<std::size_t>(std::countr_zero(flags)) / 8;
-}
+// The pending spans: a ring whose size is a power of two, likewise by value.
+// `room` is where the next push must grow the ring or give up.
+struct FillQueue {
+  std::uint64_t* spans;
+  std::size_t mask, head, count, peak, room;
+  bool full;  // a span could not be queued: the fill stops
+};
 
-// Index of the first byte of p[0..n) that differs from value, or n.
-std::size_t findOther(const std::uint8_t* p, std::size_t n, std::uint8_t value) {
-  const std::uint64_t pattern = kLowBits * value;
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const std::uint64_t differing = load(p + i) ^ pattern;
-    if (differing != 0) return i + firstFlagged(~zeroBytes(differing) & kHighBits);
+struct QueueStorage {
+  std::vector<std::uint64_t>& spans;
+  std::size_t limit;
+  ErrorChannel& errors;
+};
+
+[[gnu::noinline]] FillQueue makeRoom(const QueueStorage& storage, FillQueue queue) {
+  if (queue.count >= storage.limit) {
+    storage.errors.raise(kOutOfMemory);
+    queue.full = true;
+    return queue;
   }
-  for (; i < n; ++i)
-    if (p[i] != value) return i;
-  return n;
+  std::vector<std::uint64_t> larger(storage.spans.empty() ? 256 : storage.spans.size() * 2);
+  for (std::size_t i = 0; i < queue.count; ++i) larger[i] = queue.spans[(queue.head + i) & queue.mask];
+  storage.spans.swap(larger);
+  queue.spans = storage.spans.data();
+  queue.mask = storage.spans.size() - 1;
+  queue.head = 0;
+  queue.room = std::min(storage.limit, storage.spans.size());
+  return queue;
 }
 
-// Index of the first byte of p[0..n) equal to value, or n.
-std::size_t findEqual(const std::uint8_t* p, std::size_t n, std::uint8_t value) {
-  if (n == 0 || p[0] == value) return 0;  // the comb's 1-pixel runs end at once
-  const void* found = std::memchr(p, value, n);
-  return found ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - p) : n;
-}
-
-// Number of bytes at the end of p[0..n) that differ from value.
-std::size_t trailingOthers(const std::uint8_t* p, std::size_t n, std::uint8_t value) {
-  const std::uint64_t pattern = kLowBits * value;
-  std::size_t i = n;
-  while (i >= 8) {
-    const std::uint64_t equal = zeroBytes(load(p + i - 8) ^ pattern);
-    if (equal != 0) return n - (i - 8 + lastFlagged(equal)) - 1;
-    i -= 8;
+inline bool push(const QueueStorage& storage, FillQueue& queue, std::uint64_t span) {
+  if (queue.count >= queue.room) {
+    queue = makeRoom(storage, queue);
+    if (queue.full) return false;
   }
-  while (i > 0 && p[i - 1] != value) --i;
-  return n - i;
+  queue.spans[(queue.head + queue.count) & queue.mask] = span;
+  if (++queue.count > queue.peak) queue.peak = queue.count;
+  return true;
 }
 
-bool anyOther(const std::uint8_t* p, std::size_t n, std::uint8_t value) {
-  if (n == 0) return false;
-  if (p[0] != value) return true;
-  const std::uint64_t pattern = kLowBits * value;
-  std::size_t i = 0;
-  std::uint64_t differing = 0;
-  for (; i + 32 <= n; i += 32)
-    differing |= (load(p + i) ^ pattern) | (load(p + i + 8) ^ pattern) | (load(p + i + 16) ^ pattern) |
-                 (load(p + i + 24) ^ pattern);
-  for (; i + 8 <= n; i += 8) differing |= load(p + i) ^ pattern;
-  if (differing != 0) return true;
-  for (; i < n; ++i)
-    if (p[i] != value) return true;
-  return false;
+// The first non-border column of x..last, or last + 1.
+inline int firstOpen(const FillArea& area, const std::uint8_t* row, int x, int last) {
+  if (row[x] != area.border) return x;
+  return x + static_cast<int>(findOther(row + x, static_cast<std::size_t>(last - x + 1), area.border));
+}
+
+// The last column of the run through the non-border pixel x: up to a border
+// pixel or the viewport's right edge. The next pixel is looked at on its own
+// first: a word read over the pixel the previous span has just painted would
+// wait for that write.
+inline int runEnd(const FillArea& area, const std::uint8_t* row, int x) {
+  if (x == area.xmax || row[x + 1] == area.border) return x;
+  if (x + 8 <= area.xmax + 1) {
+    const std::uint64_t found = zeroBytes(load(row + x) ^ area.borders);
+    if (found != 0) return x + static_cast<int>(firstFlagged(found)) - 1;
+    const auto rest = static_cast<std::size_t>(area.xmax + 1 - (x + 8));
+    return x + 8 + static_cast<int>(findEqual(row + x + 8, rest, area.border)) - 1;
+  }
+  while (x < area.xmax && row[x + 1] != area.border) ++x;
+  return x;
+}
+
+// The first column of the run through the non-border pixel x, likewise leftwards.
+inline int runStart(const FillArea& area, const std::uint8_t* row, int x) {
+  if (x == area.xmin || row[x - 1] == area.border) return x;
+  if (x - 8 >= area.xmin) {
+    const std::uint64_t found = zeroBytes(load(row + x - 8) ^ area.borders);
+    if (found != 0) return x - 8 + static_cast<int>(lastFlagged(found)) + 1;
+    const auto rest = static_cast<std::size_t>(x - 8 - area.xmin);
+    return x - 8 - static_cast<int>(trailingOthers(row + area.xmin, rest, area.border));
+  }
+  while (x > area.xmin && row[x - 1] != area.border) --x;
+  return x;
+}
+
+// Paints columns first..last; true if any of them did not have the paint colour.
+inline bool paintRun(const FillArea& area, std::uint8_t* row, int first, int last) {
+  std::uint8_t* p = row + first;
+  const auto length = static_cast<std::size_t>(last - first + 1);
+  if (length < 16) {
+    bool changed = false;
+    for (std::size_t i = 0; i < length; ++i) {
+      changed |= p[i] != area.paint;
+      p[i] = area.paint;
+    }
+    return changed;
+  }
+  if (!anyOther(p, length, area.paint)) return false;
+  std::memset(p, area.paint, length);
+  return true;
+}
+
+// Processes one parent span: looks at the next row in its direction, paints
+// the runs found there and queues them as the steps say.
+[[gnu::noinline]] FillQueue processSpan(const FillArea area, const QueueStorage& storage, FillQueue queue,
+                                        std::uint64_t parent) {
+  const int direction = spanDirection(parent);
+  const int offset = spanRowOffset(parent) + direction * kScreenWidth;
+  if (offset < area.topOffset || offset > area.bottomOffset) return queue;
+  std::uint8_t* row = area.pixels + offset;
+  const int a = spanFirst(parent);
+  const int parentLast = a + spanLength(parent) - 1;
+  int x = firstOpen(area, row, a, parentLast);
+  if (x > parentLast) return queue;
+
+  // The first child also reaches left when it starts right at the parent's start.
+  const int first = x == a ? runStart(area, row, a) : x;
+  int last = runEnd(area, row, x);
+  const bool leftChanged = first < a && paintRun(area, row, first, a - 1);
+  const bool restChanged = paintRun(area, row, first < a ? a : first, last);
+  if (leftChanged && a - first >= 2 && !push(storage, queue, packSpan(offset, first, a - 1, -direction))) return queue;
+  if ((leftChanged || restChanged) && !push(storage, queue, packSpan(offset, first, last, direction))) return queue;
+
+  // Further runs that start under the parent; the last may reach beyond it.
+  for (x = last + 1; x <= parentLast; x = last + 1) {
+    x = firstOpen(area, row, x, parentLast);
+    if (x > parentLast) break;
+    last = runEnd(area, row, x);
+    if (paintRun(area, row, x, last) && !push(storage, queue, packSpan(offset, x, last, direction))) return queue;
+  }
+
+  // The overhang past the parent looks back, without the column next to the
+  // parent's end: that pixel on the parent's row is a border pixel.
+  if (last - parentLast >= 2) push(storage, queue, packSpan(offset, parentLast + 2, last, -direction));
+  return queue;
 }
 
 }  // namespace
 
-// One run of the fill: the colours, the viewport's bounds and the queue.
-class Surface::FillRun {
- public:
-  FillRun(Surface& surface, std::uint8_t paint, std::uint8_t border)
-      : surface_(surface),
-        pixels_(surface.pixels_.data()),
-        view_(surface.viewport_),
-        paint_(paint),
-        border_(border),
-        queue_(surface.fillQueue_) {}
+std::size_t Surface::FillRun::run(Surface& surface, Pixel seed, std::uint8_t paint, std::uint8_t border) {
+  const Viewport& view = surface.viewport_;
+  const FillArea area{surface.pixels_.data(), view.xmin, view.xmax, view.ymin * kScreenWidth,
+                      view.ymax * kScreenWidth, paint, border, kLowBits * border};
+  const QueueStorage storage{surface.fillQueue_, surface.fillQueueLimit_, surface.errors_};
+  FillQueue queue{storage.spans.data(), storage.spans.empty() ? 0 : storage.spans.size() - 1, 0, 0, 0,
+                  std::min(storage.limit, storage.spans.size()), false};
 
-  void run(Pixel seed) {
-    std::uint8_t* row = rowAt(seed.y);
-    if (row[seed.x] == border_) return;
-    const int first = seed.x - static_cast<int>(trailingOthers(row + view_.xmin, seed.x - view_.xmin, border_));
-    const int last = runEnd(row, seed.x);
-    paint(row, first, last);
-    const FillSpan seedSpan{static_cast<std::int16_t>(seed.y), static_cast<std::int16_t>(first),
-                            static_cast<std::int16_t>(last - first + 1), 0};
-    if (!push(seedSpan, +1)) return;
-    if (!process(seedSpan, -1)) return;
-    while (count_ > 0) {
-      const FillSpan span = queue_[head_];
-      head_ = (head_ + 1) & (queue_.size() - 1);
-      --count_;
-      if (!process(span, span.direction)) return;
+  const int seedOffset = seed.y * kScreenWidth;
+  std::uint8_t* seedRow = area.pixels + seedOffset;
+  if (seedRow[seed.x] == border) return 0;
+  const int first = runStart(area, seedRow, seed.x);
+  const int last = runEnd(area, seedRow, seed.x);
+  paintRun(area, seedRow, first, last);
+  if (!push(storage, queue, packSpan(seedOffset, first, last, +1))) return queue.peak;
+  // The seed span looks up at once, before anything is taken from the queue.
+  queue = processSpan(area, storage, queue, packSpan(seedOffset, first, last, -1));
+
+  while (!queue.full && queue.count > 0) {
+    const std::uint64_t parent = queue.spans[queue.head];
+    queue.head = (queue.head + 1) & queue.mask;
+    --queue.count;
+    // A one-pixel parent over a one-pixel child, as in thin strokes, is done
+    // here: no left part, no further runs, no overhang, and the child is the
+    // parent moved on by a row.
+    const int stride = spanDirection(parent) * kScreenWidth;
+    const int offset = spanRowOffset(parent) + stride;
+    const int a = spanFirst(parent);
+    if (spanLength(parent) == 1 && offset >= area.topOffset && offset <= area.bottomOffset && a > area.xmin &&
+        a < area.xmax) {
+      std::uint8_t* p = area.pixels + offset + a;
+      if (p[0] != border && p[-1] == border && p[1] == border) {
+        if (p[0] != paint) {
+          p[0] = paint;
+          push(storage, queue, parent + std::uint64_t(std::int64_t(stride)));
+        }
+        continue;
+      }
     }
+    queue = processSpan(area, storage, queue, parent);
   }
-
-  std::size_t peak() const { return peak_; }
-
- private:
-  std::uint8_t* rowAt(int y) const { return pixels_ + y * kScreenWidth; }
-
-  // The last column of the run that starts at x: up to a border pixel or the
-  // viewport's right edge.
-  int runEnd(const std::uint8_t* row, int x) const {
-    return x + static_cast<int>(findEqual(row + x, view_.xmax - x + 1, border_)) - 1;
-  }
-
-  // Paints columns first..last; true if any of them did not have the paint colour.
-  bool paint(std::uint8_t* row, int first, int last) const {
-    const auto length = static_cast<std::size_t>(last - first + 1);
-    if (!anyOther(row + first, length, paint_)) return false;
-    std::memset(row + first, paint_, length);
-    return true;
-  }
-
-  // Processes one parent span looking in `direction`; false once the fill
-  // must stop (the queue is full).
-  bool process(const FillSpan& parent, int direction) {
-    const int y = parent.row + direction;
-    if (y < view_.ymin || y > view_.ymax) return true;
-    std::uint8_t* row = rowAt(y);
-    const int a = parent.first;
-    const int parentLast = a + parent.length - 1;
-
-    int x = a + static_cast<int>(findOther(row + a, parent.length, border_));
-    if (x > parentLast) return true;
-
-    // The first child also reaches left when it starts right at the parent's start.
-    int first = x;
-    if (x == a) first = a - static_cast<int>(trailingOthers(row + view_.xmin, a - view_.xmin, border_));
-    int last = runEnd(row, x);
-    const bool leftChanged = first < a && paint(row, first, a - 1);
-    const bool restChanged = paint(row, a > first ? a : first, last);
-    if (leftChanged && a - first >= 2 && !push(span(y, first, a - 1), -direction)) return false;
-    if ((leftChanged || restChanged) && !push(span(y, first, last), direction)) return false;
-
-    // Further runs that start under the parent; the last may reach beyond it.
-    x = last + 1;
-    while (x <= parentLast) {
-      x += static_cast<int>(findOther(row + x, parentLast - x + 1, border_));
-      if (x > parentLast) break;
-      const int runLast = runEnd(row, x);
-      if (paint(row, x, runLast) && !push(span(y, x, runLast), direction)) return false;
-      last = runLast;
-      x = runLast + 1;
-    }
-
-    // The overhang past the parent looks back, without the column next to the
-    // parent's end: that pixel on the parent's row is a border pixel.
-    const int overhang = last - parentLast;
-    if (overhang >= 2 && !push(span(y, parentLast + 2, last), -direction)) return false;
-    return true;
-  }
-
-  static FillSpan span(int y, int first, int last) {
-    return {static_cast<std::int16_t>(y), static_cast<std::int16_t>(first), static_cast<std::int16_t>(last - first + 1),
-            0};
-  }
-
-  bool push(FillSpan span, int direction) {
-    if (count_ >= surface_.fillQueueLimit_) {
-      surface_.errors_.raise(kOutOfMemory);
-      return false;
-    }
-    if (count_ == queue_.size()) grow();
-    span.direction = static_cast<std::int8_t>(direction);
-    queue_[(head_ + count_) & (queue_.size() - 1)] = span;
-    ++count_;
-    if (count_ > peak_) peak_ = count_;
-    return true;
-  }
-
-  // Doubles the ring, keeping the queue's order.
-  void grow() {
-    std::vector<FillSpan> larger(queue_.empty() ? 256 : queue_.size() * 2);
-    for (std::size_t i = 0; i < count_; ++i) larger[i] = queue_[(head_ + i) & (queue_.size() - 1)];
-    queue_.swap(larger);
-    head_ = 0;
-  }
-
-  Surface& surface_;
-  std::uint8_t* pixels_;
-  const Viewport view_;
-  const std::uint8_t paint_, border_;
-  std::vector<FillSpan>& queue_;  // capacity a power of two
-  std::size_t head_ = 0;
-  std::size_t count_ = 0;
-  std::size_t peak_ = 0;
-};
+  return queue.peak;
+}
 
 void Surface::fillFrom(Pixel seed, int paint, int border) {
   if (mode_ != DisplayMode::graphics || !insideViewport(seed)) return;
   const auto asDrawn = [](int colour) { return static_cast<std::uint8_t>(colour >= 0 && colour < 16 ? colour : 15); };
-  FillRun fill(*this, asDrawn(paint), asDrawn(border));
-  fill.run(seed);
-  lastFillQueuePeak_ = fill.peak();
+  lastFillQueuePeak_ = FillRun::run(*this, seed, asDrawn(paint), asDrawn(border));
   touch();
 }
 

@@ -131,11 +131,9 @@ class Surface {
     double sx, sy;
     float lastX, lastY;  // logical last point
   };
-  // One pending span of the flood fill: a row, its columns and where to look next.
-  struct FillSpan {
-    std::int16_t row, first, length;
-    std::int8_t direction;  // -1 up, +1 down
-  };
+  // One pending span of the flood fill, packed in one word: its row, first
+  // column and length, and where to look next (up or down).
+  using FillSpan = std::uint64_t;
   class FillRun;  // the fill itself (floodfill.cpp)
 
   Pixel resolve(PointSpec p);

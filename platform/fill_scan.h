@@ -1,0 +1,86 @@
+// Word-wide scans over a row of pixels for the flood fill: finding the first
+// pixel of a colour or of any other colour, counting from the end, and
+// testing a run for a colour, eight pixels per step (memchr where the C
+// library's vector code is faster still).
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace vanto::scan {
+
+inline constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
+inline constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+inline constexpr std::uint64_t kSevenBits = 0x7f7f7f7f7f7f7f7full;
+
+inline std::uint64_t load(const std::uint8_t* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// The high bit of each byte of `word` that is zero, and no other bit.
+inline std::uint64_t zeroBytes(std::uint64_t word) { return ~(((word & kSevenBits) + kSevenBits) | word | kSevenBits); }
+
+// Memory positions (0..7) of the lowest / highest flagged byte.
+inline std::size_t firstFlagged(std::uint64_t flags) {
+  if constexpr (std::endian::native == std::endian::little) return static_cast<std::size_t>(std::countr_zero(flags)) / 8;
+  return static_cast<std::size_t>(std::countl_zero(flags)) / 8;
+}
+inline std::size_t lastFlagged(std::uint64_t flags) {
+  if constexpr (std::endian::native == std::endian::little) return 7 - static_cast<std::size_t>(std::countl_zero(flags)) / 8;
+  return 7 - static_cast<std::size_t>(std::countr_zero(flags)) / 8;
+}
+
+// Index of the first byte of p[0..n) that differs from value, or n.
+inline std::size_t findOther(const std::uint8_t* p, std::size_t n, std::uint8_t value) {
+  const std::uint64_t pattern = kLowBits * value;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const std::uint64_t differing = load(p + i) ^ pattern;
+    if (differing != 0) return i + firstFlagged(~zeroBytes(differing) & kHighBits);
+  }
+  for (; i < n; ++i)
+    if (p[i] != value) return i;
+  return n;
+}
+
+// Index of the first byte of p[0..n) equal to value, or n.
+inline std::size_t findEqual(const std::uint8_t* p, std::size_t n, std::uint8_t value) {
+  if (n == 0 || p[0] == value) return 0;
+  const void* found = std::memchr(p, value, n);
+  return found ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - p) : n;
+}
+
+// Number of bytes at the end of p[0..n) that differ from value.
+inline std::size_t trailingOthers(const std::uint8_t* p, std::size_t n, std::uint8_t value) {
+  const std::uint64_t pattern = kLowBits * value;
+  std::size_t i = n;
+  for (; i >= 8; i -= 8) {
+    const std::uint64_t equal = zeroBytes(load(p + i - 8) ^ pattern);
+    if (equal != 0) return n - (i - 8 + lastFlagged(equal)) - 1;
+  }
+  while (i > 0 && p[i - 1] != value) --i;
+  return n - i;
+}
+
+// Whether any byte of p[0..n) differs from value.
+inline bool anyOther(const std::uint8_t* p, std::size_t n, std::uint8_t value) {
+  if (n == 0) return false;
+  if (p[0] != value) return true;
+  const std::uint64_t pattern = kLowBits * value;
+  std::size_t i = 0;
+  std::uint64_t differing = 0;
+  for (; i + 32 <= n; i += 32)
+    differing |= (load(p + i) ^ pattern) | (load(p + i + 8) ^ pattern) | (load(p + i + 16) ^ pattern) |
+                 (load(p + i + 24) ^ pattern);
+  for (; i + 8 <= n; i += 8) differing |= load(p + i) ^ pattern;
+  if (differing != 0) return true;
+  for (; i < n; ++i)
+    if (p[i] != value) return true;
+  return false;
+}
+
+}  // namespace vanto::scan
