@@ -36,7 +36,7 @@ const std::array<MarkLetter, kMarkNameLength> kMarkNameLetters = {{
   {'L', "d12 r4 bu12 br2"},
   {'L', "d12 r4 bu12 br2"},
   {'O', "br1 r3 f1 d10 g1 l3 h1 u10 e1 br6"},
-  {'W', "d12 e4 f4 u12"},
+  {'W', "d5 f1 d5 f1 e1 u4 e1 f1 d4 f1 e1 u5 e1 u5"},
 }};
 // clang-format on
 
