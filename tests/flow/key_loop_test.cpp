@@ -150,6 +150,17 @@ TEST_F(KeyLoop, IgnoresEveryOtherKey) {
   EXPECT_EQ(state().cursorCell, was.cursorCell);
 }
 
+TEST_F(KeyLoop, ACursorOutsideTheGridStoresNothingAndAMoveBringsItBack) {
+  // Only a damaged saved game can do this; the entries must stay in bounds.
+  for (CellIndex bad : {0, 126, 32767}) {
+    state().cursorCell = bad;
+    play({letterKey('h'), namedKey(Key::space), letterKey('j')});
+    for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) ASSERT_EQ(state().cellEntries[cell], "") << cell;
+    play({namedKey(Key::right)});
+    EXPECT_EQ(state().cursorCell, 1);
+  }
+}
+
 TEST_F(KeyLoop, EscLeavesAtOnce) {
   keys.add({namedKey(Key::escape), letterKey('z'), namedKey(Key::right)});
   runKeyLoop(program);
