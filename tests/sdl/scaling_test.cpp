@@ -1,0 +1,60 @@
+// Where the picture lands in windows of every shape, and which sizes take the
+// smooth stage.
+#include "hosts/sdl/scaling.h"
+
+#include <gtest/gtest.h>
+
+namespace vanto {
+namespace {
+
+TEST(Letterbox, KeepsFourToThreeCentredOnBlack) {
+  struct Case {
+    int width, height;
+    PictureRect picture;
+  };
+  const Case cases[] = {
+      {640, 480, {0, 0, 640, 480}},          // exact
+      {1280, 960, {0, 0, 1280, 960}},
+      {1920, 1080, {240, 0, 1440, 1080}},    // wide: bars left and right
+      {800, 1000, {0, 200, 800, 600}},       // tall: bars above and below
+      {1001, 750, {0, 0, 1000, 750}},        // one spare column goes to the right
+      {3, 2, {0, 0, 2, 2}},
+      {0, 480, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(letterbox(c.width, c.height), c.picture) << c.width << "x" << c.height;
+  }
+}
+
+TEST(SharpStretch, WholeMultiplesFirstThenSmooth) {
+  struct Case {
+    int sourceWidth, sourceHeight, pictureWidth, pictureHeight;
+    SharpStretch stretch;
+  };
+  const Case cases[] = {
+      {640, 480, 640, 480, {640, 480, false}},
+      {640, 480, 1920, 1440, {1920, 1440, false}},  // 3x: nearest only
+      {640, 480, 1440, 1080, {1280, 960, true}},    // 2x, then smooth to 2.25x
+      {640, 480, 600, 450, {640, 480, true}},       // below 1x: smooth down from 1x
+      // The text mode in a 4:3 picture: as tall as 480 lines would be.
+      {640, 400, 640, 480, {640, 400, true}},
+      {640, 400, 1280, 960, {1280, 800, true}},
+      {640, 400, 3200, 2400, {3200, 2400, false}},  // 5x across, 6x down: whole both ways
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sharpStretch(c.sourceWidth, c.sourceHeight, c.pictureWidth, c.pictureHeight), c.stretch)
+        << c.sourceWidth << "x" << c.sourceHeight << " to " << c.pictureWidth << "x" << c.pictureHeight;
+  }
+}
+
+TEST(WindowScale, LargestWholeMultipleThatFits) {
+  EXPECT_EQ(windowScaleFor(1920, 1080), 2);
+  EXPECT_EQ(windowScaleFor(1920, 1440), 3);
+  EXPECT_EQ(windowScaleFor(1919, 1440), 2);  // the width decides
+  EXPECT_EQ(windowScaleFor(3840, 2160), 4);
+  EXPECT_EQ(windowScaleFor(640, 480), 1);
+  EXPECT_EQ(windowScaleFor(320, 200), 1);  // never below 1x
+}
+
+}  // namespace
+}  // namespace vanto
