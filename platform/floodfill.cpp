@@ -38,8 +38,7 @@ constexpr int spanFirst(std::uint64_t span) { return int((span >> 32) & 0xffff);
 constexpr int spanLength(std::uint64_t span) { return int((span >> 48) & 0x7fff); }
 constexpr int spanDirection(std::uint64_t span) { return (span & kUpBit) != 0 ? -1 : +1; }
 
-// What the fill paints in: passed by value, so that the compiler may keep it
-// in registers although every pixel write could alias anything.
+// What the fill paints in.
 struct FillArea {
   std::uint8_t* pixels;
   int xmin, xmax, topOffset, bottomOffset;  // rows as offsets y * width
@@ -47,8 +46,8 @@ struct FillArea {
   std::uint64_t borders;  // the border colour in every byte
 };
 
-// The pending spans: a ring whose size is a power of two, likewise by value.
-// `room` is where the next push must grow the ring or give up.
+// The pending spans: a ring whose size is a power of two. `room` is where the
+// next push must grow the ring or give up.
 struct FillQueue {
   std::uint64_t* spans;
   std::size_t mask, head, count, peak, room;
@@ -61,11 +60,11 @@ struct QueueStorage {
   ErrorChannel& errors;
 };
 
-[[gnu::noinline]] FillQueue makeRoom(const QueueStorage& storage, FillQueue queue) {
+[[gnu::noinline]] void makeRoom(const QueueStorage& storage, FillQueue& queue) {
   if (queue.count >= storage.limit) {
     storage.errors.raise(kOutOfMemory);
     queue.full = true;
-    return queue;
+    return;
   }
   std::vector<std::uint64_t> larger(storage.spans.empty() ? 256 : storage.spans.size() * 2);
   for (std::size_t i = 0; i < queue.count; ++i) larger[i] = queue.spans[(queue.head + i) & queue.mask];
@@ -74,12 +73,11 @@ struct QueueStorage {
   queue.mask = storage.spans.size() - 1;
   queue.head = 0;
   queue.room = std::min(storage.limit, storage.spans.size());
-  return queue;
 }
 
 inline bool push(const QueueStorage& storage, FillQueue& queue, std::uint64_t span) {
   if (queue.count >= queue.room) {
-    queue = makeRoom(storage, queue);
+    makeRoom(storage, queue);
     if (queue.full) return false;
   }
   queue.spans[(queue.head + queue.count) & queue.mask] = span;
@@ -141,37 +139,36 @@ inline bool paintRun(const FillArea& area, std::uint8_t* row, int first, int las
 
 // Processes one parent span: looks at the next row in its direction, paints
 // the runs found there and queues them as the steps say.
-[[gnu::noinline]] FillQueue processSpan(const FillArea area, const QueueStorage& storage, FillQueue queue,
-                                        std::uint64_t parent) {
+[[gnu::noinline]] void processSpan(const FillArea& area, const QueueStorage& storage, FillQueue& queue,
+                                   std::uint64_t parent) {
   const int direction = spanDirection(parent);
   const int offset = spanRowOffset(parent) + direction * kScreenWidth;
-  if (offset < area.topOffset || offset > area.bottomOffset) return queue;
+  if (offset < area.topOffset || offset > area.bottomOffset) return;
   std::uint8_t* row = area.pixels + offset;
   const int a = spanFirst(parent);
   const int parentLast = a + spanLength(parent) - 1;
   int x = firstOpen(area, row, a, parentLast);
-  if (x > parentLast) return queue;
+  if (x > parentLast) return;
 
   // The first child also reaches left when it starts right at the parent's start.
   const int first = x == a ? runStart(area, row, a) : x;
   int last = runEnd(area, row, x);
   const bool leftChanged = first < a && paintRun(area, row, first, a - 1);
   const bool restChanged = paintRun(area, row, first < a ? a : first, last);
-  if (leftChanged && a - first >= 2 && !push(storage, queue, packSpan(offset, first, a - 1, -direction))) return queue;
-  if ((leftChanged || restChanged) && !push(storage, queue, packSpan(offset, first, last, direction))) return queue;
+  if (leftChanged && a - first >= 2 && !push(storage, queue, packSpan(offset, first, a - 1, -direction))) return;
+  if ((leftChanged || restChanged) && !push(storage, queue, packSpan(offset, first, last, direction))) return;
 
   // Further runs that start under the parent; the last may reach beyond it.
   for (x = last + 1; x <= parentLast; x = last + 1) {
     x = firstOpen(area, row, x, parentLast);
     if (x > parentLast) break;
     last = runEnd(area, row, x);
-    if (paintRun(area, row, x, last) && !push(storage, queue, packSpan(offset, x, last, direction))) return queue;
+    if (paintRun(area, row, x, last) && !push(storage, queue, packSpan(offset, x, last, direction))) return;
   }
 
   // The overhang past the parent looks back, without the column next to the
   // parent's end: that pixel on the parent's row is a border pixel.
   if (last - parentLast >= 2) push(storage, queue, packSpan(offset, parentLast + 2, last, -direction));
-  return queue;
 }
 
 }  // namespace
@@ -192,30 +189,44 @@ std::size_t Surface::FillRun::run(Surface& surface, Pixel seed, std::uint8_t pai
   paintRun(area, seedRow, first, last);
   if (!push(storage, queue, packSpan(seedOffset, first, last, +1))) return queue.peak;
   // The seed span looks up at once, before anything is taken from the queue.
-  queue = processSpan(area, storage, queue, packSpan(seedOffset, first, last, -1));
+  processSpan(area, storage, queue, packSpan(seedOffset, first, last, -1));
 
+  // The queue and the viewport again, where the short loop below keeps them
+  // in registers.
+  std::uint8_t* const pixels = area.pixels;
+  const int xmin = area.xmin, xmax = area.xmax, topOffset = area.topOffset, bottomOffset = area.bottomOffset;
   while (!queue.full && queue.count > 0) {
-    const std::uint64_t parent = queue.spans[queue.head];
-    queue.head = (queue.head + 1) & queue.mask;
-    --queue.count;
-    // A one-pixel parent over a one-pixel child, as in thin strokes, is done
+    // One-pixel parents over one-pixel children, as in thin strokes, are done
     // here: no left part, no further runs, no overhang, and the child is the
-    // parent moved on by a row.
-    const int stride = spanDirection(parent) * kScreenWidth;
-    const int offset = spanRowOffset(parent) + stride;
-    const int a = spanFirst(parent);
-    if (spanLength(parent) == 1 && offset >= area.topOffset && offset <= area.bottomOffset && a > area.xmin &&
-        a < area.xmax) {
-      std::uint8_t* p = area.pixels + offset + a;
-      if (p[0] != border && p[-1] == border && p[1] == border) {
-        if (p[0] != paint) {
-          p[0] = paint;
-          push(storage, queue, parent + std::uint64_t(std::int64_t(stride)));
-        }
-        continue;
+    // parent moved on by a row. Taking a span off leaves room for its child,
+    // so the ring needs no checks and its peak cannot grow.
+    std::uint64_t* const spans = queue.spans;
+    const std::size_t mask = queue.mask;
+    std::size_t head = queue.head, count = queue.count;
+    std::uint64_t parent = 0;
+    bool other = false;
+    while (count > 0) {
+      parent = spans[head];
+      head = (head + 1) & mask;
+      --count;
+      const int stride = spanDirection(parent) * kScreenWidth;
+      const int offset = spanRowOffset(parent) + stride;
+      const int a = spanFirst(parent);
+      const int at = offset + a;
+      if (spanLength(parent) != 1 || offset < topOffset || offset > bottomOffset || a <= xmin || a >= xmax ||
+          pixels[at] == border || pixels[at - 1] != border || pixels[at + 1] != border) {
+        other = true;
+        break;
+      }
+      if (pixels[at] != paint) {
+        pixels[at] = paint;
+        spans[(head + count) & mask] = parent + std::uint64_t(std::int64_t(stride));
+        ++count;
       }
     }
-    queue = processSpan(area, storage, queue, parent);
+    queue.head = head;
+    queue.count = count;
+    if (other) processSpan(area, storage, queue, parent);
   }
   return queue.peak;
 }
