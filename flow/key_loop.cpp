@@ -65,23 +65,30 @@ void runKeyLoop(Program& program) {
   }
 }
 
-void eraseSquare(Program& program) {
+void wipeLetter(Program& program) {
   Surface& surface = program.console.surface();
   // The fill is bounded by black, so it stays inside the square and leaves its
   // black label standing while the blue letter and the red mark turn grey.
   surface.plot(letterOrigin(program.state), kSquareColour);
   surface.floodFill(letterOrigin(program.state), kSquareColour, 0);
-  drawCursorMark(program.state, surface);
+}
+
+void drawLetter(Program& program, const CellEntry& entry) {
+  Surface& surface = program.console.surface();
+  surface.plot(letterOrigin(program.state), kSquareColour);  // places the pen without a mark
+  drawLetterGlyph(surface, program.letterGlyphs, entry, kLetterColour);
+}
+
+void eraseSquare(Program& program) {
+  wipeLetter(program);
+  drawCursorMark(program.state, program.console.surface());
 }
 
 void typeLetter(Program& program, const CellEntry& letter) {
-  GameState& state = program.state;
-  CellEntry* entry = cursorEntry(state);
+  CellEntry* entry = cursorEntry(program.state);
   if (entry == nullptr || !entry->empty()) eraseSquare(program);
   if (entry) *entry = letter;
-  Surface& surface = program.console.surface();
-  surface.plot(letterOrigin(state), kSquareColour);  // places the pen without a mark
-  drawLetterGlyph(surface, program.letterGlyphs, letter, kLetterColour);
+  drawLetter(program, letter);
 }
 
 }  // namespace vanto

@@ -27,4 +27,11 @@ void eraseSquare(Program& program);
 // Stores a letter "A".."Z" in the cursor square and draws it in blue.
 void typeLetter(Program& program, const CellEntry& letter);
 
+// The two halves of editing a square, also used when a saved game is shown or
+// renewed: repaint the cursor square's letter grey (the mark is not redrawn),
+// and draw an entry's letter in blue at its origin (an empty entry draws
+// nothing).
+void wipeLetter(Program& program);
+void drawLetter(Program& program, const CellEntry& entry);
+
 }  // namespace vanto

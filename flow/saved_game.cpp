@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "art/side_panel.h"
+#include "flow/key_loop.h"
 #include "flow/save_file.h"
 #include "puzzle/navigator.h"
 
@@ -97,19 +98,6 @@ CellEntry entryFromByte(const SaveFileContents& contents, int cell, int& hasProg
   return CellEntry(1, byte);
 }
 
-void drawLetterAtCursor(Program& program, const CellEntry& entry) {
-  Surface& surface = program.console.surface();
-  surface.plot(PointSpec::at(program.state.cursorX + 1, program.state.cursorY - 2), 7);
-  drawLetterGlyph(surface, program.letterGlyphs, entry, 1);
-}
-
-void eraseLetterAtCursor(Program& program) {
-  Surface& surface = program.console.surface();
-  const PointSpec erasePoint = PointSpec::at(program.state.cursorX + 1, program.state.cursorY - 2);
-  surface.plot(erasePoint, 7);
-  surface.floodFill(erasePoint, 7, 0);
-}
-
 }  // namespace
 
 void errorTrap(Program& program) {
@@ -140,7 +128,7 @@ void loadSavedGame(Program& program) {
     state.cursorCell = cell;
     placeCursor(state, program.clueBook, screen);
     state.cellEntries[cell] = entry;
-    drawLetterAtCursor(program, entry);
+    drawLetter(program, entry);
   }
 
   if (state.fileHasProgress == 1) {
@@ -168,7 +156,7 @@ void offerContinueOrRenew(Program& program) {
       state.cellEntries[cell].clear();
       state.cursorCell = cell;
       placeCursor(state, program.clueBook, screen);
-      eraseLetterAtCursor(program);
+      wipeLetter(program);
     }
     state.cursorCell = state.savedCursorCell;
     state.cluesFollowCursor = 1;
