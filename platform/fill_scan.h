@@ -1,7 +1,7 @@
-// Word-wide scans over a row of pixels for the flood fill: finding the first
-// pixel of a colour or of any other colour, counting from the end, and
-// testing a run for a colour, eight pixels per step (memchr where the C
-// library's vector code is faster still).
+// Word-wide scans and writes over a row of pixels, for the flood fill and the
+// lines: finding the first pixel of a colour or of any other colour, counting
+// from the end, testing a run for a colour, eight pixels per step (memchr where
+// the C library's vector code is faster still), and setting a run.
 #pragma once
 
 #include <bit>
@@ -81,6 +81,26 @@ inline bool anyOther(const std::uint8_t* p, std::size_t n, std::uint8_t value) {
   for (; i < n; ++i)
     if (p[i] != value) return true;
   return false;
+}
+
+// Sets p[0..n) to colour. Short runs, the most common in lines and thin
+// shapes, are a few overlapping stores instead of a call to memset.
+inline void setRun(std::uint8_t* p, std::size_t n, std::uint8_t colour) {
+  if (n >= 16) {
+    std::memset(p, colour, n);
+  } else if (n >= 8) {
+    const std::uint64_t word = kLowBits * colour;
+    std::memcpy(p, &word, 8);
+    std::memcpy(p + n - 8, &word, 8);
+  } else if (n >= 4) {
+    const std::uint32_t word = 0x01010101u * colour;
+    std::memcpy(p, &word, 4);
+    std::memcpy(p + n - 4, &word, 4);
+  } else if (n > 0) {
+    p[0] = colour;
+    p[n / 2] = colour;
+    p[n - 1] = colour;
+  }
 }
 
 }  // namespace vanto::scan

@@ -124,16 +124,8 @@ inline int runStart(const FillArea& area, const std::uint8_t* row, int x) {
 inline bool paintRun(const FillArea& area, std::uint8_t* row, int first, int last) {
   std::uint8_t* p = row + first;
   const auto length = static_cast<std::size_t>(last - first + 1);
-  if (length < 16) {
-    bool changed = false;
-    for (std::size_t i = 0; i < length; ++i) {
-      changed |= p[i] != area.paint;
-      p[i] = area.paint;
-    }
-    return changed;
-  }
   if (!anyOther(p, length, area.paint)) return false;
-  std::memset(p, area.paint, length);
+  setRun(p, length, area.paint);
   return true;
 }
 

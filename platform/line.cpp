@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/fill_scan.h"
 #include "platform/surface.h"
 
 namespace vanto {
@@ -83,23 +84,28 @@ void rasterise(std::uint8_t* pixels, Pixel first, Pixel second, std::uint8_t col
   const int step = end.y >= start.y ? 1 : -1;
   std::uint8_t* origin = pixels + start.y * kScreenWidth + start.x;
 
-  if (dx > dy) {
-    // Rows of equal y are written as runs.
-    const int denominator = 4 * dx;
-    int remainder = 3 * dx;
-    int row = 0;
+  if (dy == 0) {
+    std::memset(origin, colour, static_cast<std::size_t>(dx + 1));
+  } else if (dx > dy) {
+    // One run per row: row k + 1 begins at the first j with
+    // 4*j*dy + 3*dx >= 4*(k + 1)*dx, that is ceil((4*k + 1)*dx / (4*dy)),
+    // kept as a quotient and remainder that grow by 4*dx per row.
+    const int denominator = 4 * dy;
+    const int quotientStep = 4 * dx / denominator, remainderStep = 4 * dx % denominator;
+    int quotient = (dx + denominator - 1) / denominator, remainder = (dx + denominator - 1) % denominator;
     int runStart = 0;
-    for (int j = 1; j <= dx; ++j) {
-      remainder += 4 * dy;
+    for (int k = 0; k <= dy; ++k) {
+      const int next = k == dy ? dx + 1 : quotient;
+      quotient += quotientStep;
+      remainder += remainderStep;
       if (remainder >= denominator) {
         remainder -= denominator;
-        std::memset(origin + row * step * kScreenWidth + runStart, colour, static_cast<std::size_t>(j - runStart));
-        ++row;
-        runStart = j;
+        ++quotient;
       }
+      scan::setRun(origin + k * step * kScreenWidth + runStart, static_cast<std::size_t>(next - runStart), colour);
+      runStart = next;
     }
-    std::memset(origin + row * step * kScreenWidth + runStart, colour, static_cast<std::size_t>(dx + 1 - runStart));
-  } else if (dy > 0) {
+  } else {
     const int denominator = 4 * dy;
     int remainder = 3 * dy;
     int column = 0;
@@ -111,8 +117,6 @@ void rasterise(std::uint8_t* pixels, Pixel first, Pixel second, std::uint8_t col
         ++column;
       }
     }
-  } else {
-    *origin = colour;
   }
 }
 

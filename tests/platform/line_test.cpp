@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "platform/surface.h"
@@ -58,6 +59,34 @@ TEST_F(LineTest, SetsThePixelsOfTheSteppingRule) {
     surface->clearScreen();
     surface->drawLine(PointSpec::at(c.from.x, c.from.y), PointSpec::at(c.to.x, c.to.y), 4);
     EXPECT_EQ(pixelsOf(4), sorted(c.expected));
+  }
+}
+
+// Every pixel of the rule, one at a time, on lines of all slopes.
+TEST_F(LineTest, MatchesTheSteppingRuleOnRandomLines) {
+  constexpr int kBox = 100;  // lines within a corner, so that each check is quick
+  std::mt19937 random(4);
+  for (int trial = 0; trial < 500; ++trial) {
+    const Pixel from{int(random() % kBox), int(random() % kBox)};
+    const Pixel to{int(random() % kBox), trial % 3 == 0 ? (from.y + int(random() % 5)) % kBox : int(random() % kBox)};
+    SCOPED_TRACE(testing::Message() << from.x << "," << from.y << " - " << to.x << "," << to.y);
+    surface->fillBox(PointSpec::at(0, 0), PointSpec::at(kBox - 1, kBox - 1), 0);
+    surface->lineBetween(from, to, trial % 2 ? 4 : 2);
+    const Pixel start = from.x <= to.x ? from : to, end = from.x <= to.x ? to : from;
+    const int dx = end.x - start.x, dy = std::abs(end.y - start.y), s = end.y >= start.y ? 1 : -1;
+    std::vector<Pixel> expected;
+    if (dx > dy) {
+      for (int j = 0; j <= dx; ++j) expected.push_back({start.x + j, start.y + s * ((4 * j * dy + 3 * dx) / (4 * dx))});
+    } else if (dy > 0) {
+      for (int j = 0; j <= dy; ++j) expected.push_back({start.x + (4 * j * dx + 3 * dy) / (4 * dy), start.y + s * j});
+    } else {
+      expected.push_back(start);
+    }
+    std::vector<Pixel> drawn;
+    for (int y = 0; y < kBox; ++y)
+      for (int x = 0; x < kBox; ++x)
+        if (surface->pixel(x, y) != 0) drawn.push_back({x, y});
+    ASSERT_EQ(drawn, sorted(expected));
   }
 }
 
