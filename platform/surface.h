@@ -60,9 +60,14 @@ class Surface {
   explicit Surface(ErrorChannel& errors);
 
   // Mode and state ----------------------------------------------------------
+  // Everything below setDisplayMode needs the graphics mode and otherwise
+  // raises Illegal function call. A colour argument below 0 or above 255 does
+  // the same and the operation does nothing else; 16..255 draw as 15.
   void setDisplayMode(DisplayMode mode);
   DisplayMode displayMode() const { return mode_; }
 
+  // Bad corners raise Illegal function call after the reset to the whole
+  // screen, which is then the viewport.
   void setViewport(int x1, int y1, int x2, int y2, Colour fill = {}, Colour frame = {});
   void resetViewport();
   void setWindow(double wx1, double wy1, double wx2, double wy2);
@@ -109,7 +114,7 @@ class Surface {
 
   // Pixels ---------------------------------------------------------------------------
   std::uint8_t pixel(int x, int y) const { return pixels_[y * kScreenWidth + x]; }
-  void setPixel(int x, int y, std::uint8_t colour);  // no clipping; bumps version()
+  void setPixel(int x, int y, std::uint8_t colour);  // not clipped to the viewport; bumps version()
   const std::uint8_t* pixels() const { return pixels_.data(); }
   std::uint8_t* pixelsForWriting();  // bumps version()
   // Bumped by every operation that may change a pixel; hosts compare it to
