@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -57,11 +58,25 @@ int runInWindow(const WindowOptions& options) {
   return exitCode;
 }
 
+// The drivers that can show a window here. SDL would otherwise fall back to
+// its invisible offscreen driver and run the game where no one sees it.
+std::string visibleVideoDrivers() {
+  std::string drivers;
+  auto add = [&drivers](const char* name) { drivers += drivers.empty() ? name : std::string(",") + name; };
+  if (const char* display = std::getenv("DISPLAY"); display && *display) add("x11");
+  if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) add("wayland");
+  add("KMSDRM");
+  return drivers;
+}
+
 }  // namespace
 
 int runWindowed(const WindowOptions& options) {
   // A windowed game should not switch the desktop's compositor off.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); !chosen || !*chosen) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleVideoDrivers().c_str());
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "vanto14: no display available (%s); try --headless\n", SDL_GetError());
     return 1;
