@@ -86,6 +86,20 @@ void rasterise(std::uint8_t* pixels, Pixel first, Pixel second, std::uint8_t col
 
   if (dy == 0) {
     std::memset(origin, colour, static_cast<std::size_t>(dx + 1));
+  } else if (dx > dy && dx < 32) {
+    // Short lines, such as the strokes of the lettering, pixel by pixel: the
+    // run arithmetic below costs two divisions.
+    const int denominator = 4 * dx;
+    int remainder = 3 * dx;
+    int row = 0;
+    for (int j = 0; j <= dx; ++j) {
+      origin[row * step * kScreenWidth + j] = colour;
+      remainder += 4 * dy;
+      if (remainder >= denominator) {
+        remainder -= denominator;
+        ++row;
+      }
+    }
   } else if (dx > dy) {
     // One run per row: row k + 1 begins at the first j with
     // 4*j*dy + 3*dx >= 4*(k + 1)*dx, that is ceil((4*k + 1)*dx / (4*dy)),
