@@ -36,6 +36,7 @@ WindowSession::WindowSession(WindowDisplay& display, Console& console)
     : display_(display), console_(console), keyboard_(console.keyboard) {
   refreshMs_ = display_.refreshIntervalMs();
   if (const char* path = std::getenv("VANTO14_FRAME_LOG"); path && *path) frameLog_ = std::fopen(path, "w");
+  log("refresh_us", static_cast<int>(std::lround(refreshMs_ * 1000)));
   SDL_StartTextInput();
 }
 
