@@ -36,7 +36,11 @@ start_xvfb() {
 start_game() {
   local folder=$1
   shift
-  (cd "$folder" && HOME="$folder" exec "$@" >"$folder/stdout.txt" 2>"$folder/stderr.txt") &
+  # In a sanitizer build the window's run checks everything but leaks: the
+  # OpenGL driver SDL loads and unloads leaves allocations no stack can name.
+  # The headless runs of the same tests keep the leak check.
+  (cd "$folder" && HOME="$folder" LSAN_OPTIONS="detect_leaks=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" exec "$@" \
+    >"$folder/stdout.txt" 2>"$folder/stderr.txt") &
   GAME_PID=$!
   local tries=0
   GAME_WINDOW=""

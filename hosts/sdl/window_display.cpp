@@ -37,7 +37,9 @@ bool WindowDisplay::open(const WindowOptions& options, std::string& error) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
     scale = windowScaleFor(usable.w, usable.h);
   }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Hidden until the renderer exists: making one may replace the window (to
+  // get a visual for OpenGL), and the player should see only the final one.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                              kScreenHeight * scale, flags);
@@ -54,6 +56,7 @@ bool WindowDisplay::open(const WindowOptions& options, std::string& error) {
     error = SDL_GetError();
     return false;
   }
+  SDL_ShowWindow(window_);
   colours_.resize(static_cast<std::size_t>(kScreenWidth * kScreenHeight));
   textFrame_.resize(static_cast<std::size_t>(kScreenWidth * kTextFrameHeight));
   return true;
