@@ -89,6 +89,9 @@ void WindowSession::pause(int counts) {
 }
 
 void WindowSession::holdUntilKeyOrClose() {
+  // The program has ended: keys it left unread and a key still held mean nothing now.
+  while (keyboard_.pending() > 0) keyboard_.pollKey();
+  typematic_.releaseAll();
   holdEnded_ = false;
   shown_.reset();
   while (!holdEnded_) {

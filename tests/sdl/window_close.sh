@@ -54,8 +54,12 @@ fi
 start_xvfb 3200 2400 || exit 1
 
 # 1. Close during play: the save prompt; a second close ends without saving.
+# Without --scale the window takes the largest multiple that fits: 5x here.
 mkdir -p "$work/one"
-start_game "$work/one" "$program" --scale 5 || exit 1
+start_game "$work/one" "$program" || exit 1
+geometry=$(xdotool getwindowgeometry "$GAME_WINDOW" | grep -o '[0-9]*x[0-9]*$')
+[ "$geometry" = "3200x2400" ] || fail "the window opened at $geometry, not 3200x2400"
+xdotool getwindowname "$GAME_WINDOW" | grep -q "Puzzle #14" || fail "the window's title does not name the game"
 press x k
 check close-during-play-typed "x k"
 "$xclose" "$GAME_WINDOW"

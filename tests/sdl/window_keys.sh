@@ -20,10 +20,11 @@ start_xvfb 3200 2400 || exit 1
 start_game "$work/window" "$program" --scale 5 || exit 1
 
 # Checkpoints: a name, the X keys that lead to it, and the same keys as
-# headless tokens. Keys under a lock are given as keycodes of Xvfb's standard
-# keymap (77 Num Lock, 66 Caps Lock, 79..90 the keypad, 114 Right, 51
-# backslash, 61 slash, 65 space, 57 n): given keysyms, xdotool presses the
-# locks itself to reach them, and the game would see those presses too.
+# headless tokens; "alt:A,B" holds Alt over the keys A and B. Keys under a
+# lock are given as keycodes of Xvfb's standard keymap (77 Num Lock, 66 Caps
+# Lock, 79..90 the keypad, 114 Right, 51 backslash, 61 slash, 65 space, 57 n):
+# given keysyms, xdotool presses the locks itself to reach them, and the game
+# would see those presses too.
 checkpoints=(
   "title||"
   "play|x|x"
@@ -32,6 +33,7 @@ checkpoints=(
   "keypad-num-lock-on|77 85 88 83|NumLock KP6 KP2 KP4"
   "num-lock-off-again|77 85|NumLock KP6"
   "caps-lock-and-shift|66 24 114 shift+25|CapsLock q Right W"
+  "alt-code|114 alt:85,84|Right Alt+65"
   "solution-on-backslash|51|\\"
   "back-to-play|65|Space"
   "solution-on-slash|61|/"
@@ -47,10 +49,17 @@ for entry in "${checkpoints[@]}"; do
   tokens="$tokens $headlessKeys"
   expected="$work/$name-expected.png"
   headless_screenshot "$work/headless-$name" "$tokens" "$expected" "$program" >/dev/null
-  if [ -n "$xkeys" ]; then
-    # shellcheck disable=SC2086
-    press $xkeys
-  fi
+  for key in $xkeys; do
+    case $key in
+      alt:*)
+        xdotool keydown Alt_L
+        # shellcheck disable=SC2046
+        press $(tr ',' ' ' <<<"${key#alt:}")
+        xdotool keyup Alt_L
+        ;;
+      *) press "$key" ;;
+    esac
+  done
   if expect_window "$expected" 15 "$work/$name-actual.png"; then
     echo "ok   $name"
   else
