@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "flow/keyboard_locks.h"
 #include "flow/program.h"
 #include "hosts/sdl/terminal_notice.h"
 #include "hosts/sdl/window_display.h"
@@ -49,7 +50,9 @@ int runInWindow(const WindowOptions& options) {
   try {
     exitCode = runProgram(*program);
   } catch (const RunStopped&) {
-    return 0;  // closed at a prompt: the run ends where it stood
+    // Closed at a prompt: the run ends where it stood, with the locks put back.
+    restoreKeyboardLocks(program->state, console->keyboard);
+    return 0;
   }
   printNoticeToTerminal(console->screen);
   if (console->screen.surface.displayMode() == DisplayMode::text && !session.closedSinceLastKey()) {
