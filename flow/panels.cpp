@@ -3,7 +3,9 @@
 #include "flow/panels.h"
 
 #include <array>
-#include <cstdint>
+#include <string_view>
+
+#include "platform/code_page_437.h"
 
 namespace vanto {
 namespace {
@@ -52,42 +54,7 @@ constexpr std::array<FrameRow, 6> kClueBoxes = {{
 }};
 constexpr int kClueBoxColumn = 2;
 
-struct BoxCharacter {
-  char32_t unicode;
-  std::uint8_t codePage437;
-};
-constexpr std::array<BoxCharacter, 10> kBoxCharacters = {{
-    {U'╔', 201}, {U'═', 205}, {U'╦', 203}, {U'╡', 181}, {U'╞', 198},
-    {U'╗', 187}, {U'║', 186}, {U'╚', 200}, {U'╩', 202}, {U'╝', 188},
-}};
-
 }  // namespace
-
-std::string boxTextToCodePage437(std::string_view utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead < 0x80) {
-      out += static_cast<char>(lead);
-      ++i;
-      continue;
-    }
-    // The box characters are all three-byte sequences (U+2550..U+256C).
-    char32_t code = 0;
-    if ((lead & 0xF0) == 0xE0 && i + 2 < utf8.size()) {
-      code = (char32_t(lead & 0x0F) << 12) | (char32_t(static_cast<unsigned char>(utf8[i + 1]) & 0x3F) << 6) |
-             char32_t(static_cast<unsigned char>(utf8[i + 2]) & 0x3F);
-      i += 3;
-    } else {
-      ++i;
-    }
-    char mapped = '?';
-    for (const BoxCharacter& box : kBoxCharacters)
-      if (box.unicode == code) mapped = static_cast<char>(box.codePage437);
-    out += mapped;
-  }
-  return out;
-}
 
 void drawPanels(TextLayer& text) {
   for (const InstructionRow& line : kInstructions) {
@@ -102,7 +69,7 @@ void drawPanels(TextLayer& text) {
   text.setTextColour(kGreen);
   for (const FrameRow& frame : kClueBoxes) {
     text.locate(frame.row, kClueBoxColumn);
-    text.printText(boxTextToCodePage437(frame.text));
+    text.printText(toCodePage437(frame.text));
   }
 }
 

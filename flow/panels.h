@@ -3,9 +3,6 @@
 // which the clue lines are printed.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "platform/textlayer.h"
 
 namespace vanto {
@@ -14,9 +11,5 @@ namespace vanto {
 // and down clue boxes (rows 23-25 and 27-29 from column 2); row 26 stays
 // untouched. Leaves the text colour at 2.
 void drawPanels(TextLayer& text);
-
-// The frames are written with their box-drawing characters; this turns them
-// into the code page 437 bytes the text layer prints. Plain ASCII passes.
-std::string boxTextToCodePage437(std::string_view utf8);
 
 }  // namespace vanto

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "hosts/sdl/code_page_437.h"
+#include "platform/code_page_437.h"
 
 namespace vanto {
 

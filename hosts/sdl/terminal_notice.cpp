@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "hosts/sdl/code_page_437.h"
+#include "platform/code_page_437.h"
 
 namespace vanto {
 

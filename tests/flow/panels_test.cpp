@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/panels.h"
+#include "platform/code_page_437.h"
 #include "platform/screen.h"
 #include "support/screen_reading.h"
 
@@ -86,9 +87,9 @@ TEST_F(Panels, LeavesRow26BetweenTheBoxesAlone) {
 }
 
 TEST(BoxText, TurnsBoxCharactersIntoCodePage437) {
-  EXPECT_EQ(boxTextToCodePage437("╔═╦╡╞╗║╚╩╝"), "\xc9\xcd\xcb\xb5\xc6\xbb\xba\xc8\xca\xbc");
-  EXPECT_EQ(boxTextToCodePage437(" Across "), " Across ");
-  EXPECT_EQ(boxTextToCodePage437(" ╔══╦════════╡Across╞═════════════════╗ ").size(), 40u);
+  EXPECT_EQ(toCodePage437("╔═╦╡╞╗║╚╩╝"), "\xc9\xcd\xcb\xb5\xc6\xbb\xba\xc8\xca\xbc");
+  EXPECT_EQ(toCodePage437(" Across "), " Across ");
+  EXPECT_EQ(toCodePage437(" ╔══╦════════╡Across╞═════════════════╗ ").size(), 40u);
 }
 
 }  // namespace

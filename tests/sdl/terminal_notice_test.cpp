@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hosts/sdl/code_page_437.h"
+#include "platform/code_page_437.h"
 #include "platform/screen.h"
 
 namespace vanto {

@@ -1,8 +1,10 @@
-// Code page 437 and Unicode, both ways: typed text arrives as UTF-8 and must
-// become the byte the game reads; the closing notice goes to a terminal as
-// the characters it shows.
+// Code page 437 and Unicode, both ways: the font is generated from a Unicode
+// font, texts written in the source as box-drawing characters become the bytes
+// the text layer prints, typed text arrives as UTF-8, and the closing notice
+// goes to a terminal as the characters it shows.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +12,9 @@
 #include <vector>
 
 namespace vanto {
+
+// The character each byte shows; 0 is NUL, 1..31 and 127 the usual pictures.
+extern const std::array<char32_t, 256> kCodePage437Unicode;
 
 // The character a code page 437 byte shows; 1..31 and 127 are the usual
 // pictures, 0 a blank.
@@ -21,5 +26,7 @@ std::optional<std::uint8_t> codePage437Of(char32_t character);
 void appendUtf8(std::string& out, char32_t character);
 // The characters of a UTF-8 text; a malformed byte is skipped.
 std::vector<char32_t> decodeUtf8(std::string_view text);
+// A UTF-8 text as code page 437 bytes; a character it lacks becomes '?'.
+std::string toCodePage437(std::string_view utf8);
 
 }  // namespace vanto

@@ -1,13 +1,11 @@
-#include "hosts/sdl/code_page_437.h"
+#include "platform/code_page_437.h"
 
 #include <array>
 
 namespace vanto {
 
-namespace {
-
 // One row per 16 bytes, 0x00 to 0xF0.
-constexpr std::array<char32_t, 256> kUnicodeOfByte = {
+const std::array<char32_t, 256> kCodePage437Unicode = {
     0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
     0x0020, 0x0021, 0x0022, 0x0023, 0x0024, 0x0025, 0x0026, 0x0027, 0x0028, 0x0029, 0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F,
@@ -24,16 +22,13 @@ constexpr std::array<char32_t, 256> kUnicodeOfByte = {
     0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
     0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,};
-static_assert(kUnicodeOfByte.size() == 256);
 
-}  // namespace
-
-char32_t unicodeOfCodePage437(std::uint8_t byte) { return byte == 0 ? U' ' : kUnicodeOfByte[byte]; }
+char32_t unicodeOfCodePage437(std::uint8_t byte) { return byte == 0 ? U' ' : kCodePage437Unicode[byte]; }
 
 std::optional<std::uint8_t> codePage437Of(char32_t character) {
   if (character >= 32 && character < 127) return static_cast<std::uint8_t>(character);
   for (int byte = 128; byte < 256; ++byte) {
-    if (kUnicodeOfByte[byte] == character) return static_cast<std::uint8_t>(byte);
+    if (kCodePage437Unicode[byte] == character) return static_cast<std::uint8_t>(byte);
   }
   return std::nullopt;
 }
@@ -72,6 +67,14 @@ std::vector<char32_t> decodeUtf8(std::string_view text) {
     i += wellFormed ? static_cast<std::size_t>(length) : 1;
   }
   return characters;
+}
+
+std::string toCodePage437(std::string_view utf8) {
+  std::string bytes;
+  for (const char32_t character : decodeUtf8(utf8)) {
+    bytes += static_cast<char>(codePage437Of(character).value_or('?'));
+  }
+  return bytes;
 }
 
 }  // namespace vanto
