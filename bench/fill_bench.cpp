@@ -41,7 +41,9 @@ void BM_FillGridArea(benchmark::State& state) {
 }
 BENCHMARK(BM_FillGridArea);
 
-void BM_MemsetGridArea(benchmark::State& state) {
+// The baseline: one memset of the grid area's rows, alternating colours as the
+// fills do.
+void memsetGridArea(benchmark::State& state) {
   GridScreen screen;
   std::uint8_t* area = screen.surface->pixelsForWriting() + kGridTop * kScreenWidth;
   int paint = 1;
@@ -52,6 +54,8 @@ void BM_MemsetGridArea(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kGridPixels));
 }
+
+void BM_MemsetGridArea(benchmark::State& state) { memsetGridArea(state); }
 BENCHMARK(BM_MemsetGridArea);
 
 // One square of the grid: black lines 24 pixels apart around 23x23 grey pixels.
@@ -106,17 +110,7 @@ void BM_FillComb(benchmark::State& state) {
 BENCHMARK(BM_FillComb);
 
 // The same rows as the comb, in one memset.
-void BM_MemsetComb(benchmark::State& state) {
-  GridScreen screen;
-  std::uint8_t* area = screen.surface->pixelsForWriting() + kGridTop * kScreenWidth;
-  int paint = 1;
-  for (auto _ : state) {
-    std::memset(area, paint, kGridPixels);
-    paint ^= 3;
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kGridPixels));
-}
+void BM_MemsetComb(benchmark::State& state) { memsetGridArea(state); }
 BENCHMARK(BM_MemsetComb);
 
 }  // namespace
