@@ -51,7 +51,7 @@ const std::array<ClueText, kCluesPerDirection + 1> kDownClueTexts = {{
     {"Tied up"},                              //  9:  9 BOUND
     {"Within the law"},                       // 10: 11 LEGAL
     {"Word to a pesky fly"},                  // 11: 12 SHOO
-    {"", "Give it a ?", "", true},            // 12: 14 REST
+    {"Word before ", "in peace", "", true},   // 12: 14 REST
     {"Rooftop TV receiver"},                  // 13: 17 ANTENNA
     {"Carpenter's cutter"},                   // 14: 22 SAW
     {"Wrath"},                                // 15: 23 IRE
