@@ -41,7 +41,11 @@ void move(Program& program, void (*step)(GameState&, const ClueBook&, Screen&)) 
 void runKeyLoop(Program& program) {
   GameState& state = program.state;
   for (;;) {
-    const KeyCode key = upperCase(program.console.keyboard.pollKey());
+    // Only a one-byte key is a character to capitalise. The second byte of a
+    // two-byte key is a scan code: capitalised, Alt+F1, F4, F6 and F9 would
+    // pass for the four arrows.
+    const KeyCode polled = program.console.keyboard.pollKey();
+    const KeyCode key = polled.size() == 1 ? upperCase(polled) : polled;
     if (isSolutionKey(key)) {
       showSolution(program.console);
     } else if (key == kUpArrowKey) {

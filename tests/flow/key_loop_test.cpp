@@ -150,6 +150,20 @@ TEST_F(KeyLoop, IgnoresEveryOtherKey) {
   EXPECT_EQ(state().cursorCell, was.cursorCell);
 }
 
+// Alt+F1, F4, F6 and F9 arrive as 0 and the scan codes of "h", "k", "m", "p";
+// capitalised, those would read as the four arrows.
+TEST_F(KeyLoop, AltFunctionKeysDoNotPassForArrows) {
+  const Pixels before = pixelsOf(surface());
+  for (Key key : {Key::f1, Key::f4, Key::f6, Key::f9}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    KeyPress press = namedKey(key);
+    press.alt = true;
+    play({press});
+    EXPECT_EQ(state().cursorCell, 1);
+    EXPECT_TRUE(pixelsOf(surface()) == before);
+  }
+}
+
 TEST_F(KeyLoop, ACursorOutsideTheGridStoresNothingAndAMoveBringsItBack) {
   // Only a damaged saved game can do this; the entries must stay in bounds.
   for (CellIndex bad : {0, 126, 32767}) {
