@@ -21,6 +21,7 @@ using testing::letterKey;
 using testing::namedKey;
 using testing::ScriptedKeys;
 using testing::shownText;
+using testing::showsText;
 
 // Each test runs in a folder of its own, since the game keeps its file in the
 // current folder.
@@ -132,6 +133,41 @@ TEST_F(SavedGame, TheLettersShowBeforeThePromptAndOtherKeysAreIgnored) {
   for (int y = 59; y < 480; ++y)
     for (int x = 60; x < 160; ++x) blue |= surface.pixel(x, y) == 1;
   EXPECT_TRUE(blue);
+}
+
+// Both prompts piece by piece: the first row is blanks only (black cells,
+// whatever the colour), the choice letters red, the rest yellow.
+TEST_F(SavedGame, ThePromptsShowEachPieceInItsColour) {
+  struct Piece {
+    int row, column;
+    const char* text;
+    int colour;
+  };
+  const Piece kContinue[] = {
+      {11, 54, "           ", 0}, {12, 54, "  Want To  ", 14}, {13, 54, "  C", 4},
+      {13, 57, "ontinue ", 14},   {14, 54, "     OR    ", 14}, {15, 54, "    R", 4},
+      {15, 59, "enew  ", 14},     {16, 54, "           ", 14}, {17, 54, "    C", 4},
+      {17, 59, "/", 14},          {17, 60, "R    ", 4},        {18, 54, "           ", 14},
+  };
+  const Piece kSave[] = {
+      {11, 54, "         ", 0}, {12, 54, " Want To ", 14}, {13, 54, "  Save?  ", 14},
+      {14, 54, "         ", 14}, {15, 54, "   Y/N   ", 14}, {16, 54, "         ", 14},
+  };
+
+  writeFile(savedGame("MAMA", " 5 "));
+  Run atStart;
+  run(atStart, {kSpace});  // stops at the Continue/Renew prompt
+  ASSERT_TRUE(atStart.stopped);
+  for (const Piece& piece : kContinue)
+    EXPECT_TRUE(showsText(atStart.console.surface(), piece.row, piece.column, piece.text, piece.colour))
+        << "row " << piece.row << " column " << piece.column;
+
+  Run atEnd;
+  run(atEnd, {kSpace, letterKey('c'), kEsc});  // stops at the save prompt
+  ASSERT_TRUE(atEnd.stopped);
+  for (const Piece& piece : kSave)
+    EXPECT_TRUE(showsText(atEnd.console.surface(), piece.row, piece.column, piece.text, piece.colour))
+        << "row " << piece.row << " column " << piece.column;
 }
 
 TEST_F(SavedGame, RenewEmptiesTheGridButKeepsTheFile) {
