@@ -126,6 +126,9 @@ TEST_F(PlayScreenBuilt, LeavesTheStateAndPenForPlay) {
   EXPECT_EQ(state.acrossClueNumber, 1);
   EXPECT_EQ(state.downClueNumber, 1);
   EXPECT_EQ(state.cluesFollowCursor, 0);
+  // The down line is shown first and the across line last, so its yellow is
+  // the colour that is current when play begins.
+  EXPECT_EQ(surface().foregroundColour(), 14);
 
   // No mark yet.
   for (int y = gridRow(15); y <= gridRow(328); ++y)
