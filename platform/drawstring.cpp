@@ -23,6 +23,9 @@ constexpr std::int64_t kPositionMax = 32767;
 // A string that executes itself, directly or by way of others, stops here.
 constexpr int kMaxNesting = 8;
 constexpr float kRadiansPerDegree = 0.017453292f;
+// A fault the surface has raised itself (a fill out of queue): the string stops
+// but the number is not raised a second time.
+constexpr int kFaultAlreadyRaised = -1;
 
 std::string upperCased(std::string_view name) {
   std::string key(name);
@@ -185,7 +188,11 @@ int Interpreter::fillCommand(DrawStringReader& reader) {
   if (const int fault = colourOperand(borderValue, border)) return fault;
   // The fill resolves no point argument, so the pen keeps its fractions.
   surface_.setDrawColour(paint);
-  if (surface_.insideViewport(surface_.lastPoint())) surface_.fillFrom(surface_.lastPoint(), paint, border);
+  if (surface_.insideViewport(surface_.lastPoint())) {
+    const int raisedBefore = surface_.errors().raisedCount();
+    surface_.fillFrom(surface_.lastPoint(), paint, border);
+    if (surface_.errors().raisedCount() != raisedBefore) return kFaultAlreadyRaised;
+  }
   return 0;
 }
 
@@ -266,7 +273,7 @@ void drawString(Surface& surface, std::string_view commands, const DrawVariables
     return;
   }
   Interpreter interpreter(surface, variables);
-  if (const int fault = interpreter.run(commands, 0)) surface.errors().raise(fault);
+  if (const int fault = interpreter.run(commands, 0); fault > 0) surface.errors().raise(fault);
 }
 
 }  // namespace vanto

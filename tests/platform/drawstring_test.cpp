@@ -230,6 +230,21 @@ TEST_F(DrawStringTest, FillColourStaysTheDrawingColour) {
   EXPECT_EQ(countColour(15), 9 * 9 + 4);  // the inside, then the white line
 }
 
+// A fill whose queue runs out raises Out of memory once, keeps what it painted
+// and ends the string: the move after it neither draws nor moves the pen.
+TEST_F(DrawStringTest, FillOutOfQueueStopsTheString) {
+  surface.setViewport(0, 59, 639, 479, 7);
+  surface.setFillQueueLimit(1);  // the seed span only
+  penAt({320, 141});  // pixel (320, 200)
+  drawString(surface, "p4,1 c2 bm300,300 r10");
+  EXPECT_EQ(errors.raisedCount(), 1);
+  EXPECT_EQ(errors.lastRaised(), kOutOfMemory);
+  EXPECT_EQ(countColour(4), 2 * 640);  // the seed row and the row above it
+  EXPECT_EQ(countColour(2), 0);
+  EXPECT_EQ(surface.drawColour(), 4);
+  EXPECT_EQ(surface.lastPoint(), (Pixel{320, 200}));
+}
+
 struct FaultCase {
   const char* commands;
   int error;
