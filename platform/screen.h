@@ -14,9 +14,12 @@ struct Screen {
     surface.setDisplayMode(mode);
     text.resetForMode(mode);
   }
+  // Needs the graphics mode like the surface's operations: in the text mode
+  // it fails and the cursor stays where it was.
   void clearScreen() {
+    const bool graphics = surface.displayMode() == DisplayMode::graphics;
     surface.clearScreen();
-    text.home();
+    if (graphics) text.home();
   }
 
   Surface surface;

@@ -346,6 +346,16 @@ TEST_F(TextLayerTest, ModeSwitchAndClearScreenHomeTheCursor) {
   EXPECT_EQ(text().textForeground(), 7);
 }
 
+TEST_F(TextLayerTest, ClearScreenInTheTextModeFailsAndKeepsTheCursor) {
+  screen.setDisplayMode(DisplayMode::text);
+  text().locate(5, 7);
+  text().printText("x");
+  screen.clearScreen();
+  EXPECT_EQ(errors.lastRaised(), kIllegalFunctionCall);
+  expectCursor(5, 8);
+  EXPECT_EQ(text().cell(5, 7).character, 'x');
+}
+
 TEST_F(TextLayerTest, RenderTextModePaintsCellsWithTheirAttributes) {
   screen.setDisplayMode(DisplayMode::text);
   text().setTextColour(12, 1);
