@@ -19,6 +19,7 @@ namespace {
 using testing::characterKey;
 using testing::letterKey;
 using testing::namedKey;
+using testing::pixelsOf;
 using testing::ScriptedKeys;
 using testing::shownText;
 using testing::showsText;
@@ -185,6 +186,20 @@ TEST_F(SavedGame, RenewEmptiesTheGridButKeepsTheFile) {
   run(again, {kSpace});  // stops at the prompt: the old game is offered again
   EXPECT_EQ(again.program.state.fileHasProgress, 1);
   EXPECT_EQ(shownText(again.console.surface(), 13, 54, 11), "  Continue ");
+}
+
+// Renew takes away the letters, the saved square's mark and the prompt: play
+// begins on a screen no different from a game started without a file.
+TEST_F(SavedGame, RenewShowsTheScreenOfAFreshGame) {
+  Run fresh;
+  run(fresh, {kSpace});  // stops in play
+  ASSERT_TRUE(fresh.stopped);
+
+  writeFile(savedGame("MAMA" + std::string(40, kEmptySquareByte) + "S", " 45 "));
+  Run renewed;
+  run(renewed, {kSpace, letterKey('r')});  // stops in play
+  ASSERT_TRUE(renewed.stopped);
+  EXPECT_EQ(testing::firstDifference(pixelsOf(renewed.console.surface()), pixelsOf(fresh.console.surface())), "");
 }
 
 TEST_F(SavedGame, DamagedFilesNeverBringBadEntriesOrCursors) {
