@@ -22,8 +22,8 @@ struct GameState {
   std::int16_t cursorY = 35;
   ClueIndex acrossIndex = 1;
   ClueIndex downIndex = 1;
-  std::int16_t acrossClueNumber = 0;
-  std::int16_t downClueNumber = 0;
+  std::int16_t acrossClueNumber = 1;  // the numbers of clue 1 in each direction
+  std::int16_t downClueNumber = 1;
   int cluesFollowCursor = 0;
   int numLockCleared = 0;
   int capsLockSet = 0;

@@ -15,6 +15,20 @@ namespace {
 using testing::gridRow;
 using testing::shownText;
 
+// Before anything is drawn the cursor stands on square 1 with the clues of
+// square 1 and their numbers.
+TEST(GameStateStart, PutsTheCursorAndCluesOnSquareOne) {
+  const GameState state;
+  EXPECT_EQ(state.cursorCell, 1);
+  EXPECT_EQ(state.cursorX, anchorX(1));
+  EXPECT_EQ(state.cursorY, anchorY(1));
+  EXPECT_EQ(state.acrossIndex, 1);
+  EXPECT_EQ(state.downIndex, 1);
+  EXPECT_EQ(state.acrossClueNumber, kAcrossClueNumbers[1]);
+  EXPECT_EQ(state.downClueNumber, kDownClueNumbers[1]);
+  EXPECT_EQ(state.cluesFollowCursor, 0);
+}
+
 TEST(NextSquare, WrapsAndJumpsBlackSquares) {
   struct Case {
     const char* move;
