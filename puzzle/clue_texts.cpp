@@ -54,7 +54,7 @@ const std::array<ClueText, kCluesPerDirection + 1> kDownClueTexts = {{
     {"Word before ", "in peace", "", true},   // 12: 14 REST
     {"Rooftop TV receiver"},                  // 13: 17 ANTENNA
     {"Carpenter's cutter"},                   // 14: 22 SAW
-    {"Wrath"},                                // 15: 23 IRE
+    {"Rage"},                                 // 15: 23 IRE
     {"Down in the dumps"},                    // 16: 24 SAD
     {"Gave dinner to"},                       // 17: 25 FED
     {"Frisbee or CD"},                        // 18: 27 DISC
