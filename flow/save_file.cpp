@@ -101,9 +101,9 @@ FileResult readSaveFile(const std::string& path, std::string& bytes) {
   return {};
 }
 
-FileResult writeSaveFileAtomically(const std::string& path, std::string_view bytes) {
+FileResult replaceFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return failure(errno, "cannot create a temporary file");
   auto abandon = [&](int osError, const char* what) {
     ::close(fd);
@@ -128,7 +128,7 @@ FileResult writeSaveFileAtomically(const std::string& path, std::string_view byt
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
     const int osError = errno;
     ::unlink(temporary.c_str());
-    return failure(osError, "cannot replace the saved game");
+    return failure(osError, "cannot replace the file");
   }
   // Make the rename itself durable; the new file is complete either way.
   const std::size_t slash = path.rfind('/');

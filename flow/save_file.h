@@ -34,9 +34,10 @@ struct FileResult {
 
 // Reads the whole file (at most 1 MiB, which is far beyond any saved game).
 FileResult readSaveFile(const std::string& path, std::string& bytes);
-// Writes a temporary file beside the target, syncs it and renames it over the
-// target; on any failure the old file is left as it was and the temporary
-// file removed.
-FileResult writeSaveFileAtomically(const std::string& path, std::string_view bytes);
+// Replaces a file's whole content safely (the saved game, and exported
+// puzzles too): writes a temporary file beside the target, syncs it and
+// renames it over the target; on any failure the old file is left as it was
+// and the temporary file removed.
+FileResult replaceFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace vanto

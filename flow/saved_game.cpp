@@ -181,7 +181,7 @@ void offerSave(Program& program) {
 
 bool writeSavedGame(Program& program) {
   const std::string path(kSaveFileName);
-  const FileResult written = writeSaveFileAtomically(path, formatSaveFile(program.state));
+  const FileResult written = replaceFileAtomically(path, formatSaveFile(program.state));
   if (written.error == 0) return true;
 
   program.console.errors.raise(written.error);

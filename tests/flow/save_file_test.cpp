@@ -103,8 +103,8 @@ class SaveFileOnDisk : public ::testing::Test {
 };
 
 TEST_F(SaveFileOnDisk, WritesAndReadsTheFile) {
-  ASSERT_EQ(writeSaveFileAtomically(path_, "first").error, 0);
-  ASSERT_EQ(writeSaveFileAtomically(path_, "second").error, 0);
+  ASSERT_EQ(replaceFileAtomically(path_, "first").error, 0);
+  ASSERT_EQ(replaceFileAtomically(path_, "second").error, 0);
   std::string bytes;
   EXPECT_EQ(readSaveFile(path_, bytes).error, 0);
   EXPECT_EQ(bytes, "second");
@@ -122,18 +122,18 @@ TEST_F(SaveFileOnDisk, AFolderOfThatNameCannotBeReadNorReplaced) {
   const FileResult read = readSaveFile(path_, bytes);
   EXPECT_NE(read.error, 0);
   EXPECT_FALSE(read.reason.empty());
-  EXPECT_NE(writeSaveFileAtomically(path_, "game").error, 0);  // the rename fails
+  EXPECT_NE(replaceFileAtomically(path_, "game").error, 0);  // the rename fails
   EXPECT_TRUE(std::filesystem::is_directory(path_));
   EXPECT_EQ(filesInFolder(), 1u);
 }
 
 // Runs the save as an unprivileged user, since root may write into any folder.
 int saveAsUnprivilegedUser(const std::string& path, std::string_view bytes) {
-  if (::geteuid() != 0) return writeSaveFileAtomically(path, bytes).error;
+  if (::geteuid() != 0) return replaceFileAtomically(path, bytes).error;
   const pid_t child = ::fork();
   if (child == 0) {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(255);
-    ::_exit(writeSaveFileAtomically(path, bytes).error == 0 ? 0 : 1);
+    ::_exit(replaceFileAtomically(path, bytes).error == 0 ? 0 : 1);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -141,7 +141,7 @@ int saveAsUnprivilegedUser(const std::string& path, std::string_view bytes) {
 }
 
 TEST_F(SaveFileOnDisk, AReadOnlyFolderKeepsTheOldFileByteForByte) {
-  ASSERT_EQ(writeSaveFileAtomically(path_, "old game").error, 0);
+  ASSERT_EQ(replaceFileAtomically(path_, "old game").error, 0);
   namespace fs = std::filesystem;
   fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec);
@@ -153,12 +153,12 @@ TEST_F(SaveFileOnDisk, AReadOnlyFolderKeepsTheOldFileByteForByte) {
 }
 
 TEST_F(SaveFileOnDisk, AFailedRenameKeepsTheOldFileByteForByte) {
-  ASSERT_EQ(writeSaveFileAtomically(path_, "old game").error, 0);
+  ASSERT_EQ(replaceFileAtomically(path_, "old game").error, 0);
   // An immutable file cannot be replaced, not even by root.
   if (std::system(("chattr +i '" + path_ + "' 2>/dev/null").c_str()) != 0) {
     GTEST_SKIP() << "this file system cannot mark a file immutable";
   }
-  const FileResult result = writeSaveFileAtomically(path_, "new game");
+  const FileResult result = replaceFileAtomically(path_, "new game");
   std::system(("chattr -i '" + path_ + "'").c_str());
   EXPECT_NE(result.error, 0);
   EXPECT_NE(result.reason.find("replace"), std::string::npos);
