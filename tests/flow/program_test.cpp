@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "play_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace vanto {
 namespace {
@@ -24,19 +25,7 @@ using testing::shownText;
 // and none is left behind.
 class Run : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home = std::filesystem::current_path();
-    directory = std::filesystem::temp_directory_path() /
-                ("vanto14-play-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
-    std::filesystem::current_path(directory);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(home);
-    std::filesystem::remove_all(directory);
-  }
+  testing::ScratchFolder folder{"vanto14-play"};
 
   struct Outcome {
     Pixels pixels;
@@ -61,8 +50,6 @@ class Run : public ::testing::Test {
     outcome.state = program.state;
     return outcome;
   }
-
-  std::filesystem::path home, directory;
 };
 
 TEST_F(Run, EscOnTheTitleSkipsEverythingButTheEnd) {
@@ -76,7 +63,7 @@ TEST_F(Run, EscOnTheTitleSkipsEverythingButTheEnd) {
   EXPECT_TRUE(program.clueBook.acrossClues[1].empty());  // no set-up, no main screen
   EXPECT_EQ(program.state.cluesFollowCursor, 0);
   EXPECT_EQ(console.keyboard.readKeyboardFlags(), kNumLockFlag);
-  EXPECT_TRUE(std::filesystem::is_empty(directory));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 TEST_F(Run, AFreshGameStartsOnSquareOneWithItsMarkAndClues) {

@@ -12,6 +12,7 @@
 
 #include "flow/save_file.h"
 #include "play_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace vanto {
 namespace {
@@ -28,19 +29,7 @@ using testing::showsText;
 // current folder.
 class SavedGame : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("vanto14-game-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
+  testing::ScratchFolder folder_{"vanto14-game"};
 
   struct Run {
     Console console;
@@ -73,7 +62,6 @@ class SavedGame : public ::testing::Test {
     return line + "\r\n" + std::string(cursorLine) + "\r\n";
   }
 
-  std::filesystem::path previous_, folder_;
 };
 
 const KeyPress kSpace = namedKey(Key::space);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "hosts/common/screenshot.h"
+#include "support/scratch_folder.h"
 
 namespace vanto {
 namespace {
@@ -21,18 +22,8 @@ namespace fs = std::filesystem;
 // Runs in a folder of its own: the game keeps vanto14.sav in the current one.
 class HeadlessGame : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("vanto14-game-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
+  testing::ScratchFolder folder_{"vanto14-headless-game"};
+  const fs::path& dir_ = folder_.path();
 
   nlohmann::json run(const std::string& keys, bool numLock = false, bool capsLock = false,
                      const std::string& shot = "shot.png") {
@@ -56,7 +47,6 @@ class HeadlessGame : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  fs::path previous_, dir_;
 };
 
 TEST_F(HeadlessGame, AGameIsSavedAndContinuedOnTheSameSquares) {
