@@ -56,10 +56,6 @@ constexpr std::array<PromptRow, 6> kSaveFailedNotice = {{
     {16, {{{"             ", 14}}}},
 }};
 
-void clearSidePanel(Surface& surface) {
-  surface.fillBox(PointSpec::at(352, 15), PointSpec::at(630, 328), 2);
-}
-
 template <std::size_t N>
 void printPrompt(TextLayer& text, const std::array<PromptRow, N>& rows, int column) {
   for (const PromptRow& row : rows) {
@@ -147,7 +143,7 @@ void loadSavedGame(Program& program) {
 void offerContinueOrRenew(Program& program) {
   GameState& state = program.state;
   Screen& screen = program.console.screen;
-  clearSidePanel(screen.surface);
+  drawPanelArea(screen.surface);
   printPrompt(screen.text, kContinuePrompt, kPromptColumn);
 
   if (waitForChoice(program.console.keyboard, 'C', 'R') == 'R') {
@@ -174,7 +170,7 @@ void offerContinueOrRenew(Program& program) {
 
 void offerSave(Program& program) {
   Screen& screen = program.console.screen;
-  clearSidePanel(screen.surface);
+  drawPanelArea(screen.surface);
   printPrompt(screen.text, kSavePrompt, kPromptColumn);
   if (waitForChoice(program.console.keyboard, 'Y', 'N') == 'Y') writeSavedGame(program);
 }
@@ -188,7 +184,7 @@ bool writeSavedGame(Program& program) {
   std::fprintf(stderr, "vanto14: the game was not saved to %s (%s); the earlier saved game is kept\n",
                path.c_str(), written.reason.c_str());
   Screen& screen = program.console.screen;
-  clearSidePanel(screen.surface);
+  drawPanelArea(screen.surface);
   printPrompt(screen.text, kSaveFailedNotice, kFailureColumn);
   program.console.keyboard.waitAnyKey();
   return false;
