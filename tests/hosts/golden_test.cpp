@@ -1,0 +1,96 @@
+// Whole screens against committed goldens: each case runs the game on a key
+// script through the headless host and compares the screenshot's colour
+// numbers with tests/golden/NAME.png. On a difference the actual screen is
+// written beside the golden as NAME-ACTUAL.png and the first differing pixel
+// is named. VANTO14_UPDATE_GOLDENS=1 rewrites the goldens instead
+// (tools/update_goldens.sh).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "hosts/common/screenshot.h"
+#include "hosts/headless/headless_host.h"
+#include "support/scratch_folder.h"
+
+namespace vanto {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GoldenCase {
+  const char* name;
+  const char* keys;
+  const char* savedGame;  // written as vanto14.sav before the run; null: none
+};
+
+// A game with C, A, T in 1 Across and the cursor on square 14.
+const std::string kSavedGame = "CAT" + std::string(122, char(255)) + "\r\n 14 \r\n";
+
+const GoldenCase kCases[] = {
+    {"title", "idle idle", nullptr},
+    {"play", "Space c Right a Right t Down Left z idle", nullptr},
+    {"solution", "Space c a t \\ idle", nullptr},
+    {"save_prompt", "Space c Esc idle", nullptr},
+    {"continue_prompt", "Space idle", kSavedGame.c_str()},
+    {"continued", "Space c idle", kSavedGame.c_str()},
+    {"closing_notice", "Space Esc n idle", nullptr},
+};
+
+fs::path goldenPath(const std::string& name) {
+  return fs::path(VANTO14_SOURCE_DIR) / "tests" / "golden" / (name + ".png");
+}
+
+std::string firstDifference(const IndexedImage& actual, const IndexedImage& golden) {
+  if (actual.width != golden.width || actual.height != golden.height)
+    return "size " + std::to_string(actual.width) + "x" + std::to_string(actual.height) + ", golden " +
+           std::to_string(golden.width) + "x" + std::to_string(golden.height);
+  for (std::size_t i = 0; i < actual.pixels.size(); ++i)
+    if (actual.pixels[i] != golden.pixels[i]) {
+      const int x = static_cast<int>(i % static_cast<std::size_t>(actual.width));
+      const int y = static_cast<int>(i / static_cast<std::size_t>(actual.width));
+      return "first difference at (" + std::to_string(x) + "," + std::to_string(y) + "): colour " +
+             std::to_string(actual.pixels[i]) + ", golden " + std::to_string(golden.pixels[i]);
+    }
+  return {};
+}
+
+class GoldenScreen : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenScreen, MatchesItsGolden) {
+  const GoldenCase& c = GetParam();
+  testing::ScratchFolder folder{std::string("vanto14-golden-") + c.name};
+  if (c.savedGame) std::ofstream("vanto14.sav", std::ios::binary) << c.savedGame;
+
+  HeadlessOptions options;
+  options.keysScript = c.keys;
+  options.screenshotPath = (folder.path() / "shot.png").string();
+  ASSERT_EQ(runHeadless(options), 0);
+  IndexedImage actual;
+  ASSERT_TRUE(readIndexedPng(options.screenshotPath, actual));
+
+  const fs::path golden = goldenPath(c.name);
+  const fs::path actualCopy = golden.parent_path() / (std::string(c.name) + "-ACTUAL.png");
+  if (const char* update = std::getenv("VANTO14_UPDATE_GOLDENS"); update && std::string(update) == "1") {
+    ASSERT_TRUE(writeIndexedPng(actual, golden.string()));
+    fs::remove(actualCopy);
+    return;
+  }
+  IndexedImage expected;
+  ASSERT_TRUE(readIndexedPng(golden.string(), expected)) << "no golden " << golden;
+  const std::string difference = firstDifference(actual, expected);
+  if (difference.empty()) {
+    fs::remove(actualCopy);
+    return;
+  }
+  writeIndexedPng(actual, actualCopy.string());
+  ADD_FAILURE() << c.name << ": " << difference << "; the actual screen is in " << actualCopy;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreen, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vanto
