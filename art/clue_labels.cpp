@@ -20,6 +20,7 @@ struct LabelRow {
   std::string_view pieces;  // numbers, drawn digit by digit, and blank moves
 };
 
+// clang-format off
 constexpr std::array<LabelRow, kGridSize> kLabelRows = {{
     {62,  25, "1 br20 2 br18 3 br19 4 br42 5 br20 6 br19 7 br18 8"},       //  0
     {38,  48, "9 br138 10 br87 11"},                                        //  1
@@ -35,6 +36,7 @@ constexpr std::array<LabelRow, kGridSize> kLabelRows = {{
     {36, 289, "47 br133 48"},                                               // 11
     {60, 313, "49 br110 50"},                                               // 12
 }};
+// clang-format on
 
 constexpr std::string_view kLabelColour = "c0";
 constexpr int kSquareColour = 7;

@@ -6,8 +6,8 @@
 
 namespace vanto {
 
-inline constexpr std::string_view kBrandName = "QUILLORAN";            // the crossword's name
-inline constexpr std::string_view kPublisherMarkName = "GLENHOLLOW";   // ten capitals on the publisher's tile
+inline constexpr std::string_view kBrandName = "QUILLORAN";           // the crossword's name
+inline constexpr std::string_view kPublisherMarkName = "GLENHOLLOW";  // ten capitals on the publisher's tile
 inline constexpr std::string_view kPublisherName = "Glenhollow Press";
 inline constexpr std::string_view kAuthorName = "Edwina Clarabeau";
 inline constexpr std::string_view kPuzzleYear = "1995";

@@ -13,8 +13,12 @@ namespace {
 // In the header's window (0,0)-(639,479) over 56 pixel rows: across one unit
 // is a pixel, down a unit is 55/479 of one.
 constexpr LogoPlacement kHeaderLogo = {
-    .firstX = 20, .firstY = 460, .firstScale = 8,
-    .otherScale = 6, .otherX = {80, 128, 176, 212}, .otherY = 360,
+    .firstX = 20,
+    .firstY = 460,
+    .firstScale = 8,
+    .otherScale = 6,
+    .otherX = {80, 128, 176, 212},
+    .otherY = 360,
     .background = 15,
 };
 

@@ -16,8 +16,8 @@ namespace vanto {
 // then a fill "p4,4" from a point inside the stroke.
 struct LogoLetter {
   char letter;
-  int widthUnits;           // the box is widthUnits x 24
-  bool coversStartPoint;    // the outline passes through the start point
+  int widthUnits;         // the box is widthUnits x 24
+  bool coversStartPoint;  // the outline passes through the start point
   std::string_view strokes;
 };
 

@@ -29,8 +29,8 @@ struct BannerLine {
 constexpr int kBannerColumn = 47;
 constexpr std::size_t kBannerWidth = 29;
 constexpr std::array<BannerLine, 12> kBanner = {{
-    { 8, "                             "},
-    { 9, "         This  Year          "},
+    {8, "                             "},
+    {9, "         This  Year          "},
     {10, "                             "},
     {11, "            Make             "},
     {12, "             It              "},
@@ -52,9 +52,7 @@ static_assert(bannerLinesFullWidth());
 
 }  // namespace
 
-void drawPanelArea(Surface& surface) {
-  surface.fillBox(PointSpec::at(352, 15), PointSpec::at(630, 328), kGreen);
-}
+void drawPanelArea(Surface& surface) { surface.fillBox(PointSpec::at(352, 15), PointSpec::at(630, 328), kGreen); }
 
 void drawSidePanel(Screen& screen) {
   drawPanelArea(screen.surface);

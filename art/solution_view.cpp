@@ -29,6 +29,7 @@ constexpr GreyBlock outline(int x, int y, std::string_view strokes) { return {x,
 constexpr GreyBlock filled(int x1, int y1, int x2, int y2) { return {x1, y1, x2, y2, {}}; }
 
 // The order matters where blocks share an edge of grey.
+// clang-format off
 constexpr std::array<GreyBlock, 12> kGreyBlocks = {
     outline(412,  24, "ta0c7 r31 d15 l16 d15 l15 u30 bf4 p7,7"),                // (0,0) (0,1) (1,0)
     filled (508,  24, 523,  76),                                                // (0,6) (1,6) (2,6)
@@ -43,6 +44,7 @@ constexpr std::array<GreyBlock, 12> kGreyBlocks = {
     filled (508, 206, 523, 260),                                                // (10,6) (11,6) (12,6)
     outline(619, 260, "c7 l31 u16 r16 u15 r15 d30 bh4 p7,7"),                   // (11,12) (12,11) (12,12)
 };
+// clang-format on
 
 // Between solution rows: each lands on the last pixel row of a text row.
 constexpr std::array<int, 12> kRuledRows = {41, 59, 78, 96, 114, 132, 150, 169, 187, 205, 224, 242};

@@ -40,8 +40,12 @@ constexpr std::array<TitleLine, 5> kBoxLines = {{
 static_assert(kBoxLines[1].text.size() <= 35, "the attribution line must stay inside the white box");
 
 constexpr LogoPlacement kTitleLogo = {
-    .firstX = 40, .firstY = 168, .firstScale = 20,
-    .otherScale = 12, .otherX = {170, 254, 338, 404}, .otherY = 120,
+    .firstX = 40,
+    .firstY = 168,
+    .firstScale = 20,
+    .otherScale = 12,
+    .otherX = {170, 254, 338, 404},
+    .otherY = 120,
     .background = 0,
 };
 

@@ -19,7 +19,6 @@ std::string centred(std::string_view text, std::size_t width) {
   return std::string(left, ' ') + std::string(text) + std::string(width - text.size() - left, ' ');
 }
 
-
 // The notice inside the box, rows 4 to 11.
 std::array<std::string, 8> noticeLines() {
   return {

@@ -1,10 +1,10 @@
 #include "flow/save_file.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include <charconv>
 #include <string>
@@ -52,8 +52,8 @@ SaveFileContents parseSaveFile(std::string_view bytes) {
   while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
   int number = 0;
   const auto [next, status] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
-  const bool endsCleanly = next == rest.data() + rest.size() || *next == ' ' || *next == '\r' ||
-                           *next == '\n' || *next == '\t';
+  const bool endsCleanly =
+      next == rest.data() + rest.size() || *next == ' ' || *next == '\r' || *next == '\n' || *next == '\t';
   if (status == std::errc() && endsCleanly && number >= 1 && number <= kWhiteSquares) {
     contents.cursorCell = number;
   }

@@ -181,8 +181,8 @@ bool writeSavedGame(Program& program) {
   if (written.error == 0) return true;
 
   program.console.errors.raise(written.error);
-  std::fprintf(stderr, "vanto14: the game was not saved to %s (%s); the earlier saved game is kept\n",
-               path.c_str(), written.reason.c_str());
+  std::fprintf(stderr, "vanto14: the game was not saved to %s (%s); the earlier saved game is kept\n", path.c_str(),
+               written.reason.c_str());
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printPrompt(screen.text, kSaveFailedNotice, kFailureColumn);

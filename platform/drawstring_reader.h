@@ -13,8 +13,7 @@ namespace vanto {
 
 class DrawStringReader {
  public:
-  DrawStringReader(std::string_view text, const DrawVariables& variables)
-      : text_(text), variables_(variables) {}
+  DrawStringReader(std::string_view text, const DrawVariables& variables) : text_(text), variables_(variables) {}
 
   bool atEnd();
   // The next character, upper-cased; 0 at the end of the string.

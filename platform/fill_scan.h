@@ -26,11 +26,13 @@ inline std::uint64_t zeroBytes(std::uint64_t word) { return ~(((word & kSevenBit
 
 // Memory positions (0..7) of the lowest / highest flagged byte.
 inline std::size_t firstFlagged(std::uint64_t flags) {
-  if constexpr (std::endian::native == std::endian::little) return static_cast<std::size_t>(std::countr_zero(flags)) / 8;
+  if constexpr (std::endian::native == std::endian::little)
+    return static_cast<std::size_t>(std::countr_zero(flags)) / 8;
   return static_cast<std::size_t>(std::countl_zero(flags)) / 8;
 }
 inline std::size_t lastFlagged(std::uint64_t flags) {
-  if constexpr (std::endian::native == std::endian::little) return 7 - static_cast<std::size_t>(std::countl_zero(flags)) / 8;
+  if constexpr (std::endian::native == std::endian::little)
+    return 7 - static_cast<std::size_t>(std::countl_zero(flags)) / 8;
   return 7 - static_cast<std::size_t>(std::countr_zero(flags)) / 8;
 }
 

@@ -167,11 +167,16 @@ inline bool paintRun(const FillArea& area, std::uint8_t* row, int first, int las
 
 std::size_t Surface::FillRun::run(Surface& surface, Pixel seed, std::uint8_t paint, std::uint8_t border) {
   const Viewport& view = surface.viewport_;
-  const FillArea area{surface.pixels_.data(), view.xmin, view.xmax, view.ymin * kScreenWidth,
-                      view.ymax * kScreenWidth, paint, border, kLowBits * border};
+  const FillArea area{surface.pixels_.data(),   view.xmin, view.xmax, view.ymin * kScreenWidth,
+                      view.ymax * kScreenWidth, paint,     border,    kLowBits * border};
   const QueueStorage storage{surface.fillQueue_, surface.fillQueueLimit_, surface.errors_};
-  FillQueue queue{storage.spans.data(), storage.spans.empty() ? 0 : storage.spans.size() - 1, 0, 0, 0,
-                  std::min(storage.limit, storage.spans.size()), false};
+  FillQueue queue{storage.spans.data(),
+                  storage.spans.empty() ? 0 : storage.spans.size() - 1,
+                  0,
+                  0,
+                  0,
+                  std::min(storage.limit, storage.spans.size()),
+                  false};
 
   const int seedOffset = seed.y * kScreenWidth;
   std::uint8_t* seedRow = area.pixels + seedOffset;

@@ -27,19 +27,53 @@ inline constexpr std::uint8_t kInsertFlag = 0x80;
 enum class Key : std::uint8_t {
   letter,     // KeyPress::character is 'a'..'z'; Shift and Caps Lock decide the case
   character,  // any other printable key; KeyPress::character is what the layout typed
-  space, escape, enter, tab, backspace,
-  up, down, left, right, home, end, pageUp, pageDown, insert, del,  // the separate cursor block
-  f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
-  keypad0, keypad1, keypad2, keypad3, keypad4, keypad5, keypad6, keypad7, keypad8, keypad9,
+  space,
+  escape,
+  enter,
+  tab,
+  backspace,
+  up,
+  down,
+  left,
+  right,
+  home,
+  end,
+  pageUp,
+  pageDown,
+  insert,
+  del,  // the separate cursor block
+  f1,
+  f2,
+  f3,
+  f4,
+  f5,
+  f6,
+  f7,
+  f8,
+  f9,
+  f10,
+  f11,
+  f12,
+  keypad0,
+  keypad1,
+  keypad2,
+  keypad3,
+  keypad4,
+  keypad5,
+  keypad6,
+  keypad7,
+  keypad8,
+  keypad9,
   keypadPeriod,
-  numLock, capsLock,
-  altCode,    // a code typed with Alt on the keypad; KeyPress::code is 1..255
+  numLock,
+  capsLock,
+  altCode,  // a code typed with Alt on the keypad; KeyPress::code is 1..255
 };
 
 struct KeyPress {
   Key key = Key::space;
-  char character = 0;     // for letter and character
-  int code = 0;           // for altCode
+  char character = 0;  // for letter and character
+  int code = 0;        // for altCode
   bool shift = false;
   bool ctrl = false;
   bool alt = false;

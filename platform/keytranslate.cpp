@@ -14,12 +14,14 @@ namespace vanto {
 namespace {
 
 // Scan codes of the letter keys a..z, for Alt with a letter.
+// clang-format off
 constexpr std::array<std::uint8_t, 26> kLetterScanCodes = {
     //  a   b   c   d   e   f   g   h   i   j   k   l   m
        30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
     //  n   o   p   q   r   s   t   u   v   w   x   y   z
        49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,
 };
+// clang-format on
 
 // Codes of a key without a character: plain, with Shift, with Ctrl, with Alt
 // (0: that combination gives nothing).
@@ -28,6 +30,7 @@ struct ScanCodes {
 };
 
 //                                         plain shift ctrl  alt
+// clang-format off
 constexpr std::array<ScanCodes, 10> kCursorBlock = {{
     /* up       */                        {  72,   72,  141,   0},
     /* down     */                        {  80,   80,  145,   0},
@@ -40,8 +43,10 @@ constexpr std::array<ScanCodes, 10> kCursorBlock = {{
     /* insert   */                        {  82,   82,  146,   0},
     /* del      */                        {  83,   83,  147,   0},
 }};
+// clang-format on
 static_assert(static_cast<int>(Key::del) - static_cast<int>(Key::up) + 1 == kCursorBlock.size());
 
+// clang-format off
 constexpr std::array<ScanCodes, 12> kFunctionKeys = {{
     /* F1  */ {  59,   84,   94,  104},
     /* F2  */ {  60,   85,   95,  105},
@@ -56,14 +61,17 @@ constexpr std::array<ScanCodes, 12> kFunctionKeys = {{
     /* F11 */ { 133,  135,  137,  139},
     /* F12 */ { 134,  136,  138,  140},
 }};
+// clang-format on
 static_assert(static_cast<int>(Key::f12) - static_cast<int>(Key::f1) + 1 == kFunctionKeys.size());
 
 // The keypad keys with Num Lock off act as these keys (keypad 5: none).
+// clang-format off
 constexpr std::array<std::optional<Key>, 11> kKeypadAsCursor = {
     /* 0 */ Key::insert, /* 1 */ Key::end,   /* 2 */ Key::down, /* 3 */ Key::pageDown,
     /* 4 */ Key::left,   /* 5 */ std::nullopt, /* 6 */ Key::right, /* 7 */ Key::home,
     /* 8 */ Key::up,     /* 9 */ Key::pageUp, /* . */ Key::del,
 };
+// clang-format on
 static_assert(static_cast<int>(Key::keypadPeriod) - static_cast<int>(Key::keypad0) + 1 == kKeypadAsCursor.size());
 
 KeyCode character(int byte) { return byte >= 1 && byte <= 255 ? KeyCode(1, static_cast<char>(byte)) : KeyCode{}; }
@@ -92,6 +100,7 @@ KeyCode letter(const KeyPress& press, std::uint8_t flags) {
 // Ctrl with a few punctuation keys gives the remaining control codes; Ctrl+2
 // gives NUL, which the PC reports as 0,3. Other combinations give nothing.
 KeyCode ctrlCharacter(char typed) {
+  // clang-format off
   switch (typed) {
     case '[': case '{': return character(27);
     case '\\': case '|': return character(28);
@@ -101,6 +110,7 @@ KeyCode ctrlCharacter(char typed) {
     case '2': case '@': return scanCode(3);
     default: return {};
   }
+  // clang-format on
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 constexpr std::uint8_t widen(int sixBit) { return static_cast<std::uint8_t>((sixBit * 255 + 31) / 63); }
 constexpr Rgb vga(int r, int g, int b) { return {widen(r), widen(g), widen(b)}; }
 
+// clang-format off
 constexpr Rgb kVgaColours[] = {
     //    R   G   B        no. name
     vga( 0,  0,  0),  //  0 black
@@ -29,6 +30,7 @@ constexpr Rgb kVgaColours[] = {
     vga(63, 63, 21),  // 14 yellow
     vga(63, 63, 63),  // 15 white
 };
+// clang-format on
 static_assert(std::size(kVgaColours) == 16);
 static_assert(widen(42) == 170 && widen(21) == 85 && widen(63) == 255);
 

@@ -49,7 +49,7 @@ using Colour = std::optional<int>;  // empty: the argument is omitted
 struct DrawPen {
   std::uint8_t fractionX = 128;  // 1/256 pixel
   std::uint8_t fractionY = 128;
-  int scale = 0;                 // 0 unscaled, else 1..255 (quarter pixels per unit)
+  int scale = 0;  // 0 unscaled, else 1..255 (quarter pixels per unit)
   bool rotated = false;
   float cosine = 1.0f;
   float sine = 0.0f;

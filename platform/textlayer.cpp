@@ -37,8 +37,16 @@ constexpr std::array<std::uint64_t, 256> makeRowMasks() {
 constexpr std::array<std::uint64_t, 256> kRowMasks = makeRowMasks();
 
 enum ControlCode : std::uint8_t {
-  kBell = 7, kTab = 9, kLineFeed = 10, kHome = 11, kClear = 12, kCarriageReturn = 13,
-  kCursorRight = 28, kCursorLeft = 29, kCursorUp = 30, kCursorDown = 31,
+  kBell = 7,
+  kTab = 9,
+  kLineFeed = 10,
+  kHome = 11,
+  kClear = 12,
+  kCarriageReturn = 13,
+  kCursorRight = 28,
+  kCursorLeft = 29,
+  kCursorUp = 30,
+  kCursorDown = 31,
 };
 
 bool isControlCode(std::uint8_t byte) {
@@ -176,7 +184,8 @@ void TextLayer::scrollRegion() {
     return;
   }
   std::memmove(&cells_[0], &cells_[kColumns], sizeof(TextCell) * kColumns * (kTextScrollBottom - 1));
-  const TextCell blank{' ', static_cast<std::uint8_t>(textForeground_), static_cast<std::uint8_t>(textBackground_), false};
+  const TextCell blank{' ', static_cast<std::uint8_t>(textForeground_), static_cast<std::uint8_t>(textBackground_),
+                       false};
   std::fill_n(&cells_[kColumns * (kTextScrollBottom - 1)], kColumns, blank);
   ++version_;
 }
@@ -187,20 +196,22 @@ void TextLayer::clearCells() {
     std::memset(surface_.pixelsForWriting(), 0, std::size_t(kScreenWidth) * kScreenHeight);
     return;
   }
-  cells_.fill(TextCell{' ', static_cast<std::uint8_t>(textForeground_), static_cast<std::uint8_t>(textBackground_), false});
+  cells_.fill(
+      TextCell{' ', static_cast<std::uint8_t>(textForeground_), static_cast<std::uint8_t>(textBackground_), false});
   ++version_;
 }
 
 void TextLayer::put(std::uint8_t character) {
   if (surface_.displayMode() == DisplayMode::text) {
-    cells_[(row_ - 1) * kColumns + (column_ - 1)] =
-        TextCell{character, static_cast<std::uint8_t>(textForeground_), static_cast<std::uint8_t>(textBackground_), textBlink_};
+    cells_[(row_ - 1) * kColumns + (column_ - 1)] = TextCell{character, static_cast<std::uint8_t>(textForeground_),
+                                                             static_cast<std::uint8_t>(textBackground_), textBlink_};
     ++version_;
     return;
   }
   const std::uint64_t colour = 0x0101010101010101ull * static_cast<std::uint8_t>(surface_.foregroundColour() & 15);
   const Glyph& glyph = kVgaFont[character];
-  std::uint8_t* cell = surface_.pixelsForWriting() + (row_ - 1) * kCellHeight * kScreenWidth + (column_ - 1) * kCellWidth;
+  std::uint8_t* cell =
+      surface_.pixelsForWriting() + (row_ - 1) * kCellHeight * kScreenWidth + (column_ - 1) * kCellWidth;
   for (int y = 0; y < kCellHeight; ++y) {
     const std::uint64_t row = kRowMasks[glyph[y]] & colour;
     std::memcpy(cell + y * kScreenWidth, &row, sizeof row);

@@ -9,8 +9,7 @@ namespace vanto {
 namespace {
 
 constexpr bool whiteAt(int row, int column) {
-  return row >= 0 && row < kGridSize && column >= 0 && column < kGridSize &&
-         kGridLayout[row][column] == '.';
+  return row >= 0 && row < kGridSize && column >= 0 && column < kGridSize && kGridLayout[row][column] == '.';
 }
 
 // The cell numbers of the white squares, in reading order.
@@ -31,8 +30,8 @@ constexpr ClueIndex indexOfStart(const std::array<int, 30>& starts, CellIndex st
 
 // For each cell, the clue of the word through it along (dRow, dColumn); 0 when
 // the square has no white neighbour that way.
-constexpr std::array<ClueIndex, kWhiteSquares + 1> wordIndexTable(const std::array<int, 30>& starts,
-                                                                  int dRow, int dColumn) {
+constexpr std::array<ClueIndex, kWhiteSquares + 1> wordIndexTable(const std::array<int, 30>& starts, int dRow,
+                                                                  int dColumn) {
   const auto cells = numberedGrid();
   std::array<ClueIndex, kWhiteSquares + 1> table{};
   for (int r = 0; r < kGridSize; ++r) {
@@ -83,12 +82,8 @@ void fillClueBook(ClueBook& book) {
   for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) book.downClues[i] = joined(kDownClueTexts[i]);
 }
 
-ClueIndex acrossIndexOf(CellIndex cell) {
-  return cell >= 1 && cell <= kWhiteSquares ? kAcrossIndexOfCell[cell] : 0;
-}
+ClueIndex acrossIndexOf(CellIndex cell) { return cell >= 1 && cell <= kWhiteSquares ? kAcrossIndexOfCell[cell] : 0; }
 
-ClueIndex downIndexOf(CellIndex cell) {
-  return cell >= 1 && cell <= kWhiteSquares ? kDownIndexOfCell[cell] : 0;
-}
+ClueIndex downIndexOf(CellIndex cell) { return cell >= 1 && cell <= kWhiteSquares ? kDownIndexOfCell[cell] : 0; }
 
 }  // namespace vanto

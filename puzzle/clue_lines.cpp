@@ -43,8 +43,7 @@ void updateAcrossClueNumber(GameState& state) {
 }
 
 void updateDownClueNumber(GameState& state) {
-  if (showable(state.downIndex))
-    state.downClueNumber = static_cast<std::int16_t>(kDownClueNumbers[state.downIndex]);
+  if (showable(state.downIndex)) state.downClueNumber = static_cast<std::int16_t>(kDownClueNumbers[state.downIndex]);
 }
 
 void showAcrossClue(const GameState& state, const ClueBook& book, TextLayer& text) {

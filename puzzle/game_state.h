@@ -8,8 +8,8 @@
 
 namespace vanto {
 
-using CellIndex = int;       // 1..125, white squares in reading order
-using ClueIndex = int;       // 0..29, 0: no clue in that direction
+using CellIndex = int;          // 1..125, white squares in reading order
+using ClueIndex = int;          // 0..29, 0: no clue in that direction
 using CellEntry = std::string;  // "" or one of "A".."Z"
 
 inline constexpr int kWhiteSquares = 125;

@@ -10,7 +10,7 @@ constexpr bool insideGrid(int row, int column) {
 }
 
 struct CellPlaces {
-  std::array<int, kWhiteSquares + 1> row{};     // slot 0 unused
+  std::array<int, kWhiteSquares + 1> row{};  // slot 0 unused
   std::array<int, kWhiteSquares + 1> column{};
   std::array<std::array<CellIndex, kGridSize>, kGridSize> cell{};  // 0: black
   int whiteSquares = 0;
@@ -45,13 +45,9 @@ constexpr bool validCell(CellIndex cell) { return cell >= 1 && cell <= kWhiteSqu
 }  // namespace
 
 // Outside the grid there is no white square, which is what every caller asks.
-bool isBlack(int row, int column) {
-  return !insideGrid(row, column) || kGridLayout[row][column] == 'X';
-}
+bool isBlack(int row, int column) { return !insideGrid(row, column) || kGridLayout[row][column] == 'X'; }
 
-CellIndex cellAt(int row, int column) {
-  return insideGrid(row, column) ? kPlaces.cell[row][column] : 0;
-}
+CellIndex cellAt(int row, int column) { return insideGrid(row, column) ? kPlaces.cell[row][column] : 0; }
 
 int rowOf(CellIndex cell) { return validCell(cell) ? kPlaces.row[cell] : -1; }
 int columnOf(CellIndex cell) { return validCell(cell) ? kPlaces.column[cell] : -1; }

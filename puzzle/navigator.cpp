@@ -23,7 +23,7 @@ CellIndex nextWhite(CellIndex cell, int dRow, int dColumn) {
   return cellAt(row, column);
 }
 
-constexpr int kMarkColour = 4;   // red
+constexpr int kMarkColour = 4;    // red
 constexpr int kSquareColour = 7;  // the grey of an empty square
 constexpr int kMarkLength = 12;
 

@@ -100,8 +100,6 @@ std::array<std::string, 13> solutionRows() {
   return rows;
 }
 
-char solutionLetter(CellIndex cell) {
-  return kSolutionRows[rowOf(cell)][1 + 2 * columnOf(cell)];
-}
+char solutionLetter(CellIndex cell) { return kSolutionRows[rowOf(cell)][1 + 2 * columnOf(cell)]; }
 
 }  // namespace vanto

@@ -62,7 +62,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
         return usageError("--scale needs a whole number from 1 to " + std::to_string(kLargestScale));
       windowOption = windowOption.empty() ? arg : windowOption;
     } else if (arg == "--keys" || arg == "--screenshot" || arg == "--report") {
-      std::string& into = arg == "--keys" ? line.keysPath : arg == "--screenshot" ? line.screenshotPath : line.reportPath;
+      std::string& into = arg == "--keys"         ? line.keysPath
+                          : arg == "--screenshot" ? line.screenshotPath
+                                                  : line.reportPath;
       if (!value(into)) return usageError(std::string(arg) + " needs a file name");
       headlessOption = headlessOption.empty() ? arg : headlessOption;
     } else if (arg == "--num-lock" || arg == "--caps-lock") {
@@ -94,7 +96,9 @@ std::string helpText() {
          "\n"
          "  --window             play in a window (the default)\n"
          "  --fullscreen         start in fullscreen (Alt+Enter or F11 toggles it)\n"
-         "  --scale N            open the window at N times 640x480 (1.." + std::to_string(kLargestScale) + ")\n"
+         "  --scale N            open the window at N times 640x480 (1.." +
+         std::to_string(kLargestScale) +
+         ")\n"
          "  --headless           run without a window, on a key script, taking no real time\n"
          "  --keys SCRIPT        with --headless: the key script, whitespace-separated key tokens\n"
          "  --screenshot FILE    with --headless: write the final screen as a palette PNG\n"

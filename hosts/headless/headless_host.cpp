@@ -34,8 +34,8 @@ int runHeadless(const HeadlessOptions& options) {
   NoTimeTimer timer;
   console.keyboard.connect(&source);
   console.timer = &timer;
-  console.keyboard.writeKeyboardFlags(static_cast<std::uint8_t>((options.numLock ? kNumLockFlag : 0) |
-                                                                (options.capsLock ? kCapsLockFlag : 0)));
+  console.keyboard.writeKeyboardFlags(
+      static_cast<std::uint8_t>((options.numLock ? kNumLockFlag : 0) | (options.capsLock ? kCapsLockFlag : 0)));
 
   RunReport report;
   {

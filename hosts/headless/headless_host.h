@@ -7,7 +7,7 @@
 namespace vanto {
 
 struct HeadlessOptions {
-  std::string keysScript;     // the script's text (tokens)
+  std::string keysScript;      // the script's text (tokens)
   std::string screenshotPath;  // empty: none
   std::string reportPath;      // empty: none
   bool numLock = false;

@@ -13,6 +13,7 @@ struct NamedKey {
   Key key;
 };
 
+// clang-format off
 constexpr std::array<NamedKey, 39> kNamedKeys = {{
     {"space", Key::space},     {"esc", Key::escape},        {"enter", Key::enter},
     {"tab", Key::tab},         {"backspace", Key::backspace},
@@ -30,6 +31,7 @@ constexpr std::array<NamedKey, 39> kNamedKeys = {{
     {"kp9", Key::keypad9},
     {"numlock", Key::numLock}, {"capslock", Key::capsLock},
 }};
+// clang-format on
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 

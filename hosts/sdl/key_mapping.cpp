@@ -10,6 +10,7 @@ namespace vanto {
 namespace {
 
 // Keys that are the same physical key on every layout.
+// clang-format off
 constexpr std::array<std::pair<SDL_Scancode, Key>, 45> kNamedKeys = {{
     {SDL_SCANCODE_ESCAPE,       Key::escape},    {SDL_SCANCODE_RETURN,       Key::enter},
     {SDL_SCANCODE_KP_ENTER,     Key::enter},     {SDL_SCANCODE_TAB,          Key::tab},
@@ -36,6 +37,7 @@ constexpr std::array<std::pair<SDL_Scancode, Key>, 45> kNamedKeys = {{
     {SDL_SCANCODE_KP_DIVIDE,    Key::character}, {SDL_SCANCODE_KP_MULTIPLY,  Key::character},
     {SDL_SCANCODE_KP_MINUS,     Key::character}, {SDL_SCANCODE_KP_PLUS,      Key::character},
 }};
+// clang-format on
 
 char keypadOperator(SDL_Scancode scancode) {
   switch (scancode) {

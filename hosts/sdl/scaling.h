@@ -19,7 +19,7 @@ PictureRect letterbox(int outputWidth, int outputHeight);
 // size: first by nearest-neighbour to whole multiples (at least 1x), then, if
 // that does not already fill the picture, smoothly the rest of the way.
 struct SharpStretch {
-  int wholeWidth = 0;   // the nearest-neighbour stage
+  int wholeWidth = 0;  // the nearest-neighbour stage
   int wholeHeight = 0;
   bool smoothStage = false;
   friend bool operator==(const SharpStretch&, const SharpStretch&) = default;

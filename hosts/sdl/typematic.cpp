@@ -4,9 +4,7 @@
 
 namespace vanto {
 
-void Typematic::press(int key, const KeyPress& press, std::uint64_t nowMs) {
-  held_ = Held{key, press, nowMs, 0};
-}
+void Typematic::press(int key, const KeyPress& press, std::uint64_t nowMs) { held_ = Held{key, press, nowMs, 0}; }
 
 void Typematic::replacePress(int key, const KeyPress& press) {
   if (held_ && held_->key == key) held_->press = press;

@@ -71,8 +71,8 @@ void WindowDisplay::setIcon() {
   SDL_FreeSurface(surface);
 }
 
-bool WindowDisplay::ensureTexture(SDL_Texture*& texture, int& width, int& height, int wantedWidth,
-                                  int wantedHeight, int access, SDL_ScaleMode scaleMode) {
+bool WindowDisplay::ensureTexture(SDL_Texture*& texture, int& width, int& height, int wantedWidth, int wantedHeight,
+                                  int access, SDL_ScaleMode scaleMode) {
   if (texture && width == wantedWidth && height == wantedHeight) return true;
   if (texture) SDL_DestroyTexture(texture);
   texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, wantedWidth, wantedHeight);

@@ -34,8 +34,8 @@ class WindowDisplay {
   void dropTextures();
 
  private:
-  bool ensureTexture(SDL_Texture*& texture, int& width, int& height, int wantedWidth, int wantedHeight,
-                     int access, SDL_ScaleMode scaleMode);
+  bool ensureTexture(SDL_Texture*& texture, int& width, int& height, int wantedWidth, int wantedHeight, int access,
+                     SDL_ScaleMode scaleMode);
   void setIcon();
 
   SDL_Window* window_ = nullptr;

@@ -4,7 +4,7 @@
 namespace vanto {
 
 struct WindowOptions {
-  int scale = 0;            // 0: the largest whole multiple that fits the desktop
+  int scale = 0;  // 0: the largest whole multiple that fits the desktop
   bool fullscreen = false;
 };
 

@@ -18,13 +18,19 @@ constexpr double kWaitRestMs = 250;  // a wait with nothing due still looks roun
 
 bool ignoredForHold(SDL_Scancode scancode) {
   switch (scancode) {
-    case SDL_SCANCODE_LSHIFT: case SDL_SCANCODE_RSHIFT: case SDL_SCANCODE_LCTRL: case SDL_SCANCODE_RCTRL:
-    case SDL_SCANCODE_LALT: case SDL_SCANCODE_RALT: case SDL_SCANCODE_LGUI: case SDL_SCANCODE_RGUI:
-    case SDL_SCANCODE_CAPSLOCK: case SDL_SCANCODE_NUMLOCKCLEAR: case SDL_SCANCODE_SCROLLLOCK:
-    case SDL_SCANCODE_MODE:
-      return true;
-    default:
-      return false;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT:
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL:
+    case SDL_SCANCODE_LALT:
+    case SDL_SCANCODE_RALT:
+    case SDL_SCANCODE_LGUI:
+    case SDL_SCANCODE_RGUI:
+    case SDL_SCANCODE_CAPSLOCK:
+    case SDL_SCANCODE_NUMLOCKCLEAR:
+    case SDL_SCANCODE_SCROLLLOCK:
+    case SDL_SCANCODE_MODE: return true;
+    default: return false;
   }
 }
 
@@ -51,8 +57,8 @@ double WindowSession::nowMs() const {
 void WindowSession::log(const char* what, int detail) {
   if (!frameLog_) return;
   // Wall-clock nanoseconds, so that a script can set its own times beside these.
-  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::system_clock::now().time_since_epoch()).count();
+  const auto ns =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   std::fprintf(frameLog_, "%s %lld %d\n", what, static_cast<long long>(ns), detail);
   std::fflush(frameLog_);
 }
@@ -139,8 +145,11 @@ void WindowSession::handle(const SDL_Event& event, Phase phase) {
           altCode_.cancel();
           keysAwaitingText_.clear();
           break;
-        case SDL_WINDOWEVENT_EXPOSED: case SDL_WINDOWEVENT_SHOWN: case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
           refreshMs_ = display_.refreshIntervalMs();
           shown_.reset();
           break;
@@ -293,7 +302,8 @@ void WindowSession::rest(double untilMs) {
   const double now = nowMs();
   double wake = untilMs;
   if (!display_.minimised() && frameOutdated()) wake = std::min(wake, lastPresentMs_ + refreshMs_);
-  if (const std::optional<std::uint64_t> repeat = typematic_.nextDueMs()) wake = std::min(wake, static_cast<double>(*repeat));
+  if (const std::optional<std::uint64_t> repeat = typematic_.nextDueMs())
+    wake = std::min(wake, static_cast<double>(*repeat));
   if (textBlinks_ && console_.screen.surface.displayMode() == DisplayMode::text) {
     wake = std::min(wake, (std::floor(now / kBlinkPhaseMs) + 1) * kBlinkPhaseMs);
   }

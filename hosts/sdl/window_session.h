@@ -23,8 +23,8 @@ namespace vanto {
 
 class WindowSession final : public KeySource, public PauseTimer {
  public:
-  static constexpr double kCountsPerSecond = 7600;  // the title prompt blinks about once a second
-  static constexpr double kPollRestMs = 10;          // how long a poll may sleep when nothing happens
+  static constexpr double kCountsPerSecond = 7600;           // the title prompt blinks about once a second
+  static constexpr double kPollRestMs = 10;                  // how long a poll may sleep when nothing happens
   static constexpr double kBlinkPhaseMs = 16 * 1000.0 / 70;  // the VGA's text blink: 16 frames at 70 Hz
 
   WindowSession(WindowDisplay& display, Console& console);

@@ -30,6 +30,7 @@ constexpr std::array<int, kGridSize> kBaselineY = {25, 48, 72, 96, 120, 144, 168
 struct LabelStart {
   int number, row, x;
 };
+// clang-format off
 constexpr std::array<LabelStart, 50> kLabelStarts = {{
     { 1, 0,  62}, { 2, 0,  86}, { 3, 0, 109}, { 4, 0, 133}, { 5, 0, 181}, { 6, 0, 206}, { 7, 0, 230}, { 8, 0, 253},
     { 9, 1,  38}, {10, 1, 181}, {11, 1, 277},
@@ -45,6 +46,7 @@ constexpr std::array<LabelStart, 50> kLabelStarts = {{
     {47, 11, 36}, {48, 11, 180},
     {49, 12, 60}, {50, 12, 181},
 }};
+// clang-format on
 
 // The usual crossword numbering: a white square that starts an across or a
 // down word gets the next number.
@@ -148,8 +150,8 @@ TEST_F(ClueLabelsTest, RowStringsAreTheDigitsAndBlankMovesInOrder) {
   };
   EXPECT_EQ(clueLabelString(1), "c0" + glyphs({9}) + "br138" + glyphs({1, 0}) + "br87" + glyphs({1, 1}));
   EXPECT_EQ(clueLabelString(6), "c0" + glyphs({2, 6}));
-  EXPECT_EQ(clueLabelString(10), "c0" + glyphs({4, 3}) + "br60" + glyphs({4, 4}) + "br84" + glyphs({4, 5}) +
-                                     "br36" + glyphs({4, 6}));
+  EXPECT_EQ(clueLabelString(10),
+            "c0" + glyphs({4, 3}) + "br60" + glyphs({4, 4}) + "br84" + glyphs({4, 5}) + "br36" + glyphs({4, 6}));
   EXPECT_EQ(clueLabelStart(0).x, 62);
   EXPECT_EQ(clueLabelStart(0).y, 25);
   EXPECT_EQ(clueLabelStart(12).x, 60);
@@ -282,8 +284,8 @@ TEST_F(ClueLabelsTest, ErasingALetterKeepsTheLabelExceptWhereAGCoveredIt) {
   };
   // Cell 14 holds label 10, whose last column is clear of the letters.
   const CellIndex cellOf24 = cellAt(5, columnOfLabel(181));
-  for (const Case& c : {Case{14, 'M', false}, Case{14, 'G', false}, Case{cellOf24, 'B', false},
-                        Case{cellOf24, 'G', true}}) {
+  for (const Case& c :
+       {Case{14, 'M', false}, Case{14, 'G', false}, Case{cellOf24, 'B', false}, Case{cellOf24, 'G', true}}) {
     SCOPED_TRACE(std::string("letter ") + c.letter + " in cell " + std::to_string(c.cell));
     const PointSpec origin = PointSpec::at(anchorX(c.cell) + 1, anchorY(c.cell) - 2);
     surface().plot(origin, 7);

@@ -51,8 +51,7 @@ TEST_F(HeaderBarTest, LogoLettersAndTheBlueBar) {
   EXPECT_EQ(surface.pixel(20, 53), 15);  // the V's start point, plotted white on white
 
   const Bounds small[] = {{80, 5, 116, 41}, {128, 5, 164, 41}, {176, 5, 203, 41}, {212, 5, 248, 41}};
-  for (const Bounds& letter : small)
-    EXPECT_EQ(boundsOf(surface, 4, letter.left - 5, letter.right + 5, 0, 55), letter);
+  for (const Bounds& letter : small) EXPECT_EQ(boundsOf(surface, 4, letter.left - 5, letter.right + 5, 0, 55), letter);
 
   EXPECT_EQ(boundsOf(surface, 1, 0, 639, 0, 58), (Bounds{80, 44, 248, 54}));
   for (int y = 44; y <= 54; ++y)

@@ -84,8 +84,8 @@ TEST_P(LogoLetterTest, EveryLetterIsClosedSolidAndFillsItsBox) {
     drawLogoLetter(surface, letter);
     EXPECT_EQ(errors.raisedCount(), 0);
 
-    const Box box{start.x, start.y - kLogoLetterHeightUnits * scale / 4,
-                  start.x + letter.widthUnits * scale / 4, start.y};
+    const Box box{start.x, start.y - kLogoLetterHeightUnits * scale / 4, start.x + letter.widthUnits * scale / 4,
+                  start.y};
     const Painted painted = paintedPixels(surface);
     EXPECT_TRUE(painted.onlyRed);
     EXPECT_EQ(painted.bounds.left, box.left);

@@ -52,12 +52,19 @@ class PublisherMarkTest : public ::testing::Test {
 TEST_F(PublisherMarkTest, GreenFaceWithTheMonogramFilledWhiteInsideItsOutline) {
   EXPECT_EQ(errors.raisedCount(), 0);
   // Face between the outlines and around the letters stays green.
-  for (auto [u, v] : {std::pair{3.0, 30.0}, {8.0, 30.0}, {42.0, 12.0}, {42.0, 45.0}, {10.0, 47.0}, {19.0, 44.0},
-                      {30.0, 45.0}, {21.0, 21.0}, {33.0, 36.0}})
+  for (auto [u, v] : {std::pair{3.0, 30.0},
+                      {8.0, 30.0},
+                      {42.0, 12.0},
+                      {42.0, 45.0},
+                      {10.0, 47.0},
+                      {19.0, 44.0},
+                      {30.0, 45.0},
+                      {21.0, 21.0},
+                      {33.0, 36.0}})
     EXPECT_EQ(at(u, v), 2) << u << "," << v;
   // The G's left side and spur, the P's bowl and tail, and both crossings.
-  for (auto [u, v] : {std::pair{16.0, 19.0}, {26.0, 21.0}, {16.0, 30.0}, {36.0, 34.0}, {24.0, 45.0},
-                      {24.0, 35.0}, {30.0, 28.0}})
+  for (auto [u, v] :
+       {std::pair{16.0, 19.0}, {26.0, 21.0}, {16.0, 30.0}, {36.0, 34.0}, {24.0, 45.0}, {24.0, 35.0}, {30.0, 28.0}})
     EXPECT_EQ(at(u, v), 15) << u << "," << v;
 
   // Every red pixel lies in the monogram's region (14,9)-(38,49).

@@ -21,6 +21,7 @@ using testing::shownCharacter;
 using testing::shownColour;
 using testing::shownText;
 
+// clang-format off
 constexpr std::array<std::string_view, 12> kBannerRows8To19 = {
     "                             ",
     "         This  Year          ",
@@ -35,6 +36,7 @@ constexpr std::array<std::string_view, 12> kBannerRows8To19 = {
     "    O P P O R T U N I T Y    ",
     "                             ",
 };
+// clang-format on
 
 bool insidePanel(int x, int y) { return x >= 352 && x <= 630 && y >= 72 && y <= 347; }
 

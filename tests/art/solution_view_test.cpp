@@ -136,8 +136,8 @@ TEST_F(SolutionViewTest, GreyCoversEveryFullBlockOfTheRows) {
         for (int x = x0; x < x0 + 8; ++x) {
           // Grey, or red where the ruling runs along the cell's foot.
           const int p2 = shot.at(x, y);
-          ASSERT_TRUE(p2 == 7 || (p2 == 4 && y == y0 + 15)) << "text row " << k + 6 << ", position " << p << ": "
-                                                           << p2 << " at (" << x << "," << y << ")";
+          ASSERT_TRUE(p2 == 7 || (p2 == 4 && y == y0 + 15))
+              << "text row " << k + 6 << ", position " << p << ": " << p2 << " at (" << x << "," << y << ")";
         }
     }
   EXPECT_EQ(blocks, 44 + 4);  // the black squares and the corner joins

@@ -94,8 +94,8 @@ TEST_F(TitleScreenTest, LogoLettersStandWhereTheirStartPointsPutThem) {
     int left, right, top, bottom;
   };
   // V at 5 pixels a unit, then A, N, T, O at 3, all tops on row 88.
-  const Expected letters[] = {{70, 190, 88, 208}, {200, 272, 88, 160}, {284, 356, 88, 160},
-                              {368, 422, 88, 160}, {434, 506, 88, 160}};
+  const Expected letters[] = {
+      {70, 190, 88, 208}, {200, 272, 88, 160}, {284, 356, 88, 160}, {368, 422, 88, 160}, {434, 506, 88, 160}};
   for (const Expected& letter : letters) {
     SCOPED_TRACE("letter from column " + std::to_string(letter.left));
     Expected found{kScreenWidth, -1, kScreenHeight, -1};
@@ -167,7 +167,9 @@ TEST_F(TitleScreenTest, FlagLeafAndTheirEdges) {
 
 TEST_F(TitleScreenTest, AKeyAlreadyWaitingEndsTheTitleAfterOneCycle) {
   std::vector<std::string> promptDuringPauses;
-  timer.during = [&](int) { promptDuringPauses.push_back(std::to_string(shownColour(console.screen.surface, 30, 50, 16))); };
+  timer.during = [&](int) {
+    promptDuringPauses.push_back(std::to_string(shownColour(console.screen.surface, 30, 50, 16)));
+  };
   const KeyCode key = runWithKeyWaiting(Key::space);
   EXPECT_EQ(key, " ");
   EXPECT_EQ(timer.counts(), (std::vector<int>{1600, 6000}));

@@ -16,8 +16,7 @@
 namespace {
 
 bool white(int row, int column) {
-  return row >= 0 && row < vanto::kGridSize && column >= 0 && column < vanto::kGridSize &&
-         !vanto::isBlack(row, column);
+  return row >= 0 && row < vanto::kGridSize && column >= 0 && column < vanto::kGridSize && !vanto::isBlack(row, column);
 }
 
 nlohmann::json expectations() {

@@ -63,8 +63,7 @@ class KeyLoop : public PlayScreen {
         int expected = built[y * kScreenWidth + x];
         if (lost.count(offset)) expected = 7;
         if (shape.count(offset)) expected = 1;
-        if (marked && (y == markTop || y == markTop + 1) && x >= anchorX(cell) && x <= anchorX(cell) + 12)
-          expected = 4;
+        if (marked && (y == markTop || y == markTop + 1) && x >= anchorX(cell) && x <= anchorX(cell) + 12) expected = 4;
         if (surface().pixel(x, y) != expected && ++wrong <= 5)
           ADD_FAILURE() << "pixel " << x << "," << y << " is " << int(surface().pixel(x, y)) << ", not " << expected;
       }
@@ -143,8 +142,7 @@ TEST_F(KeyLoop, IgnoresEveryOtherKey) {
   const GameState was = state();
   play({characterKey('1'), characterKey('.'), characterKey('['), characterKey('@'), namedKey(Key::enter),
         namedKey(Key::backspace), namedKey(Key::tab), namedKey(Key::f1), namedKey(Key::f10), namedKey(Key::home),
-        namedKey(Key::pageDown), namedKey(Key::del), altCodeKey(200), altCodeKey(128), altCodeKey(255),
-        altCodeKey(1)});
+        namedKey(Key::pageDown), namedKey(Key::del), altCodeKey(200), altCodeKey(128), altCodeKey(255), altCodeKey(1)});
   EXPECT_TRUE(pixelsOf(surface()) == before);
   EXPECT_EQ(state().cellEntries, was.cellEntries);
   EXPECT_EQ(state().cursorCell, was.cursorCell);
@@ -220,8 +218,8 @@ TEST_F(KeyLoop, TheMarkAndTheClueLinesFollowEveryMove) {
     visited.insert(to);
     SCOPED_TRACE(::testing::Message() << "step " << step << ": " << from << " -> " << to);
 
-    const CellIndex expected = arrow == Key::up     ? cellAbove(from)
-                               : arrow == Key::down ? cellBelow(from)
+    const CellIndex expected = arrow == Key::up      ? cellAbove(from)
+                               : arrow == Key::down  ? cellBelow(from)
                                : arrow == Key::right ? cellRightOf(from)
                                                      : cellLeftOf(from);
     ASSERT_EQ(to, expected);

@@ -68,16 +68,26 @@ TEST_F(Panels, FramesBothClueBoxesInGreen) {
   const std::string corner = "\xc9\xcd\xcd\xcb";  // the frame's corner and the number field
   const std::string middle = " \xba  \xba" + std::string(33, ' ') + "\xba ";
   const std::string bottom = " \xc8\xcd\xcd\xca" + std::string(33, '\xcd') + "\xbc ";
-  EXPECT_EQ(shownText(screen.surface, 23, 2, 40),
-            " " + corner + std::string(8, '\xcd') + "\xb5" "Across" "\xc6" + std::string(17, '\xcd') + "\xbb ");
-  EXPECT_EQ(shownText(screen.surface, 27, 2, 40),
-            " " + corner + std::string(9, '\xcd') + "\xb5" "Down" "\xc6" + std::string(18, '\xcd') + "\xbb ");
+  EXPECT_EQ(shownText(screen.surface, 23, 2, 40), " " + corner + std::string(8, '\xcd') +
+                                                      "\xb5"
+                                                      "Across"
+                                                      "\xc6" +
+                                                      std::string(17, '\xcd') + "\xbb ");
+  EXPECT_EQ(shownText(screen.surface, 27, 2, 40), " " + corner + std::string(9, '\xcd') +
+                                                      "\xb5"
+                                                      "Down"
+                                                      "\xc6" +
+                                                      std::string(18, '\xcd') + "\xbb ");
   for (int row : {24, 28}) EXPECT_EQ(shownText(screen.surface, row, 2, 40), middle);
   for (int row : {25, 29}) EXPECT_EQ(shownText(screen.surface, row, 2, 40), bottom);
   for (int row : {23, 24, 25, 27, 28, 29}) EXPECT_EQ(testing::shownColour(screen.surface, row, 2, 40), 2) << row;
   // "Across" and "Down" sit between their brackets.
-  EXPECT_EQ(shownText(screen.surface, 23, 15, 8), "\xb5" "Across\xc6");
-  EXPECT_EQ(shownText(screen.surface, 27, 16, 6), "\xb5" "Down\xc6");
+  EXPECT_EQ(shownText(screen.surface, 23, 15, 8),
+            "\xb5"
+            "Across\xc6");
+  EXPECT_EQ(shownText(screen.surface, 27, 16, 6),
+            "\xb5"
+            "Down\xc6");
   EXPECT_EQ(screen.surface.foregroundColour(), 2);
 }
 

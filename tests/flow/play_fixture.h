@@ -68,8 +68,8 @@ struct SquareBounds {
   int left, right, top, bottom;
 };
 inline SquareBounds squareBounds(int row, int column) {
-  return {(column == 0 ? 12 : 11 + 24 * column) + 1, 35 + 24 * column - 1,
-          gridRow(row == 0 ? 16 : 15 + 24 * row) + 1, gridRow(39 + 24 * row) - 1};
+  return {(column == 0 ? 12 : 11 + 24 * column) + 1, 35 + 24 * column - 1, gridRow(row == 0 ? 16 : 15 + 24 * row) + 1,
+          gridRow(39 + 24 * row) - 1};
 }
 inline SquareBounds squareBounds(CellIndex cell) { return squareBounds(rowOf(cell), columnOf(cell)); }
 

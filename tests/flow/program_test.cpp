@@ -80,6 +80,7 @@ TEST_F(Run, AFreshGameStartsOnSquareOneWithItsMarkAndClues) {
   }
 }
 
+// clang-format off
 TEST_F(Run, TwoKeyOrdersReachingOneStateShowOneScreen) {
   // C A T along 1 Across, then down a square and a look at the solution.
   const Outcome direct = runOver({characterKey(' '), letterKey('c'), namedKey(Key::right), letterKey('a'),
@@ -102,6 +103,7 @@ TEST_F(Run, TwoKeyOrdersReachingOneStateShowOneScreen) {
   EXPECT_EQ(roundabout.state.cursorCell, 12);
   EXPECT_EQ(testing::firstDifference(direct.pixels, roundabout.pixels), "");
 }
+// clang-format on
 
 }  // namespace
 }  // namespace vanto

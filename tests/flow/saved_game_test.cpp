@@ -61,7 +61,6 @@ class SavedGame : public ::testing::Test {
     line.replace(0, letters.size(), letters);
     return line + "\r\n" + std::string(cursorLine) + "\r\n";
   }
-
 };
 
 const KeyPress kSpace = namedKey(Key::space);
@@ -133,13 +132,12 @@ TEST_F(SavedGame, ThePromptsShowEachPieceInItsColour) {
     int colour;
   };
   const Piece kContinue[] = {
-      {11, 54, "           ", 0}, {12, 54, "  Want To  ", 14}, {13, 54, "  C", 4},
-      {13, 57, "ontinue ", 14},   {14, 54, "     OR    ", 14}, {15, 54, "    R", 4},
-      {15, 59, "enew  ", 14},     {16, 54, "           ", 14}, {17, 54, "    C", 4},
-      {17, 59, "/", 14},          {17, 60, "R    ", 4},        {18, 54, "           ", 14},
+      {11, 54, "           ", 0},  {12, 54, "  Want To  ", 14}, {13, 54, "  C", 4},     {13, 57, "ontinue ", 14},
+      {14, 54, "     OR    ", 14}, {15, 54, "    R", 4},        {15, 59, "enew  ", 14}, {16, 54, "           ", 14},
+      {17, 54, "    C", 4},        {17, 59, "/", 14},           {17, 60, "R    ", 4},   {18, 54, "           ", 14},
   };
   const Piece kSave[] = {
-      {11, 54, "         ", 0}, {12, 54, " Want To ", 14}, {13, 54, "  Save?  ", 14},
+      {11, 54, "         ", 0},  {12, 54, " Want To ", 14}, {13, 54, "  Save?  ", 14},
       {14, 54, "         ", 14}, {15, 54, "   Y/N   ", 14}, {16, 54, "         ", 14},
   };
 

@@ -33,8 +33,8 @@ TEST(CommandLineTest, WindowOptions) {
 }
 
 TEST(CommandLineTest, HeadlessWithAllItsOptions) {
-  const CommandLine line = parse({"--headless", "--keys", "k.txt", "--screenshot", "s.png", "--report", "r.json",
-                                  "--num-lock", "--caps-lock"});
+  const CommandLine line = parse(
+      {"--headless", "--keys", "k.txt", "--screenshot", "s.png", "--report", "r.json", "--num-lock", "--caps-lock"});
   EXPECT_EQ(line.action, Action::headless);
   EXPECT_EQ(line.keysPath, "k.txt");
   EXPECT_EQ(line.screenshotPath, "s.png");
@@ -94,9 +94,9 @@ TEST(CommandLineTest, UsageErrorsNameTheirCause) {
 
 TEST(CommandLineTest, HelpListsEveryOptionOnItsOwnLine) {
   const std::string help = helpText();
-  for (const char* option : {"--window", "--fullscreen", "--scale N", "--headless", "--keys SCRIPT",
-                             "--screenshot FILE", "--report FILE", "--num-lock", "--caps-lock", "--export FILE",
-                             "--help", "--version"}) {
+  for (const char* option :
+       {"--window", "--fullscreen", "--scale N", "--headless", "--keys SCRIPT", "--screenshot FILE", "--report FILE",
+        "--num-lock", "--caps-lock", "--export FILE", "--help", "--version"}) {
     std::istringstream lines(help);
     int found = 0;
     for (std::string text; std::getline(lines, text);) found += text.rfind(std::string("  ") + option, 0) == 0;

@@ -76,11 +76,12 @@ TEST(PuzExport, FollowsThePublishedLayout) {
   EXPECT_EQ(file.strings[4], sheet.down[0].text);
   EXPECT_EQ(file.strings[5], sheet.down[1].text);
   EXPECT_EQ(file.strings[60], "? + \"her\" = educator");  // 50 Across, the highest number
-  EXPECT_EQ(bytes.size(), 0x34 + 2 * 169 + [&] {
-    std::size_t total = 0;
-    for (const std::string& text : file.strings) total += text.size() + 1;
-    return total;
-  }());
+  EXPECT_EQ(
+      bytes.size(), 0x34 + 2 * 169 + [&] {
+        std::size_t total = 0;
+        for (const std::string& text : file.strings) total += text.size() + 1;
+        return total;
+      }());
 }
 
 TEST(PuzExport, CarriesTheThreeChecksums) {

@@ -90,7 +90,7 @@ TEST_P(GoldenScreen, MatchesItsGolden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreen, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<GoldenCase>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vanto

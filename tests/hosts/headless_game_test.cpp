@@ -46,7 +46,6 @@ class HeadlessGame : public ::testing::Test {
     std::ifstream in("vanto14.sav", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-
 };
 
 TEST_F(HeadlessGame, AGameIsSavedAndContinuedOnTheSameSquares) {
@@ -80,9 +79,9 @@ TEST_F(HeadlessGame, TheFlagsByteAtExitForEveryStartOfTheLocks) {
       {"Space Esc n", true, false, 0x20},
       {"Space Esc n", false, true, 0x40},
       {"Space Esc n", true, true, 0x60},
-      {"Space NumLock Esc n", true, false, 0x00},   // Num Lock turned on again in play: the flip turns it off
+      {"Space NumLock Esc n", true, false, 0x00},    // Num Lock turned on again in play: the flip turns it off
       {"Space CapsLock Esc n", false, false, 0x40},  // Caps Lock turned off in play: the flip turns it on
-      {"Esc", true, false, 0x20},                   // the title's Esc touches nothing
+      {"Esc", true, false, 0x20},                    // the title's Esc touches nothing
       {"Esc", false, false, 0x00},
   };
   for (const Case& c : cases) {

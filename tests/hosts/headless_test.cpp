@@ -85,9 +85,9 @@ TEST_F(HeadlessTest, LockOptionsAndLockTokensSetTheFlags) {
     bool numLock, capsLock;
     int flags;
   };
-  for (const Case& c : {Case{"idle", true, false, 0x20}, Case{"idle", false, true, 0x40},
-                        Case{"idle", true, true, 0x60}, Case{"NumLock", false, true, 0x60},
-                        Case{"CapsLock NumLock NumLock", false, true, 0x00}}) {
+  for (const Case& c :
+       {Case{"idle", true, false, 0x20}, Case{"idle", false, true, 0x40}, Case{"idle", true, true, 0x60},
+        Case{"NumLock", false, true, 0x60}, Case{"CapsLock NumLock NumLock", false, true, 0x00}}) {
     EXPECT_EQ(run(c.keys, c.numLock, c.capsLock), 0);
     EXPECT_EQ(report()["keyboard_flags"], c.flags) << c.keys;
   }
@@ -119,8 +119,8 @@ class ProgramTest : public HeadlessTest {
     if (!fs::exists(program)) GTEST_SKIP() << program << " is not built";
   }
   int exitCodeOf(const std::string& arguments) {
-    const std::string command = program.string() + " " + arguments + " >" + (dir / "out").string() + " 2>" +
-                                (dir / "err").string();
+    const std::string command =
+        program.string() + " " + arguments + " >" + (dir / "out").string() + " 2>" + (dir / "err").string();
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

@@ -29,6 +29,7 @@ TEST(KeyTokenTest, EachTokenGivesItsKeyCode) {
     std::uint8_t flags;
     KeyCode expected;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"a", 0, "a"},          {"a", kCapsLockFlag, "A"},  {"K", 0, "K"},
       {"K", kCapsLockFlag, "k"}, {"\\", 0, "\\"},         {"/", 0, "/"},
@@ -52,6 +53,7 @@ TEST(KeyTokenTest, EachTokenGivesItsKeyCode) {
       {"KP10", 0, "<unknown>"}, {"Escape", 0, "<unknown>"}, {"ab", 0, "<unknown>"},
       {"\x7F", 0, "<unknown>"}, {"\xC3\xA9", 0, "<unknown>"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(codeOf(c.token, c.flags), c.expected) << "token " << c.token;
 }
 

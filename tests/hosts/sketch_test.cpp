@@ -31,8 +31,8 @@ std::string slurp(const std::string& path) {
 
 // Runs the tool on a script given as a file, or on standard input.
 SketchRun sketch(const std::string& script, bool fromStandardInput = false) {
-  const std::string base = ::testing::TempDir() + "vanto14_sketch_" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::string base =
+      ::testing::TempDir() + "vanto14_sketch_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::string scriptPath = base + ".txt";
   const std::string imagePath = base + ".png";
   std::ofstream(scriptPath, std::ios::binary) << script;
@@ -70,7 +70,8 @@ TEST(SketchTest, LinesAndPointsReachThePixels) {
       "box 200,200 203,203\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_TRUE(run.imageWritten);
-  for (Pixel p : {Pixel{0, 0}, Pixel{1, 1}, Pixel{2, 1}, Pixel{3, 1}, Pixel{4, 1}}) EXPECT_EQ(pixelAt(run, p.x, p.y), 4);
+  for (Pixel p : {Pixel{0, 0}, Pixel{1, 1}, Pixel{2, 1}, Pixel{3, 1}, Pixel{4, 1}})
+    EXPECT_EQ(pixelAt(run, p.x, p.y), 4);
   EXPECT_EQ(pixelAt(run, 1, 0), 0);
   EXPECT_EQ(pixelAt(run, 10, 10), 2);
   EXPECT_EQ(pixelAt(run, 15, 7), 3);

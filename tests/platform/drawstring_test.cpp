@@ -89,60 +89,58 @@ TEST_P(DrawStringMoves, DrawsItsLinesAndLeavesThePen) {
   EXPECT_EQ(surface.lastPoint(), c.end);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, DrawStringMoves,
-    ::testing::Values(
-        // The corner pixel (13,10) belongs to both lines.
-        MoveCase{"r3d3", {10, 10}, {{{10, 10}, {13, 10}}, {{13, 10}, {13, 13}}}, {13, 13}},
-        MoveCase{"R3D3", {10, 10}, {{{10, 10}, {13, 10}}, {{13, 10}, {13, 13}}}, {13, 13}},
-        MoveCase{"u2", {50, 50}, {{{50, 50}, {50, 48}}}, {50, 48}},
-        MoveCase{"l2", {50, 50}, {{{50, 50}, {48, 50}}}, {48, 50}},
-        MoveCase{"e3", {50, 50}, {{{50, 50}, {53, 47}}}, {53, 47}},
-        MoveCase{"f3", {50, 50}, {{{50, 50}, {53, 53}}}, {53, 53}},
-        MoveCase{"g3", {50, 50}, {{{50, 50}, {47, 53}}}, {47, 53}},
-        MoveCase{"h3", {50, 50}, {{{50, 50}, {47, 47}}}, {47, 47}},
-        MoveCase{"ud", {50, 50}, {{{50, 50}, {50, 49}}, {{50, 49}, {50, 50}}}, {50, 50}},
-        // A number with no digits is 0: the move draws the pen's own pixel.
-        MoveCase{"u;", {50, 50}, {{{50, 50}, {50, 50}}}, {50, 50}},
-        MoveCase{"r2;r2", {50, 50}, {{{50, 50}, {54, 50}}}, {54, 50}},
-        MoveCase{"r6 23", {10, 10}, {{{10, 10}, {633, 10}}}, {633, 10}},
-        MoveCase{"r\t1 0", {10, 10}, {{{10, 10}, {20, 10}}}, {20, 10}},
-        MoveCase{"r+5", {50, 50}, {{{50, 50}, {55, 50}}}, {55, 50}},
-        MoveCase{"r-5", {50, 50}, {{{50, 50}, {45, 50}}}, {45, 50}},
-        MoveCase{"r--5", {50, 50}, {{{50, 50}, {55, 50}}}, {55, 50}},
-        MoveCase{"nr8", {50, 50}, {{{50, 50}, {58, 50}}}, {50, 50}},
-        MoveCase{"bu12", {50, 50}, {}, {50, 38}},
-        MoveCase{"bnr5", {50, 50}, {}, {50, 50}},
-        // A prefix is used up by the next move only.
-        MoveCase{"br2r2", {50, 50}, {{{52, 50}, {54, 50}}}, {54, 50}},
-        MoveCase{"b c4 r2", {50, 50}, {}, {52, 50}},
-        MoveCase{"s8r4", {50, 50}, {{{50, 50}, {58, 50}}}, {58, 50}},
-        MoveCase{"s6r3", {50, 50}, {{{50, 50}, {54, 50}}}, {54, 50}},
-        MoveCase{"s6l3", {50, 50}, {{{50, 50}, {46, 50}}}, {46, 50}},
-        MoveCase{"s4r3", {50, 50}, {{{50, 50}, {53, 50}}}, {53, 50}},
-        MoveCase{"ta-90r5", {50, 50}, {{{50, 50}, {50, 55}}}, {50, 55}},
-        MoveCase{"ta-90u5", {50, 50}, {{{50, 50}, {55, 50}}}, {55, 50}},
-        MoveCase{"ta90r5", {50, 50}, {{{50, 50}, {50, 45}}}, {50, 45}},
-        MoveCase{"ta270r5", {50, 50}, {{{50, 50}, {50, 55}}}, {50, 55}},
-        MoveCase{"ta-90ta0r5", {50, 50}, {{{50, 50}, {55, 50}}}, {55, 50}},
-        MoveCase{"t a 1 8 0 r5", {50, 50}, {{{50, 50}, {45, 50}}}, {45, 50}},
-        MoveCase{"a1r5", {50, 50}, {{{50, 50}, {50, 45}}}, {50, 45}},
-        MoveCase{"a2r5", {50, 50}, {{{50, 50}, {45, 50}}}, {45, 50}},
-        MoveCase{"a0r5", {50, 50}, {{{50, 50}, {55, 50}}}, {55, 50}},
-        // Absolute M names a screen pixel; a signed first operand makes it relative.
-        MoveCase{"m100,20", {50, 50}, {{{50, 50}, {100, 20}}}, {100, 20}},
-        MoveCase{"m+5,-3", {50, 50}, {{{50, 50}, {55, 47}}}, {55, 47}},
-        MoveCase{"m-5,3", {50, 50}, {{{50, 50}, {45, 53}}}, {45, 53}},
-        MoveCase{"s8m+2,1", {50, 50}, {{{50, 50}, {54, 52}}}, {54, 52}},
-        MoveCase{"bm+5,-3", {50, 50}, {}, {55, 47}},
-        MoveCase{"nm10,10", {50, 50}, {{{50, 50}, {10, 10}}}, {50, 50}},
-        MoveCase{"c4r3", {50, 50}, {{{50, 50}, {53, 50}, 4}}, {53, 50}},
-        MoveCase{"c200r3", {50, 50}, {{{50, 50}, {53, 50}, 15}}, {53, 50}},
-        MoveCase{"c+2r3", {50, 50}, {{{50, 50}, {53, 50}, 2}}, {53, 50}},
-        // A move beyond the viewport is clipped but the pen goes there.
-        MoveCase{"r700", {600, 10}, {{{600, 10}, {1300, 10}}}, {1300, 10}},
-        // Five digits are accepted when they end the string.
-        MoveCase{"l12345", {50, 50}, {{{50, 50}, {-12295, 50}}}, {-12295, 50}}));
+INSTANTIATE_TEST_SUITE_P(Commands, DrawStringMoves,
+                         ::testing::Values(
+                             // The corner pixel (13,10) belongs to both lines.
+                             MoveCase{"r3d3", {10, 10}, {{{10, 10}, {13, 10}}, {{13, 10}, {13, 13}}}, {13, 13}},
+                             MoveCase{"R3D3", {10, 10}, {{{10, 10}, {13, 10}}, {{13, 10}, {13, 13}}}, {13, 13}},
+                             MoveCase{"u2", {50, 50}, {{{50, 50}, {50, 48}}}, {50, 48}},
+                             MoveCase{"l2", {50, 50}, {{{50, 50}, {48, 50}}}, {48, 50}},
+                             MoveCase{"e3", {50, 50}, {{{50, 50}, {53, 47}}}, {53, 47}},
+                             MoveCase{"f3", {50, 50}, {{{50, 50}, {53, 53}}}, {53, 53}},
+                             MoveCase{"g3", {50, 50}, {{{50, 50}, {47, 53}}}, {47, 53}},
+                             MoveCase{"h3", {50, 50}, {{{50, 50}, {47, 47}}}, {47, 47}},
+                             MoveCase{"ud", {50, 50}, {{{50, 50}, {50, 49}}, {{50, 49}, {50, 50}}}, {50, 50}},
+                             // A number with no digits is 0: the move draws the pen's own pixel.
+                             MoveCase{"u;", {50, 50}, {{{50, 50}, {50, 50}}}, {50, 50}},
+                             MoveCase{"r2;r2", {50, 50}, {{{50, 50}, {54, 50}}}, {54, 50}},
+                             MoveCase{"r6 23", {10, 10}, {{{10, 10}, {633, 10}}}, {633, 10}},
+                             MoveCase{"r\t1 0", {10, 10}, {{{10, 10}, {20, 10}}}, {20, 10}},
+                             MoveCase{"r+5", {50, 50}, {{{50, 50}, {55, 50}}}, {55, 50}},
+                             MoveCase{"r-5", {50, 50}, {{{50, 50}, {45, 50}}}, {45, 50}},
+                             MoveCase{"r--5", {50, 50}, {{{50, 50}, {55, 50}}}, {55, 50}},
+                             MoveCase{"nr8", {50, 50}, {{{50, 50}, {58, 50}}}, {50, 50}},
+                             MoveCase{"bu12", {50, 50}, {}, {50, 38}}, MoveCase{"bnr5", {50, 50}, {}, {50, 50}},
+                             // A prefix is used up by the next move only.
+                             MoveCase{"br2r2", {50, 50}, {{{52, 50}, {54, 50}}}, {54, 50}},
+                             MoveCase{"b c4 r2", {50, 50}, {}, {52, 50}},
+                             MoveCase{"s8r4", {50, 50}, {{{50, 50}, {58, 50}}}, {58, 50}},
+                             MoveCase{"s6r3", {50, 50}, {{{50, 50}, {54, 50}}}, {54, 50}},
+                             MoveCase{"s6l3", {50, 50}, {{{50, 50}, {46, 50}}}, {46, 50}},
+                             MoveCase{"s4r3", {50, 50}, {{{50, 50}, {53, 50}}}, {53, 50}},
+                             MoveCase{"ta-90r5", {50, 50}, {{{50, 50}, {50, 55}}}, {50, 55}},
+                             MoveCase{"ta-90u5", {50, 50}, {{{50, 50}, {55, 50}}}, {55, 50}},
+                             MoveCase{"ta90r5", {50, 50}, {{{50, 50}, {50, 45}}}, {50, 45}},
+                             MoveCase{"ta270r5", {50, 50}, {{{50, 50}, {50, 55}}}, {50, 55}},
+                             MoveCase{"ta-90ta0r5", {50, 50}, {{{50, 50}, {55, 50}}}, {55, 50}},
+                             MoveCase{"t a 1 8 0 r5", {50, 50}, {{{50, 50}, {45, 50}}}, {45, 50}},
+                             MoveCase{"a1r5", {50, 50}, {{{50, 50}, {50, 45}}}, {50, 45}},
+                             MoveCase{"a2r5", {50, 50}, {{{50, 50}, {45, 50}}}, {45, 50}},
+                             MoveCase{"a0r5", {50, 50}, {{{50, 50}, {55, 50}}}, {55, 50}},
+                             // Absolute M names a screen pixel; a signed first operand makes it relative.
+                             MoveCase{"m100,20", {50, 50}, {{{50, 50}, {100, 20}}}, {100, 20}},
+                             MoveCase{"m+5,-3", {50, 50}, {{{50, 50}, {55, 47}}}, {55, 47}},
+                             MoveCase{"m-5,3", {50, 50}, {{{50, 50}, {45, 53}}}, {45, 53}},
+                             MoveCase{"s8m+2,1", {50, 50}, {{{50, 50}, {54, 52}}}, {54, 52}},
+                             MoveCase{"bm+5,-3", {50, 50}, {}, {55, 47}},
+                             MoveCase{"nm10,10", {50, 50}, {{{50, 50}, {10, 10}}}, {50, 50}},
+                             MoveCase{"c4r3", {50, 50}, {{{50, 50}, {53, 50}, 4}}, {53, 50}},
+                             MoveCase{"c200r3", {50, 50}, {{{50, 50}, {53, 50}, 15}}, {53, 50}},
+                             MoveCase{"c+2r3", {50, 50}, {{{50, 50}, {53, 50}, 2}}, {53, 50}},
+                             // A move beyond the viewport is clipped but the pen goes there.
+                             MoveCase{"r700", {600, 10}, {{{600, 10}, {1300, 10}}}, {1300, 10}},
+                             // Five digits are accepted when they end the string.
+                             MoveCase{"l12345", {50, 50}, {{{50, 50}, {-12295, 50}}}, {-12295, 50}}));
 
 TEST_F(DrawStringTest, RotationFractionsCarryAndAbsoluteMoveResetsThem) {
   penAt({100, 100});
@@ -235,7 +233,7 @@ TEST_F(DrawStringTest, FillColourStaysTheDrawingColour) {
 TEST_F(DrawStringTest, FillOutOfQueueStopsTheString) {
   surface.setViewport(0, 59, 639, 479, 7);
   surface.setFillQueueLimit(1);  // the seed span only
-  penAt({320, 141});  // pixel (320, 200)
+  penAt({320, 141});             // pixel (320, 200)
   drawString(surface, "p4,1 c2 bm300,300 r10");
   EXPECT_EQ(errors.raisedCount(), 1);
   EXPECT_EQ(errors.lastRaised(), kOutOfMemory);
@@ -270,45 +268,23 @@ TEST_P(DrawStringFaults, StopAfterTheEarlierCommandsTookEffect) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, DrawStringFaults,
     ::testing::Values(
-        FaultCase{"r3qr3", 5, {{{50, 50}, {53, 50}}}, {53, 50}},
-        FaultCase{"r3,", 5, {{{50, 50}, {53, 50}}}, {53, 50}},
-        FaultCase{";", 5, {}, {50, 50}},
-        FaultCase{"=", 5, {}, {50, 50}},
-        FaultCase{"s0", 5, {}, {50, 50}},
-        FaultCase{"s256", 5, {}, {50, 50}},
-        FaultCase{"s-1", 5, {}, {50, 50}},
-        FaultCase{"s", 5, {}, {50, 50}},
-        FaultCase{"sr3", 5, {}, {50, 50}},
-        FaultCase{"c", 5, {}, {50, 50}},
-        FaultCase{"c256", 5, {}, {50, 50}},
-        FaultCase{"c-1", 5, {}, {50, 50}},
-        FaultCase{"c4r2cr2", 5, {{{50, 50}, {52, 50}, 4}}, {52, 50}},
-        FaultCase{"a4", 5, {}, {50, 50}},
-        FaultCase{"a", 5, {}, {50, 50}},
-        FaultCase{"ta361", 5, {}, {50, 50}},
-        FaultCase{"ta-361", 5, {}, {50, 50}},
-        FaultCase{"ta", 5, {}, {50, 50}},
-        FaultCase{"t8", 5, {}, {50, 50}},
-        FaultCase{"t", 5, {}, {50, 50}},
-        FaultCase{"p", 5, {}, {50, 50}},
-        FaultCase{"p4", 5, {}, {50, 50}},
-        FaultCase{"p4,", 5, {}, {50, 50}},
-        FaultCase{"p4,256", 5, {}, {50, 50}},
-        FaultCase{"m5", 5, {}, {50, 50}},
+        FaultCase{"r3qr3", 5, {{{50, 50}, {53, 50}}}, {53, 50}}, FaultCase{"r3,", 5, {{{50, 50}, {53, 50}}}, {53, 50}},
+        FaultCase{";", 5, {}, {50, 50}}, FaultCase{"=", 5, {}, {50, 50}}, FaultCase{"s0", 5, {}, {50, 50}},
+        FaultCase{"s256", 5, {}, {50, 50}}, FaultCase{"s-1", 5, {}, {50, 50}}, FaultCase{"s", 5, {}, {50, 50}},
+        FaultCase{"sr3", 5, {}, {50, 50}}, FaultCase{"c", 5, {}, {50, 50}}, FaultCase{"c256", 5, {}, {50, 50}},
+        FaultCase{"c-1", 5, {}, {50, 50}}, FaultCase{"c4r2cr2", 5, {{{50, 50}, {52, 50}, 4}}, {52, 50}},
+        FaultCase{"a4", 5, {}, {50, 50}}, FaultCase{"a", 5, {}, {50, 50}}, FaultCase{"ta361", 5, {}, {50, 50}},
+        FaultCase{"ta-361", 5, {}, {50, 50}}, FaultCase{"ta", 5, {}, {50, 50}}, FaultCase{"t8", 5, {}, {50, 50}},
+        FaultCase{"t", 5, {}, {50, 50}}, FaultCase{"p", 5, {}, {50, 50}}, FaultCase{"p4", 5, {}, {50, 50}},
+        FaultCase{"p4,", 5, {}, {50, 50}}, FaultCase{"p4,256", 5, {}, {50, 50}}, FaultCase{"m5", 5, {}, {50, 50}},
         FaultCase{"m5;6", 5, {}, {50, 50}},
         // A fifth digit with anything after it.
-        FaultCase{"r2r12345r", 5, {{{50, 50}, {52, 50}}}, {52, 50}},
-        FaultCase{"r123456", 5, {}, {50, 50}},
-        FaultCase{"r12345 ;", 5, {}, {50, 50}},
-        FaultCase{"c=colour", 5, {}, {50, 50}},
-        FaultCase{"c=;", 5, {}, {50, 50}},
-        FaultCase{"c=missing;", 5, {}, {50, 50}},
-        FaultCase{"c=co,lour;", 5, {}, {50, 50}},
-        FaultCase{"r=name;", 13, {}, {50, 50}},
-        FaultCase{"xcolour;", 13, {}, {50, 50}},
-        FaultCase{"xmissing;", 5, {}, {50, 50}},
-        FaultCase{"x", 5, {}, {50, 50}},
-        FaultCase{"xname", 5, {}, {50, 50}}));
+        FaultCase{"r2r12345r", 5, {{{50, 50}, {52, 50}}}, {52, 50}}, FaultCase{"r123456", 5, {}, {50, 50}},
+        FaultCase{"r12345 ;", 5, {}, {50, 50}}, FaultCase{"c=colour", 5, {}, {50, 50}},
+        FaultCase{"c=;", 5, {}, {50, 50}}, FaultCase{"c=missing;", 5, {}, {50, 50}},
+        FaultCase{"c=co,lour;", 5, {}, {50, 50}}, FaultCase{"r=name;", 13, {}, {50, 50}},
+        FaultCase{"xcolour;", 13, {}, {50, 50}}, FaultCase{"xmissing;", 5, {}, {50, 50}},
+        FaultCase{"x", 5, {}, {50, 50}}, FaultCase{"xname", 5, {}, {50, 50}}));
 
 TEST_F(DrawStringTest, FailedScaleKeepsThePreviousOne) {
   penAt({50, 50});
@@ -332,9 +308,9 @@ TEST_F(DrawStringTest, NumberReferencesTakeTheVariableNow) {
   variables.set("half", 2.5);
   variables.set("threeAndHalf", 3.5);
   penAt({50, 50});
-  drawString(surface, "C=LETTERCOLOUR;r=half;", variables);  // 2.5 rounds to 2
+  drawString(surface, "C=LETTERCOLOUR;r=half;", variables);               // 2.5 rounds to 2
   drawString(surface, "c = letter colour ; d=threeandhalf;", variables);  // 3.5 rounds to 4
-  drawString(surface, "l-=half;", variables);  // a negated reference: right 2
+  drawString(surface, "l-=half;", variables);                             // a negated reference: right 2
   EXPECT_EQ(errors.raisedCount(), 0);
   expectPicture({{{50, 50}, {52, 50}, 1}, {{52, 50}, {52, 54}, 1}, {{52, 54}, {54, 54}, 1}});
   variables.set("letterColour", 4);

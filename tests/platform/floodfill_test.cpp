@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <queue>
 #include <memory>
+#include <queue>
 #include <random>
 #include <string>
 #include <vector>
@@ -95,6 +95,7 @@ struct LetterCase {
 };
 
 // A grid square with a blue letter whose lowest row is row 4.
+// clang-format off
 const Picture kSquare = {
     "#########",
     "#.......#",
@@ -117,6 +118,7 @@ const Picture kErased = {
     "#.......#",
     "#########",
 };
+// clang-format on
 
 TEST_F(FloodFillTest, ErasesALetterOnlyFromCloseBelowIt) {
   const LetterCase cases[] = {

@@ -15,9 +15,18 @@ KeyCode oneByte(int code) { return KeyCode(1, static_cast<char>(code)); }
 
 KeyPress letter(char c) { return {.key = Key::letter, .character = c}; }
 KeyPress key(Key k) { return {.key = k}; }
-KeyPress shifted(KeyPress p) { p.shift = true; return p; }
-KeyPress ctrl(KeyPress p) { p.ctrl = true; return p; }
-KeyPress alt(KeyPress p) { p.alt = true; return p; }
+KeyPress shifted(KeyPress p) {
+  p.shift = true;
+  return p;
+}
+KeyPress ctrl(KeyPress p) {
+  p.ctrl = true;
+  return p;
+}
+KeyPress alt(KeyPress p) {
+  p.alt = true;
+  return p;
+}
 
 constexpr std::uint8_t kNone = 0;
 constexpr std::uint8_t kNum = kNumLockFlag;
@@ -44,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, TranslationTest,
     ::testing::Values(
         // Letters: Shift xor Caps Lock; Num Lock has no say.
-        TranslationCase{"a", letter('a'), kNone, "a"},
-        TranslationCase{"shift_a", shifted(letter('a')), kNone, "A"},
+        TranslationCase{"a", letter('a'), kNone, "a"}, TranslationCase{"shift_a", shifted(letter('a')), kNone, "A"},
         TranslationCase{"caps_a", letter('a'), kCaps, "A"},
         TranslationCase{"caps_shift_a", shifted(letter('a')), kCaps, "a"},
         TranslationCase{"num_z", letter('z'), kNum, "z"},

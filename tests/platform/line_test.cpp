@@ -99,8 +99,8 @@ TEST_F(LineTest, LeavesTheSecondPointAndTheColour) {
 
   // Without a first point the line starts at the last point.
   surface->drawLine(std::nullopt, PointSpec::at(20, 20), 2);
-  EXPECT_EQ(pixelsOf(2), sorted({{20, 12}, {20, 13}, {20, 14}, {20, 15}, {20, 16}, {20, 17}, {20, 18}, {20, 19},
-                                 {20, 20}}));
+  EXPECT_EQ(pixelsOf(2),
+            sorted({{20, 12}, {20, 13}, {20, 14}, {20, 15}, {20, 16}, {20, 17}, {20, 18}, {20, 19}, {20, 20}}));
   EXPECT_EQ(surface->lastPoint(), (Pixel{20, 20}));
 }
 
@@ -120,8 +120,10 @@ const ClipCase kClipCases[] = {
     {"first end moved", {23, 14}, {15, 15}, {{15, 15}, {16, 15}, {17, 15}, {18, 15}, {19, 15}}},
     {"beyond the left edge", {14, 12}, {6, 14}, {{10, 13}, {11, 12}, {12, 12}, {13, 12}, {14, 12}}},
     {"beyond the bottom", {12, 15}, {14, 23}, {{12, 15}, {13, 16}, {13, 17}, {13, 18}, {13, 19}}},
-    {"through two sides", {5, 5}, {24, 24}, {{10, 10}, {11, 11}, {12, 12}, {13, 13}, {14, 14}, {15, 15}, {16, 16},
-                                             {17, 17}, {18, 18}, {19, 19}}},
+    {"through two sides",
+     {5, 5},
+     {24, 24},
+     {{10, 10}, {11, 11}, {12, 12}, {13, 13}, {14, 14}, {15, 15}, {16, 16}, {17, 17}, {18, 18}, {19, 19}}},
     {"both ends left of it", {0, 12}, {9, 18}, {}},
     {"missing a corner", {0, 12}, {12, 0}, {}},
 };
@@ -170,8 +172,8 @@ TEST_F(LineTest, BoxOutlineIsFourClippedLines) {
   surface->clearScreen();
   surface->setViewport(10, 10, 19, 19);
   surface->drawBox(PointSpec::at(5, 5), PointSpec::at(15, 15), 2);
-  EXPECT_EQ(pixelsOf(2), sorted({{15, 15}, {16, 15}, {17, 15}, {18, 15}, {19, 15},
-                                 {15, 16}, {15, 17}, {15, 18}, {15, 19}}));
+  EXPECT_EQ(pixelsOf(2),
+            sorted({{15, 15}, {16, 15}, {17, 15}, {18, 15}, {19, 15}, {15, 16}, {15, 17}, {15, 18}, {15, 19}}));
 }
 
 TEST_F(LineTest, ViewportFrameIsClippedToTheScreenOnly) {

@@ -37,9 +37,21 @@ TEST(RoundingTest, ExactHalvesGoToTheEvenNeighbour) {
   const struct {
     double value;
     int rounded;
-  } cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},   {-0.5, 0},       {-1.5, -2},        {-2.5, -2},
-               {2.4, 2},   {2.6, 3},   {-2.6, -3}, {122.5, 122},    {107.5, 108},      {7.0, 7},
-               {NAN, 0},   {1e300, kCoordinateLimit}, {-INFINITY, -kCoordinateLimit}};
+  } cases[] = {{0.5, 0},
+               {1.5, 2},
+               {2.5, 2},
+               {-0.5, 0},
+               {-1.5, -2},
+               {-2.5, -2},
+               {2.4, 2},
+               {2.6, 3},
+               {-2.6, -3},
+               {122.5, 122},
+               {107.5, 108},
+               {7.0, 7},
+               {NAN, 0},
+               {1e300, kCoordinateLimit},
+               {-INFINITY, -kCoordinateLimit}};
   for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
 }
 
@@ -201,14 +213,26 @@ const StateCase kStateCases[] = {
     {"clearScreen", [](Surface& s) { s.clearScreen(); }, {150, 150}, 9, PenAfter::defaults},
     {"plot", [](Surface& s) { s.plot(PointSpec::at(5, 6), 4); }, {105, 106}, 4, PenAfter::halfFractions},
     {"plot outside", [](Surface& s) { s.plot(PointSpec::at(-5, 6)); }, {95, 106}, 9, PenAfter::halfFractions},
-    {"drawLine", [](Surface& s) { s.drawLine(PointSpec::at(1, 1), PointSpec::by(5, 0), 4); }, {106, 101}, 4,
+    {"drawLine",
+     [](Surface& s) { s.drawLine(PointSpec::at(1, 1), PointSpec::by(5, 0), 4); },
+     {106, 101},
+     4,
      PenAfter::halfFractions},
-    {"drawBox", [](Surface& s) { s.drawBox(PointSpec::at(1, 1), PointSpec::at(8, 9)); }, {108, 109}, 9,
+    {"drawBox",
+     [](Surface& s) { s.drawBox(PointSpec::at(1, 1), PointSpec::at(8, 9)); },
+     {108, 109},
+     9,
      PenAfter::halfFractions},
-    {"fillBox", [](Surface& s) { s.fillBox(PointSpec::at(1, 1), PointSpec::at(8, 9), 2); }, {108, 109}, 2,
+    {"fillBox",
+     [](Surface& s) { s.fillBox(PointSpec::at(1, 1), PointSpec::at(8, 9), 2); },
+     {108, 109},
+     2,
      PenAfter::halfFractions},
     {"floodFill", [](Surface& s) { s.floodFill(PointSpec::at(1, 1), 2, 4); }, {101, 101}, 2, PenAfter::halfFractions},
-    {"floodFill outside", [](Surface& s) { s.floodFill(PointSpec::at(-1, 1), 2, 4); }, {99, 101}, 3,
+    {"floodFill outside",
+     [](Surface& s) { s.floodFill(PointSpec::at(-1, 1), 2, 4); },
+     {99, 101},
+     3,
      PenAfter::halfFractions},
 };
 

@@ -211,14 +211,14 @@ TEST_F(TextLayerTest, TextModeColoursBlinkAndBackgroundBits) {
       {12, 9, 12, 1, false},  // light red on blue
       {20, {}, 4, 1, true},   // 16 and more blink; background kept
       {{}, 15, 4, 7, true},   // foreground and blink kept
-      {31, 0, 15, 0, true},
-      {0, 8, 0, 0, false},
+      {31, 0, 15, 0, true},  {0, 8, 0, 0, false},
   };
   for (const Case& c : cases) {
     text().setTextColour(c.foreground, c.background);
     text().locate(3, 3);
     text().printText("Z");
-    EXPECT_EQ(text().cell(3, 3), (TextCell{'Z', std::uint8_t(c.cellForeground), std::uint8_t(c.cellBackground), c.blink}));
+    EXPECT_EQ(text().cell(3, 3),
+              (TextCell{'Z', std::uint8_t(c.cellForeground), std::uint8_t(c.cellBackground), c.blink}));
   }
   text().setTextColour(32, 0);
   text().setTextColour(1, 16);
@@ -251,9 +251,15 @@ TEST_F(TextLayerTest, ControlCodesMoveTheCursorAndAreNotDrawn) {
     int row, column;
   };
   const std::vector<Case> cases = {
-      {"bell", 7, 5, 10},        {"tab", 9, 5, 17},          {"line feed", 10, 6, 1},
-      {"home", 11, 1, 1},        {"carriage return", 13, 5, 1}, {"right", 28, 5, 11},
-      {"left", 29, 5, 9},        {"up", 30, 4, 10},          {"down", 31, 6, 10},
+      {"bell", 7, 5, 10},
+      {"tab", 9, 5, 17},
+      {"line feed", 10, 6, 1},
+      {"home", 11, 1, 1},
+      {"carriage return", 13, 5, 1},
+      {"right", 28, 5, 11},
+      {"left", 29, 5, 9},
+      {"up", 30, 4, 10},
+      {"down", 31, 6, 10},
   };
   for (const Case& c : cases) {
     text().locate(5, 10);
@@ -276,7 +282,9 @@ TEST_F(TextLayerTest, ControlCodesMoveTheCursorAndAreNotDrawn) {
 
 TEST_F(TextLayerTest, ClearCodeBlanksTheScreenAndHomes) {
   text().locate(12, 12);
-  text().printText("gone\x0C" "kept");
+  text().printText(
+      "gone\x0C"
+      "kept");
   EXPECT_EQ(rowText(12), std::string(80, ' '));
   EXPECT_EQ(rowText(1, 1, 5), "kept ");
   expectCursor(1, 5);
@@ -288,8 +296,8 @@ TEST_F(TextLayerTest, TwoPlaceNumbers) {
     int n;
     const char* shown;
   };
-  for (const Case& c : std::vector<Case>{{7, " 7"}, {29, "29"}, {0, " 0"}, {99, "99"}, {-5, "-5"},
-                                         {100, "%100"}, {-10, "%-10"}, {12345, "%12345"}}) {
+  for (const Case& c : std::vector<Case>{
+           {7, " 7"}, {29, "29"}, {0, " 0"}, {99, "99"}, {-5, "-5"}, {100, "%100"}, {-10, "%-10"}, {12345, "%12345"}}) {
     text().locate(2, 1);
     text().printSpaces(10);
     text().locate(2, 1);

@@ -45,8 +45,8 @@ TEST(SquareToClue, GivesTheWordThroughTheSquare) {
     ClueIndex across, down;
   };
   const Case cases[] = {
-      {1, 1, 1},   {2, 1, 2},    {4, 1, 4},    {5, 2, 5},    {45, 0, 13},  {81, 0, 13},
-      {61, 15, 0}, {65, 15, 0},  {36, 8, 13},  {90, 22, 13}, {118, 28, 20}, {125, 29, 21},
+      {1, 1, 1},   {2, 1, 2},   {4, 1, 4},   {5, 2, 5},    {45, 0, 13},   {81, 0, 13},
+      {61, 15, 0}, {65, 15, 0}, {36, 8, 13}, {90, 22, 13}, {118, 28, 20}, {125, 29, 21},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(acrossIndexOf(c.cell), c.across) << c.cell;
@@ -123,8 +123,7 @@ class ClueLines : public ::testing::Test {
   }
   int gridGreyCells(int row, int column, int length) const {
     int grey = 0;
-    for (int i = 0; i < length; ++i)
-      grey += screen.surface.pixel(8 * (column + i - 1), 16 * (row - 1)) == 7;
+    for (int i = 0; i < length; ++i) grey += screen.surface.pixel(8 * (column + i - 1), 16 * (row - 1)) == 7;
     return grey;
   }
 

@@ -36,12 +36,12 @@ TEST(NextSquare, WrapsAndJumpsBlackSquares) {
     CellIndex from, to;
   };
   const Case cases[] = {
-      {"right", cellRightOf, 8, 1},    {"left", cellLeftOf, 1, 8},      {"right", cellRightOf, 4, 5},
-      {"right", cellRightOf, 66, 60},  {"left", cellLeftOf, 60, 66},    {"left", cellLeftOf, 45, 44},
-      {"right", cellRightOf, 45, 46},  {"right", cellRightOf, 125, 118}, {"left", cellLeftOf, 118, 125},
-      {"down", cellBelow, 90, 36},     {"up", cellAbove, 36, 90},       {"up", cellAbove, 1, 118},
-      {"down", cellBelow, 118, 1},     {"down", cellBelow, 125, 8},     {"up", cellAbove, 61, 34},
-      {"down", cellBelow, 41, 48},     {"down", cellBelow, 45, 54},
+      {"right", cellRightOf, 8, 1},   {"left", cellLeftOf, 1, 8},       {"right", cellRightOf, 4, 5},
+      {"right", cellRightOf, 66, 60}, {"left", cellLeftOf, 60, 66},     {"left", cellLeftOf, 45, 44},
+      {"right", cellRightOf, 45, 46}, {"right", cellRightOf, 125, 118}, {"left", cellLeftOf, 118, 125},
+      {"down", cellBelow, 90, 36},    {"up", cellAbove, 36, 90},        {"up", cellAbove, 1, 118},
+      {"down", cellBelow, 118, 1},    {"down", cellBelow, 125, 8},      {"up", cellAbove, 61, 34},
+      {"down", cellBelow, 41, 48},    {"down", cellBelow, 45, 54},
   };
   for (const Case& c : cases) EXPECT_EQ(c.next(c.from), c.to) << c.move << " from " << c.from;
 }

@@ -39,7 +39,7 @@ TEST(KeyMapping, KeysAndTheirCodes) {
       {"Shift+a, Caps Lock", keysym(SDL_SCANCODE_A, SDLK_a, KMOD_RSHIFT), kCapsLockFlag, "a"},
       {"Ctrl+c", keysym(SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL), 0, "\x03"},
       {"Alt+a", keysym(SDL_SCANCODE_A, SDLK_a, KMOD_LALT), 0, std::string{'\0', 30}},
-      {"AZERTY a", keysym(SDL_SCANCODE_Q, SDLK_a), 0, "a"},  // the layout's letter
+      {"AZERTY a", keysym(SDL_SCANCODE_Q, SDLK_a), 0, "a"},     // the layout's letter
       {"Cyrillic key", keysym(SDL_SCANCODE_F, 0x430), 0, "f"},  // its Latin letter
       {"Esc", keysym(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), 0, "\x1b"},
       {"Space", keysym(SDL_SCANCODE_SPACE, SDLK_SPACE), 0, " "},
@@ -94,9 +94,9 @@ TEST(KeyMapping, TextGivesItsCharactersButNotLettersOrSpace) {
   EXPECT_EQ(codes("a"), "");  // the letter came with its key-down
   EXPECT_EQ(codes("Q"), "");
   EXPECT_EQ(codes(" "), "");
-  EXPECT_EQ(codes("\xC3\xA9"), "\x82");            // é is 130 in code page 437
-  EXPECT_EQ(codes("\xE2\x82\xAC"), "");            // € has no byte
-  EXPECT_EQ(codes("\xC3"), "");                    // a broken sequence
+  EXPECT_EQ(codes("\xC3\xA9"), "\x82");  // é is 130 in code page 437
+  EXPECT_EQ(codes("\xE2\x82\xAC"), "");  // € has no byte
+  EXPECT_EQ(codes("\xC3"), "");          // a broken sequence
 }
 
 TEST(KeyMapping, KeypadDigits) {

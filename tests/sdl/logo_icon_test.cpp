@@ -14,7 +14,7 @@ TEST(LogoIcon, RedLetterOnAWhiteTileWithRoundCorners) {
   ASSERT_EQ(icon.height, 48);
   ASSERT_EQ(icon.rgba.size(), 48u * 48u * 4u);
   auto at = [&icon](int x, int y) { return &icon.rgba[static_cast<std::size_t>((y * 48 + x) * 4)]; };
-  EXPECT_EQ(at(0, 0)[3], 0);    // the corners are cut away
+  EXPECT_EQ(at(0, 0)[3], 0);  // the corners are cut away
   EXPECT_EQ(at(47, 47)[3], 0);
   EXPECT_EQ(at(24, 1)[3], 255);  // the edges are not
   const Rgb white = kPalette[15];

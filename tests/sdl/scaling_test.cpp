@@ -13,11 +13,11 @@ TEST(Letterbox, KeepsFourToThreeCentredOnBlack) {
     PictureRect picture;
   };
   const Case cases[] = {
-      {640, 480, {0, 0, 640, 480}},          // exact
+      {640, 480, {0, 0, 640, 480}},  // exact
       {1280, 960, {0, 0, 1280, 960}},
-      {1920, 1080, {240, 0, 1440, 1080}},    // wide: bars left and right
-      {800, 1000, {0, 200, 800, 600}},       // tall: bars above and below
-      {1001, 750, {0, 0, 1000, 750}},        // one spare column goes to the right
+      {1920, 1080, {240, 0, 1440, 1080}},  // wide: bars left and right
+      {800, 1000, {0, 200, 800, 600}},     // tall: bars above and below
+      {1001, 750, {0, 0, 1000, 750}},      // one spare column goes to the right
       {3, 2, {0, 0, 2, 2}},
       {0, 480, {0, 0, 0, 0}},
   };

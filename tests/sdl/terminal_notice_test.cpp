@@ -27,7 +27,9 @@ TEST(CodePage437, Utf8RoundTrip) {
   for (char32_t c : {U'A', U'\u00E9', U'\u2593', U'\U0001F600'}) appendUtf8(text, c);
   EXPECT_EQ(text, "A\xC3\xA9\xE2\x96\x93\xF0\x9F\x98\x80");
   EXPECT_EQ(decodeUtf8(text), (std::vector<char32_t>{U'A', U'\u00E9', U'\u2593', U'\U0001F600'}));
-  EXPECT_EQ(decodeUtf8("a\x80" "b\xE2\x96"), (std::vector<char32_t>{U'a', U'b'}));
+  EXPECT_EQ(decodeUtf8("a\x80"
+                       "b\xE2\x96"),
+            (std::vector<char32_t>{U'a', U'b'}));
 }
 
 class TerminalNotice : public ::testing::Test {

@@ -62,12 +62,8 @@ TEST(AltCode, DigitsComposeACodeModulo256) {
     std::optional<int> code;
   };
   const Case cases[] = {
-      {{1, 2, 8}, 128},
-      {{6, 5}, 65},
-      {{0, 0, 9}, 9},
-      {{2, 5, 6}, std::nullopt},  // 256 is 0: nothing
-      {{3, 0, 0}, 44},
-      {{}, std::nullopt},         // Alt alone
+      {{1, 2, 8}, 128}, {{6, 5}, 65},       {{0, 0, 9}, 9}, {{2, 5, 6}, std::nullopt},  // 256 is 0: nothing
+      {{3, 0, 0}, 44},  {{}, std::nullopt},                                             // Alt alone
   };
   for (const Case& c : cases) {
     AltCodeComposer composer;

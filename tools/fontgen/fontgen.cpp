@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     if (vanto::kCodePage437Unicode[code] == 0) continue;  // NUL is blank
     const FT_UInt index = FT_Get_Char_Index(face, vanto::kCodePage437Unicode[code]);
     if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME)) {
-      std::fprintf(stderr, "fontgen: no glyph for code %d (U+%04X)\n", code, static_cast<unsigned>(vanto::kCodePage437Unicode[code]));
+      std::fprintf(stderr, "fontgen: no glyph for code %d (U+%04X)\n", code,
+                   static_cast<unsigned>(vanto::kCodePage437Unicode[code]));
       return 1;
     }
     const FT_Bitmap& bitmap = face->glyph->bitmap;

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
                PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   std::vector<png_const_bytep> rows(static_cast<std::size_t>(icon.height));
-  for (int y = 0; y < icon.height; ++y) rows[static_cast<std::size_t>(y)] = &icon.rgba[static_cast<std::size_t>(y * icon.width * 4)];
+  for (int y = 0; y < icon.height; ++y)
+    rows[static_cast<std::size_t>(y)] = &icon.rgba[static_cast<std::size_t>(y * icon.width * 4)];
   png_write_image(png, const_cast<png_bytepp>(rows.data()));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);

@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
 
   // In the text mode the foreground that printing uses is the text layer's.
   const vanto::Surface& surface = screen.surface;
-  const int foreground = surface.displayMode() == vanto::DisplayMode::graphics ? surface.foregroundColour()
-                                                                             : screen.text.textForeground();
+  const int foreground =
+      surface.displayMode() == vanto::DisplayMode::graphics ? surface.foregroundColour() : screen.text.textForeground();
   std::cout << "last_point " << surface.lastPoint().x << " " << surface.lastPoint().y << " draw_colour "
             << surface.drawColour() << " foreground " << foreground << "\n";
   std::string problem;
