@@ -30,7 +30,7 @@ void drawLogoWord(Surface& surface, const LogoPlacement& placement) {
   // point anyway; any other start point is plotted in the background.
   const LogoLetter& first = kLogoLetters[0];
   surface.plot(PointSpec::at(placement.firstX, placement.firstY),
-               first.coversStartPoint ? Colour{} : Colour{placement.background});
+               first.coversStartPoint ? ColourArg{} : ColourArg{placement.background});
   drawString(surface, scaleCommand(placement.firstScale));
   drawLogoLetter(surface, first);
 

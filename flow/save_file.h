@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/console.h"
 #include "puzzle/game_state.h"
 
 namespace vanto {
@@ -25,12 +26,7 @@ struct SaveFileContents {
 SaveFileContents parseSaveFile(std::string_view bytes);
 std::string formatSaveFile(const GameState& state);
 
-// Outcome of a file operation: 0 on success, else the error number to raise,
-// with a reason a person can read.
-struct FileResult {
-  int error = 0;
-  std::string reason;
-};
+using FileResult = IoResult;
 
 // Reads the whole file (at most 1 MiB, which is far beyond any saved game).
 FileResult readSaveFile(const std::string& path, std::string& bytes);
@@ -39,5 +35,18 @@ FileResult readSaveFile(const std::string& path, std::string& bytes);
 // renames it over the target; on any failure the old file is left as it was
 // and the temporary file removed.
 FileResult replaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// The saved game as a file at a path (vanto14.sav in the current folder when
+// no host says otherwise).
+class FileSaveStore : public SaveStore {
+ public:
+  explicit FileSaveStore(std::string path = std::string(kSaveFileName)) : path_(std::move(path)) {}
+  IoResult load(std::string& bytes) override { return readSaveFile(path_, bytes); }
+  IoResult store(std::string_view bytes) override { return replaceFileAtomically(path_, bytes); }
+  std::string where() const override { return path_; }
+
+ private:
+  std::string path_;
+};
 
 }  // namespace vanto

@@ -101,13 +101,23 @@ void errorTrap(Program& program) {
   program.console.errors.install([&state](int number) { state.lastError = number; });
 }
 
+namespace {
+
+// The host's store, or the file in the current folder.
+SaveStore& saveStore(Program& program) {
+  static FileSaveStore currentFolder;
+  return program.console.saves ? *program.console.saves : currentFolder;
+}
+
+}  // namespace
+
 void loadSavedGame(Program& program) {
   GameState& state = program.state;
   Screen& screen = program.console.screen;
   errorTrap(program);
 
   std::string bytes;
-  const FileResult opened = readSaveFile(std::string(kSaveFileName), bytes);
+  const FileResult opened = saveStore(program).load(bytes);
   if (opened.error != 0) {
     // Missing, or there but unreadable: either way there is no saved game.
     program.console.errors.raise(opened.error);
@@ -176,13 +186,13 @@ void offerSave(Program& program) {
 }
 
 bool writeSavedGame(Program& program) {
-  const std::string path(kSaveFileName);
-  const FileResult written = replaceFileAtomically(path, formatSaveFile(program.state));
+  SaveStore& store = saveStore(program);
+  const FileResult written = store.store(formatSaveFile(program.state));
   if (written.error == 0) return true;
 
   program.console.errors.raise(written.error);
-  std::fprintf(stderr, "vanto14: the game was not saved to %s (%s); the earlier saved game is kept\n", path.c_str(),
-               written.reason.c_str());
+  std::fprintf(stderr, "vanto14: the game was not saved to %s (%s); the earlier saved game is kept\n",
+               store.where().c_str(), written.reason.c_str());
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printPrompt(screen.text, kSaveFailedNotice, kFailureColumn);

@@ -3,6 +3,9 @@
 // connect their key source and timer, and hand it to the program.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/errors.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -17,11 +20,25 @@ class PauseTimer {
   virtual void pause(int counts) = 0;
 };
 
+// Where the saved game is kept: a file on the desktop, the browser's storage
+// in a page. The program hands over and takes back whole files' bytes.
+class SaveStore {
+ public:
+  virtual ~SaveStore() = default;
+  // The stored bytes; error 53 when there are none.
+  virtual IoResult load(std::string& bytes) = 0;
+  // Replaces the stored bytes whole, or leaves the old ones as they were.
+  virtual IoResult store(std::string_view bytes) = 0;
+  // Where the game is kept, for messages (a path on the desktop).
+  virtual std::string where() const = 0;
+};
+
 struct Console {
   ErrorChannel errors;
   Screen screen{errors};
   Keyboard keyboard;
   PauseTimer* timer = nullptr;
+  SaveStore* saves = nullptr;  // none: vanto14.sav in the current folder
 
   Surface& surface() { return screen.surface; }
   TextLayer& text() { return screen.text; }

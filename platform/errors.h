@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace vanto {
 
@@ -14,6 +15,14 @@ inline constexpr int kTypeMismatch = 13;
 inline constexpr int kBadFileNumber = 52;
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kBadFileName = 64;
+
+// The outcome of a host's file or storage operation: 0 on success, else the
+// error number to raise, with a reason a person can read.
+struct IoResult {
+  int error = 0;
+  std::string reason;
+  bool ok() const { return error == 0; }
+};
 
 class ErrorChannel {
  public:

@@ -235,7 +235,7 @@ void Surface::fillFrom(Pixel seed, int paint, int border) {
   touch();
 }
 
-void Surface::floodFill(PointSpec p, Colour paint, Colour border) {
+void Surface::floodFill(PointSpec p, ColourArg paint, ColourArg border) {
   if (!requireGraphics()) return;
   const auto paintColour = colourArgument(paint);
   if (!paintColour) return;

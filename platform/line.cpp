@@ -149,7 +149,7 @@ void Surface::lineBetween(Pixel a, Pixel b, int colour) {
   drawClipped(a, b, viewport_, static_cast<std::uint8_t>(colour >= 0 && colour < 16 ? colour : 15));
 }
 
-void Surface::drawLine(std::optional<PointSpec> p1, PointSpec p2, Colour colour) {
+void Surface::drawLine(std::optional<PointSpec> p1, PointSpec p2, ColourArg colour) {
   if (!requireGraphics()) return;
   const auto drawn = colourArgument(colour);
   if (!drawn) return;
@@ -159,7 +159,7 @@ void Surface::drawLine(std::optional<PointSpec> p1, PointSpec p2, Colour colour)
   drawClipped(a, b, viewport_, *drawn);
 }
 
-void Surface::drawBox(PointSpec p1, PointSpec p2, Colour colour) {
+void Surface::drawBox(PointSpec p1, PointSpec p2, ColourArg colour) {
   if (!requireGraphics()) return;
   const auto drawn = colourArgument(colour);
   if (!drawn) return;

@@ -2,7 +2,7 @@
 // registers; each component is widened to 8 bits (value * 255 / 63, rounded).
 #include <iterator>
 
-#include "platform/surface.h"
+#include "platform/palette.h"
 
 namespace vanto {
 namespace {
@@ -31,11 +31,11 @@ constexpr Rgb kVgaColours[] = {
     vga(63, 63, 63),  // 15 white
 };
 // clang-format on
-static_assert(std::size(kVgaColours) == 16);
+static_assert(std::size(kVgaColours) == kColourCount);
 static_assert(widen(42) == 170 && widen(21) == 85 && widen(63) == 255);
 
 }  // namespace
 
-const std::array<Rgb, 16> kPalette = std::to_array(kVgaColours);
+const std::array<Rgb, kColourCount> kPalette = std::to_array(kVgaColours);
 
 }  // namespace vanto

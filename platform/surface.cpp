@@ -52,8 +52,8 @@ bool Surface::requireGraphics() {
   return false;
 }
 
-std::optional<std::uint8_t> Surface::colourArgument(Colour colour) {
-  const auto drawn = drawableColour(colour.value_or(foregroundColour_));
+std::optional<std::uint8_t> Surface::colourArgument(ColourArg colour) {
+  const auto drawn = drawableColour(colour.valueOr(foregroundColour_));
   if (!drawn) errors_.raise(kIllegalFunctionCall);
   return drawn;
 }
@@ -105,7 +105,7 @@ void Surface::resetViewport() {
   layWindow();
 }
 
-void Surface::setViewport(int x1, int y1, int x2, int y2, Colour fill, Colour frame) {
+void Surface::setViewport(int x1, int y1, int x2, int y2, ColourArg fill, ColourArg frame) {
   if (!requireGraphics()) return;
   std::optional<std::uint8_t> fillColour, frameColour;
   if (fill && !(fillColour = colourArgument(fill))) return;
@@ -179,7 +179,7 @@ Pixel Surface::resolve(PointSpec p) {
 
 // Plotting, boxes, clearing -------------------------------------------------------
 
-void Surface::plot(PointSpec p, Colour colour) {
+void Surface::plot(PointSpec p, ColourArg colour) {
   if (!requireGraphics()) return;
   const auto drawn = colourArgument(colour);
   if (!drawn) return;
@@ -188,7 +188,7 @@ void Surface::plot(PointSpec p, Colour colour) {
   if (insideViewport(at)) setPixel(at.x, at.y, *drawn);
 }
 
-void Surface::fillBox(PointSpec p1, PointSpec p2, Colour colour) {
+void Surface::fillBox(PointSpec p1, PointSpec p2, ColourArg colour) {
   if (!requireGraphics()) return;
   const auto drawn = colourArgument(colour);
   if (!drawn) return;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/palette.h"
 
 namespace vanto {
 
@@ -19,12 +20,6 @@ inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
 
 enum class DisplayMode { graphics, text };
-
-struct Rgb {
-  std::uint8_t r, g, b;
-};
-// The 16 colours, 8-bit components (6-bit VGA value * 255 / 63, rounded).
-extern const std::array<Rgb, 16> kPalette;
 
 struct Pixel {
   int x = 0;
@@ -42,7 +37,25 @@ struct PointSpec {
   static PointSpec by(double dx, double dy) { return {dx, dy, true}; }
 };
 
-using Colour = std::optional<int>;  // empty: the argument is omitted
+// The colour argument of a drawing operation: a palette colour, a number the
+// program computed (16..255 draw as 15, anything else fails), or omitted.
+class ColourArg {
+ public:
+  ColourArg() = default;
+  ColourArg(std::nullopt_t) {}
+  ColourArg(int number) : value_(number) {}
+  ColourArg(Colour colour) : value_(number(colour)) {}
+  ColourArg(std::optional<int> number) : value_(number) {}
+
+  bool given() const { return value_.has_value(); }
+  explicit operator bool() const { return given(); }
+  int valueOr(int fallback) const { return value_.value_or(fallback); }
+  const std::optional<int>& asOptional() const { return value_; }
+  void reset() { value_.reset(); }
+
+ private:
+  std::optional<int> value_;
+};
 
 // Pen state of drawing-command strings; lives here because the surface's
 // operations reset it.
@@ -68,7 +81,7 @@ class Surface {
 
   // Bad corners raise Illegal function call after the reset to the whole
   // screen, which is then the viewport.
-  void setViewport(int x1, int y1, int x2, int y2, Colour fill = {}, Colour frame = {});
+  void setViewport(int x1, int y1, int x2, int y2, ColourArg fill = {}, ColourArg frame = {});
   void resetViewport();
   void setWindow(double wx1, double wy1, double wx2, double wy2);
   void resetWindow();
@@ -78,11 +91,11 @@ class Surface {
   void clearScreen();
 
   // Primitives ----------------------------------------------------------------
-  void plot(PointSpec p, Colour colour = {});
-  void drawLine(std::optional<PointSpec> p1, PointSpec p2, Colour colour = {});
-  void drawBox(PointSpec p1, PointSpec p2, Colour colour = {});
-  void fillBox(PointSpec p1, PointSpec p2, Colour colour = {});
-  void floodFill(PointSpec p, Colour paint = {}, Colour border = {});
+  void plot(PointSpec p, ColourArg colour = {});
+  void drawLine(std::optional<PointSpec> p1, PointSpec p2, ColourArg colour = {});
+  void drawBox(PointSpec p1, PointSpec p2, ColourArg colour = {});
+  void fillBox(PointSpec p1, PointSpec p2, ColourArg colour = {});
+  void floodFill(PointSpec p, ColourArg paint = {}, ColourArg border = {});
 
   // Screen-pixel forms used by drawing strings and hosts -------------------------
   // Neither resolves a point nor touches lastPoint, drawColour or the pen: the
@@ -145,7 +158,7 @@ class Surface {
   bool requireGraphics();
   // A colour argument as drawn (given, else the foreground colour); empty after
   // raising Illegal function call for a number outside 0..255.
-  std::optional<std::uint8_t> colourArgument(Colour colour);
+  std::optional<std::uint8_t> colourArgument(ColourArg colour);
   void layWindow();  // recomputes sx, sy and the logical last point
   void moveToViewportCentre();
   void paintRect(int x1, int y1, int x2, int y2, std::uint8_t colour);  // inclusive, unclipped

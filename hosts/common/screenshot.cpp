@@ -16,7 +16,6 @@ namespace vanto {
 namespace {
 
 constexpr int kTextModeHeight = kTextRows * 16;
-constexpr int kColourCount = 16;
 
 void recordPngError(png_structp png, png_const_charp message) {
   if (auto* text = static_cast<std::string*>(png_get_error_ptr(png))) *text = message;

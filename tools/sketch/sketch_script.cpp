@@ -81,7 +81,7 @@ std::optional<PointSpec> point(std::string_view text) {
 }
 
 // A colour argument: a number, or "-" (or nothing) for none.
-bool colour(const std::vector<std::string_view>& w, std::size_t index, Colour& result) {
+bool colour(const std::vector<std::string_view>& w, std::size_t index, ColourArg& result) {
   result.reset();
   if (index >= w.size() || w[index] == "-") return true;
   const auto value = integer(w[index]);
@@ -127,7 +127,7 @@ Step operation(std::string_view line) {
 
   const std::vector<std::string_view> w = words(code);
   const std::size_t n = w.size();
-  Colour c1, c2;
+  ColourArg c1, c2;
   if (keyword == "viewport" && n >= 5 && n <= 7) {
     int v[4];
     if (!integers(w, 1, 4, v) || !colour(w, 5, c1) || !colour(w, 6, c2)) return {};
@@ -165,7 +165,7 @@ Step operation(std::string_view line) {
   }
   if (keyword == "colour" && (n == 2 || n == 3)) {
     if (!colour(w, 1, c1) || !c1 || !colour(w, 2, c2)) return {};
-    return [=](Screen& s) { s.text.setTextColour(c1, c2); };
+    return [=](Screen& s) { s.text.setTextColour(c1.asOptional(), c2.asOptional()); };
   }
   if (keyword == "locate" && n == 3) {
     int v[2];
