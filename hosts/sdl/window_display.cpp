@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "hosts/sdl/logo_icon.h"
+#include "hosts/common/logo_icon.h"
 #include "hosts/sdl/scaling.h"
 
 namespace vanto {

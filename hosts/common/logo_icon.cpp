@@ -1,4 +1,4 @@
-#include "hosts/sdl/logo_icon.h"
+#include "hosts/common/logo_icon.h"
 
 #include <algorithm>
 #include <cmath>
