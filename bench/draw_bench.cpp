@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/drawstring.h"
 #include "platform/screen.h"
@@ -19,8 +20,8 @@ struct BenchScreen {
 };
 
 void memsetPixels(benchmark::State& state, std::size_t pixels) {
-  BenchScreen bench;
-  std::uint8_t* target = bench.surface.pixelsForWriting() + 100 * kScreenWidth;
+  std::vector<std::uint8_t> frame(std::size_t(kScreenWidth) * kScreenHeight);  // a frame of the surface's size
+  std::uint8_t* target = frame.data() + 100 * kScreenWidth;
   int colour = 1;
   for (auto _ : state) {
     std::memset(target, colour, pixels);
@@ -74,7 +75,8 @@ std::size_t pixelsDrawnBy(const std::string& commands) {
   bench.surface.plot(PointSpec::at(320, 240), 0);
   drawString(bench.surface, "c1" + commands);
   std::size_t drawn = 0;
-  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) drawn += bench.surface.pixels()[i] != 0;
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
+    drawn += bench.surface.pixel(i % kScreenWidth, i / kScreenWidth) != 0;
   return drawn;
 }
 

@@ -37,11 +37,11 @@ struct FillPicture {
   }
   // Takes the copy and finds the painted pixels by a trial fill.
   void finish() {
-    const std::uint8_t* pixels = surface->pixels();
-    copy.assign(pixels, pixels + kScreenPixels);
+    const auto pixels = surface->frame().pixels();
+    copy.assign(pixels.begin(), pixels.end());
     surface->fillFrom(seed, 4, 0);
     for (std::uint32_t i = 0; i < kScreenPixels; ++i)
-      if (surface->pixels()[i] != copy[i]) painted.push_back(i);
+      if (pixels[i] != copy[i]) painted.push_back(i);
     surface->fillFrom(seed, 7, 0);
   }
   bench::FillBounds bounds() const {
@@ -182,7 +182,6 @@ FillPicture& scattered() {
   static FillPicture picture = [] {
     FillPicture p(kScatteredTop, {320, 270});
     std::mt19937 random(1995);
-    std::vector<std::uint8_t> pixels(p.surface->pixels(), p.surface->pixels() + kScreenPixels);
     for (int y = kScatteredTop; y < kScreenHeight; ++y)
       for (int x = 0; x < kScreenWidth; ++x)
         if (random() % 100 < 35) p.surface->plot(PointSpec::at(x, y - kScatteredTop), 0);

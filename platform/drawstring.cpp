@@ -42,7 +42,8 @@ std::int64_t floorDivide(std::int64_t value, std::int64_t divisor) {
 
 class Interpreter {
  public:
-  Interpreter(Surface& surface, const DrawVariables& variables) : surface_(surface), variables_(variables) {}
+  Interpreter(Surface& surface, DrawPen& pen, const DrawVariables& variables)
+      : surface_(surface), pen_(pen), variables_(variables) {}
 
   // Returns 0, or the error number that stopped the string.
   int run(std::string_view commands, int nesting);
@@ -63,6 +64,7 @@ class Interpreter {
   void setAngle(int degrees);
 
   Surface& surface_;
+  DrawPen& pen_;
   const DrawVariables& variables_;
   // Prefixes belong to the string being read; a string executed by X reads on
   // as if written in place, so it shares them.
@@ -152,7 +154,7 @@ int Interpreter::scaleCommand(DrawStringReader& reader) {
   std::int64_t value = 0;
   if (const int fault = requiredNumber(reader, value)) return fault;
   if (value < 1 || value > 255) return kIllegalFunctionCall;
-  surface_.pen().scale = static_cast<int>(value);
+  pen_.scale = static_cast<int>(value);
   return 0;
 }
 
@@ -212,7 +214,7 @@ void Interpreter::moveBy(std::int64_t dx, std::int64_t dy) {
   constexpr std::int64_t kLongestMove = std::int64_t(1) << 20;
   dx = std::clamp(dx, -kLongestMove, kLongestMove);
   dy = std::clamp(dy, -kLongestMove, kLongestMove);
-  DrawPen& pen = surface_.pen();
+  const DrawPen& pen = pen_;
   if (pen.scale != 0) {
     dx = dx * pen.scale / 4;  // C++ division truncates toward zero
     dy = dy * pen.scale / 4;
@@ -243,15 +245,15 @@ void Interpreter::finishMove(Pixel to, std::uint8_t fractionX, std::uint8_t frac
   if (!noDraw_) surface_.lineBetween(surface_.lastPoint(), to, surface_.drawColour());
   if (!noMove_) {
     surface_.setLastPoint(to);
-    surface_.pen().fractionX = fractionX;
-    surface_.pen().fractionY = fractionY;
+    pen_.fractionX = fractionX;
+    pen_.fractionY = fractionY;
   }
   noDraw_ = false;
   noMove_ = false;
 }
 
 void Interpreter::setAngle(int degrees) {
-  DrawPen& pen = surface_.pen();
+  DrawPen& pen = pen_;
   const float radians = static_cast<float>(degrees) * kRadiansPerDegree;
   pen.rotated = true;
   pen.cosine = std::cos(radians);
@@ -272,7 +274,9 @@ void drawString(Surface& surface, std::string_view commands, const DrawVariables
     surface.errors().raise(kIllegalFunctionCall);
     return;
   }
-  Interpreter interpreter(surface, variables);
+  // The pen first catches up with what the surface did since the last string.
+  surface.pen_.catchUp(surface.state_);
+  Interpreter interpreter(surface, surface.pen_, variables);
   if (const int fault = interpreter.run(commands, 0); fault > 0) surface.errors().raise(fault);
 }
 

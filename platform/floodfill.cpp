@@ -16,12 +16,6 @@
 
 namespace vanto {
 
-// Hands the fill the surface's private parts.
-class Surface::FillRun {
- public:
-  static std::size_t run(Surface& surface, Pixel seed, std::uint8_t paint, std::uint8_t border);
-};
-
 namespace {
 
 using namespace scan;
@@ -271,13 +265,12 @@ inline bool processShortSpan(const FillArea& area, const QueueStorage& storage, 
   if (last - parentLast >= 2) push(storage, queue, packSpan(offset, parentLast + 2, last, -direction));
 }
 
-}  // namespace
-
-std::size_t Surface::FillRun::run(Surface& surface, Pixel seed, std::uint8_t paint, std::uint8_t border) {
-  const Viewport& view = surface.viewport_;
-  const FillArea area{surface.pixels_.data(),   view.xmin, view.xmax, view.ymin * kScreenWidth,
-                      view.ymax * kScreenWidth, paint,     border,    kLowBits * border};
-  const QueueStorage storage{surface.fillQueue_, surface.fillQueueLimit_, surface.errors_};
+// Fills from the seed inside the viewport; returns the queue's peak.
+std::size_t fillRegion(std::uint8_t* raster, const Rect& view, Pixel seed, std::uint8_t paint, std::uint8_t border,
+                       FillQueueStorage& queueStorage, ErrorChannel& errors) {
+  const FillArea area{raster, view.xmin, view.xmax,        view.ymin * kScreenWidth, view.ymax * kScreenWidth,
+                      paint,  border,    kLowBits * border};
+  const QueueStorage storage{queueStorage.spans, queueStorage.limit, errors};
   FillQueue queue{storage.spans.data(),
                   storage.spans.empty() ? 0 : storage.spans.size() - 1,
                   0,
@@ -336,11 +329,13 @@ std::size_t Surface::FillRun::run(Surface& surface, Pixel seed, std::uint8_t pai
   return queue.peak;
 }
 
+}  // namespace
+
 void Surface::fillFrom(Pixel seed, int paint, int border) {
   if (mode_ != DisplayMode::graphics || !insideViewport(seed)) return;
   const auto asDrawn = [](int colour) { return static_cast<std::uint8_t>(colour >= 0 && colour < 16 ? colour : 15); };
-  lastFillQueuePeak_ = FillRun::run(*this, seed, asDrawn(paint), asDrawn(border));
-  touch();
+  fillQueue_.lastPeak =
+      fillRegion(frame_.raster(), state_.viewport, seed, asDrawn(paint), asDrawn(border), fillQueue_, errors_);
 }
 
 void Surface::floodFill(PointSpec p, ColourArg paint, ColourArg border) {
@@ -349,9 +344,9 @@ void Surface::floodFill(PointSpec p, ColourArg paint, ColourArg border) {
   if (!paintColour) return;
   const auto borderColour = border ? colourArgument(border) : paintColour;
   if (!borderColour) return;
-  const Pixel seed = resolve(p);
+  const Pixel seed = state_.resolve(p);
   if (!insideViewport(seed)) return;
-  drawColour_ = *paintColour;
+  state_.drawColour = *paintColour;
   fillFrom(seed, *paintColour, *borderColour);
 }
 

@@ -121,9 +121,9 @@ TEST_F(LetterGlyphsTest, AnEntryThatIsNotOneCapitalLetterDrawsNothingAndLeavesTh
     SCOPED_TRACE("entry of " + std::to_string(entry.size()) + " bytes, first " +
                  std::to_string(entry.empty() ? -1 : static_cast<unsigned char>(entry[0])));
     const Pixel origin = placePen();
-    const std::uint64_t version = surface().version();
+    const std::uint64_t version = surface().frame().version();
     drawLetterGlyph(surface(), glyphs, entry, 1);
-    EXPECT_EQ(surface().version(), version);
+    EXPECT_EQ(surface().frame().version(), version);
     EXPECT_EQ(surface().lastPoint(), origin);
   }
   EXPECT_EQ(console.errors.raisedCount(), 0);

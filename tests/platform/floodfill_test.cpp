@@ -45,7 +45,7 @@ class FloodFillTest : public ::testing::Test {
   void draw(const Picture& picture, int x = 0, int y = 0) {
     for (std::size_t row = 0; row < picture.size(); ++row)
       for (std::size_t column = 0; column < picture[row].size(); ++column)
-        surface->setPixel(x + int(column), y + int(row), colourOf(picture[row][column]));
+        surface->frame().set(x + int(column), y + int(row), colourOf(picture[row][column]));
   }
   Picture read(int width, int height, int x = 0, int y = 0) const {
     Picture picture(height, std::string(width, ' '));
@@ -56,7 +56,8 @@ class FloodFillTest : public ::testing::Test {
   }
   int count(std::uint8_t colour) const {
     int n = 0;
-    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) n += surface->pixels()[i] == colour;
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
+      n += surface->pixel(i % kScreenWidth, i / kScreenWidth) == colour;
     return n;
   }
 };
@@ -236,7 +237,7 @@ TEST_F(FloodFillTest, FullQueueStopsWithOutOfMemoryKeepingThePaint) {
 // The steps of the fill read literally, one pixel at a time.
 class LiteralFill {
  public:
-  LiteralFill(std::vector<std::uint8_t>& pixels, Surface::Viewport view, std::uint8_t paint, std::uint8_t border)
+  LiteralFill(std::vector<std::uint8_t>& pixels, Rect view, std::uint8_t paint, std::uint8_t border)
       : pixels_(pixels), view_(view), paint_(paint), border_(border) {}
 
   void run(int x, int y) {
@@ -297,7 +298,7 @@ class LiteralFill {
   }
 
   std::vector<std::uint8_t>& pixels_;
-  Surface::Viewport view_;
+  Rect view_;
   std::uint8_t paint_, border_;
   std::deque<Span> queue_;
 };
@@ -315,14 +316,18 @@ TEST_F(FloodFillTest, MatchesTheLiteralStepsOnRandomPictures) {
     for (int y = y1; y <= y2; ++y)
       for (int x = x1; x <= x2; ++x) {
         const int roll = int(random() % 100);
-        surface->setPixel(x, y, roll < wallPercent ? 0 : roll < wallPercent + 15 ? 4 : roll < wallPercent + 20 ? 1 : 7);
+        surface->frame().set(x, y,
+                             roll < wallPercent        ? 0
+                             : roll < wallPercent + 15 ? 4
+                             : roll < wallPercent + 20 ? 1
+                                                       : 7);
       }
     const Pixel seed{x1 + int(random() % (x2 - x1 + 1)), y1 + int(random() % (y2 - y1 + 1))};
 
-    std::vector<std::uint8_t> expected(surface->pixels(), surface->pixels() + kScreenWidth * kScreenHeight);
+    std::vector<std::uint8_t> expected(surface->frame().pixels().begin(), surface->frame().pixels().end());
     LiteralFill(expected, surface->viewport(), 4, 0).run(seed.x, seed.y);
     surface->fillFrom(seed, 4, 0);
-    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), surface->pixels()));
+    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), surface->frame().pixels().begin()));
   }
 }
 
@@ -338,10 +343,10 @@ TEST_F(FloodFillTest, FreshRegionIsFilledCompletely) {
     surface->setViewport(x1, y1, x2, y2);
     const int wallPercent = 20 + int(random() % 40);
     for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) surface->setPixel(x, y, int(random() % 100) < wallPercent ? 0 : 7);
+      for (int x = x1; x <= x2; ++x) surface->frame().set(x, y, int(random() % 100) < wallPercent ? 0 : 7);
     const Pixel seed{x1 + int(random() % (x2 - x1 + 1)), y1 + int(random() % (y2 - y1 + 1))};
 
-    std::vector<std::uint8_t> expected(surface->pixels(), surface->pixels() + kScreenWidth * kScreenHeight);
+    std::vector<std::uint8_t> expected(surface->frame().pixels().begin(), surface->frame().pixels().end());
     std::queue<Pixel> reached;
     const auto reach = [&](Pixel p) {
       if (p.x < x1 || p.x > x2 || p.y < y1 || p.y > y2 || expected[p.y * kScreenWidth + p.x] != 7) return;
@@ -358,7 +363,7 @@ TEST_F(FloodFillTest, FreshRegionIsFilledCompletely) {
       reach({p.x, p.y - 1});
     }
     surface->fillFrom(seed, 4, 0);
-    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), surface->pixels()));
+    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), surface->frame().pixels().begin()));
   }
 }
 
