@@ -26,7 +26,8 @@ void Frame::setRow(int x, int y, std::span<const std::uint8_t> colours) {
     word &= kColourBits;
     std::memcpy(out + column, &word, sizeof word);
   }
-  for (; column < end; ++column) out[column] = static_cast<std::uint8_t>(colours[static_cast<std::size_t>(column - x)] & 15);
+  for (; column < end; ++column)
+    out[column] = static_cast<std::uint8_t>(colours[static_cast<std::size_t>(column - x)] & 15);
   ++version_;
 }
 

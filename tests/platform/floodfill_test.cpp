@@ -136,55 +136,73 @@ TEST_F(FloodFillTest, ErasesALetterOnlyFromCloseBelowIt) {
   }
 }
 
-TEST_F(FloodFillTest, OverhangLooksBackLeftPartOnlyIfChanged) {
-  // The child row reaches past both ends of the seed span (columns 4..9). Its
-  // left part was red already, so the left pocket below it is not reached; the
-  // overhang on the right looks back all the same.
-  draw({
-      "################",
+// Pictures filled red from a seed, bounded by black: each shows one rule of
+// where the fill looks next, and how many spans it had to keep at once.
+struct PictureCase {
+  const char* name;
+  Picture before;
+  Pixel seed;
+  Picture after;
+  std::size_t queuePeak;
+};
+
+// clang-format off
+const PictureCase kPictureCases[] = {
+    // The child row reaches past both ends of the seed span (columns 4..9). Its
+    // left part was red already, so the left pocket below it is not reached;
+    // the overhang on the right looks back all the same.
+    {"left part looks back only if it changed",
+     {"################",
       "#rrr......rrr###",
       "#..#......#..###",
-      "################",
-  });
-  surface->floodFill(PointSpec::at(5, 2), 4, 0);
-  EXPECT_EQ(read(16, 4), (Picture{
-                             "################",
-                             "#rrrrrrrrrrrr###",
-                             "#..#rrrrrr#rr###",
-                             "################",
-                         }));
-}
-
-TEST_F(FloodFillTest, OverhangOfAnUnchangedRunStillLooksBack) {
-  // The run at columns 8..12 was red: it is not queued upwards, but its
-  // overhang past column 9 is looked at downwards.
-  draw({
-      "################",
+      "################"},
+     {5, 2},
+     {"################",
+      "#rrrrrrrrrrrr###",
+      "#..#rrrrrr#rr###",
+      "################"},
+     3u},
+    // The run at columns 8..12 was red: it is not queued upwards, but its
+    // overhang past column 9 is looked at downwards.
+    {"overhang of an unchanged run still looks back",
+     {"################",
       "########.....###",
       "####...#rrrrr###",
       "####......#..###",
-      "################",
-  });
-  surface->floodFill(PointSpec::at(5, 3), 4, 0);
-  EXPECT_EQ(read(16, 5), (Picture{
-                             "################",
-                             "########.....###",
-                             "####rrr#rrrrr###",
-                             "####rrrrrr#rr###",
-                             "################",
-                         }));
-}
-
-TEST_F(FloodFillTest, SeedRowLooksBothWaysEvenWhenUnchanged) {
-  draw({
-      "#######",
+      "################"},
+     {5, 3},
+     {"################",
+      "########.....###",
+      "####rrr#rrrrr###",
+      "####rrrrrr#rr###",
+      "################"},
+     3u},
+    // The seed row was red already; it looks both ways all the same.
+    {"seed row looks both ways even when unchanged",
+     {"#######",
       "#.....#",
       "#rrrrr#",
       "#.....#",
-      "#######",
-  });
-  surface->floodFill(PointSpec::at(3, 2), 4, 0);
-  EXPECT_EQ(read(7, 5), (Picture{"#######", "#rrrrr#", "#rrrrr#", "#rrrrr#", "#######"}));
+      "#######"},
+     {3, 2},
+     {"#######",
+      "#rrrrr#",
+      "#rrrrr#",
+      "#rrrrr#",
+      "#######"},
+     2u},
+};
+// clang-format on
+
+TEST_F(FloodFillTest, PicturesShowWhereTheFillLooksNext) {
+  for (const PictureCase& c : kPictureCases) {
+    SCOPED_TRACE(c.name);
+    surface->setDisplayMode(DisplayMode::graphics);
+    draw(c.before);
+    surface->floodFill(PointSpec::at(c.seed.x, c.seed.y), 4, 0);
+    EXPECT_EQ(read(int(c.after[0].size()), int(c.after.size())), c.after);
+    EXPECT_EQ(surface->lastFillQueuePeak(), c.queuePeak);
+  }
 }
 
 TEST_F(FloodFillTest, NeverLeavesTheViewport) {
@@ -211,7 +229,9 @@ TEST_F(FloodFillTest, FillFromLeavesTheStateAlone) {
   EXPECT_EQ(count(4), kScreenWidth * kScreenHeight);
   EXPECT_EQ(surface->drawColour(), 3);
   EXPECT_EQ(surface->lastPoint(), (Pixel{1, 2}));
-  EXPECT_GT(surface->lastFillQueuePeak(), 0u);
+  // Open rows all the way: the seed row looking down and the row above it
+  // looking up are all the queue ever holds.
+  EXPECT_EQ(surface->lastFillQueuePeak(), 2u);
 }
 
 TEST_F(FloodFillTest, FullQueueStopsWithOutOfMemoryKeepingThePaint) {
