@@ -13,21 +13,45 @@ void Frame::set(int x, int y, std::uint8_t colour) {
   ++version_;
 }
 
-void Frame::setRow(int x, int y, std::span<const std::uint8_t> colours) {
-  if (y < 0 || y >= height()) return;
-  const long long end = std::min<long long>(x + static_cast<long long>(colours.size()), width());
-  std::uint8_t* out = &pixels_[y * pitch()];
-  long long column = std::max(x, 0);
-  // Eight pixels at a time, each masked to a colour number.
-  constexpr std::uint64_t kColourBits = 0x0F0F0F0F0F0F0F0Full;
-  for (; column + 8 <= end; column += 8) {
+namespace {
+
+// Copies n colours, each masked to a colour number, eight at a time.
+constexpr std::uint64_t kColourBits = 0x0F0F0F0F0F0F0F0Full;  // each byte a colour number
+
+void copyColours(std::uint8_t* out, const std::uint8_t* in, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
     std::uint64_t word;
-    std::memcpy(&word, &colours[static_cast<std::size_t>(column - x)], sizeof word);
+    std::memcpy(&word, in + i, sizeof word);
     word &= kColourBits;
-    std::memcpy(out + column, &word, sizeof word);
+    std::memcpy(out + i, &word, sizeof word);
   }
-  for (; column < end; ++column)
-    out[column] = static_cast<std::uint8_t>(colours[static_cast<std::size_t>(column - x)] & 15);
+  for (; i < n; ++i) out[i] = static_cast<std::uint8_t>(in[i] & 15);
+}
+
+}  // namespace
+
+void Frame::setBlock(int x, int y, int width, std::span<const std::uint8_t> colours) {
+  if (width <= 0) return;
+  const long long rows = static_cast<long long>(colours.size()) / width;
+  const long long left = std::max(x, 0), right = std::min<long long>(static_cast<long long>(x) + width, this->width());
+  const long long top = std::max(y, 0), bottom = std::min<long long>(y + rows, height());
+  if (left >= right || top >= bottom) return;
+  if (width == 8 && left == x && right == x + 8) {
+    // A character cell (the text layer's every write): a word a row.
+    for (long long row = top; row < bottom; ++row) {
+      std::uint64_t word;
+      std::memcpy(&word, &colours[static_cast<std::size_t>((row - y) * 8)], sizeof word);
+      word &= kColourBits;
+      std::memcpy(&pixels_[static_cast<std::size_t>(row * pitch() + x)], &word, sizeof word);
+    }
+    ++version_;
+    return;
+  }
+  for (long long row = top; row < bottom; ++row)
+    copyColours(&pixels_[static_cast<std::size_t>(row * pitch() + left)],
+                &colours[static_cast<std::size_t>((row - y) * width + (left - x))],
+                static_cast<std::size_t>(right - left));
   ++version_;
 }
 

@@ -42,8 +42,9 @@ class Frame {
   // Writers. Colours are taken modulo 16; whatever lies outside the frame is
   // left out.
   void set(int x, int y, std::uint8_t colour);
-  // The colours from (x, y) rightwards along the row.
-  void setRow(int x, int y, std::span<const std::uint8_t> colours);
+  // A block `width` pixels wide with its top-left corner at (x, y): the
+  // colours row after row, as many rows as they fill.
+  void setBlock(int x, int y, int width, std::span<const std::uint8_t> colours);
   void fill(Rect area, std::uint8_t colour);
   // Moves rows top + by .. bottom up by `by` rows; the rows uncovered at the
   // bottom become colour 0.

@@ -204,13 +204,12 @@ void TextLayer::put(std::uint8_t character) {
   }
   const std::uint64_t colour = 0x0101010101010101ull * static_cast<std::uint8_t>(surface_.foregroundColour() & 15);
   const Glyph& glyph = kVgaFont[character];
-  const int left = (column_ - 1) * kGlyphWidth, top = (row_ - 1) * kGlyphHeight;
+  std::array<std::uint8_t, kGlyphWidth * kGlyphHeight> cell;
   for (int y = 0; y < kGlyphHeight; ++y) {
-    std::array<std::uint8_t, kGlyphWidth> row;
-    const std::uint64_t colours = kRowMasks[glyph[y]] & colour;
-    std::memcpy(row.data(), &colours, sizeof colours);
-    surface_.frame().setRow(left, top + y, row);
+    const std::uint64_t row = kRowMasks[glyph[y]] & colour;
+    std::memcpy(&cell[y * kGlyphWidth], &row, sizeof row);
   }
+  surface_.frame().setBlock((column_ - 1) * kGlyphWidth, (row_ - 1) * kGlyphHeight, kGlyphWidth, cell);
 }
 
 std::string repeatChar(ErrorChannel& errors, int n, std::uint8_t code) {
