@@ -38,7 +38,7 @@ struct Console {
   Screen screen{errors};
   Keyboard keyboard;
   PauseTimer* timer = nullptr;
-  SaveStore* saves = nullptr;  // none: vanto14.sav in the current folder
+  SaveStore* saves = nullptr;  // none: no saved game is kept
 
   Surface& surface() { return screen.surface; }
   TextLayer& text() { return screen.text; }
