@@ -186,7 +186,8 @@ IoResult writeFileSafely(const std::string& path, std::string_view bytes, const 
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
       // Not the user's to give away: the new file is the user's own.
     }
-    if (::fchmod(fd, old.st_mode & 07777) != 0) return abandon(fileFailure(errno, "cannot keep the file's permissions"));
+    if (::fchmod(fd, old.st_mode & 07777) != 0)
+      return abandon(fileFailure(errno, "cannot keep the file's permissions"));
   }
   if (!writeAll(fd, bytes)) return abandon(fileFailure(errno, "cannot write"));
   if (::fsync(fd) != 0) return abandon(fileFailure(errno, "cannot flush to disk"));
