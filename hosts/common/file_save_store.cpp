@@ -21,10 +21,10 @@ IoResult readSaveFile(const std::string& path, std::string& bytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return fileFailure(errno, "cannot open");
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    const int osError = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+  const int statError = ::fstat(fd, &info) != 0 ? errno : 0;
+  if (statError != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return fileFailure(osError, "not a readable file");
+    return fileFailure(statError != 0 ? statError : S_ISDIR(info.st_mode) ? EISDIR : EINVAL, "not a readable file");
   }
   char buffer[4096];
   while (bytes.size() < kReadLimit) {

@@ -34,7 +34,9 @@ class FileWriter : public ::testing::Test {
   testing::ScratchFolder folder_{"vanto14-writer", testing::ScratchFolder::Enter::no};
   fs::path at(const std::string& name) const { return folder_.path() / name; }
   std::string path_ = at("vanto14.sav").string();
-  std::size_t entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_.path()), {})); }
+  std::size_t entries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_.path()), {}));
+  }
   void TearDown() override { fs::permissions(folder_.path(), fs::perms::owner_all, fs::perm_options::add); }
 };
 

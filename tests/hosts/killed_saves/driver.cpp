@@ -156,9 +156,10 @@ int main(int argc, char** argv) {
     total.wrong += t.wrong;
     mostStale = std::max(mostStale, t.staleAfterSave);
   }
-  std::printf("%d runs, %d killed, %d killed in the middle of a save; %d left neither game; "
-              "at most %d temporary file(s) after the next save\n",
-              total.runs, total.killed, total.killedMidSave, total.wrong, mostStale);
+  std::printf(
+      "%d runs, %d killed, %d killed in the middle of a save; %d left neither game; "
+      "at most %d temporary file(s) after the next save\n",
+      total.runs, total.killed, total.killedMidSave, total.wrong, mostStale);
   const bool good = newGame != oldGame && total.wrong == 0 && mostStale <= 1 && total.killedMidSave > 0;
   return good ? 0 : 1;
 }
