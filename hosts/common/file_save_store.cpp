@@ -45,7 +45,7 @@ IoResult readSaveFile(const std::string& path, std::string& bytes) {
 }
 
 IoResult FileSaveStore::store(std::string_view bytes) {
-  const IoResult written = writeFileSafely(path_, bytes, {.rewriteInPlace = true, .clearStaleTemporaries = true});
+  IoResult written = writeFileSafely(path_, bytes, {.rewriteInPlace = true, .clearStaleTemporaries = true});
   if (!written.ok()) {
     std::fprintf(stderr, "vanto14: the game was not saved to %s (%s); the earlier saved game is kept\n", path_.c_str(),
                  written.reason.c_str());

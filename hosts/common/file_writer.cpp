@@ -38,7 +38,8 @@ IoResult followLinks(std::string& path) {
     const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
     if (length < 0) return fileFailure(errno, "cannot read the link");
     link.resize(static_cast<std::size_t>(length));
-    path = !link.empty() && link.front() == '/' ? link : folderOf(path) + "/" + link;
+    if (link.empty() || link.front() != '/') link.insert(0, folderOf(path) + "/");
+    path = std::move(link);
   }
   return fileFailure(ELOOP, "cannot follow the link");
 }
