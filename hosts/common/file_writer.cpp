@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kMostLinksFollowed = 40;
 constexpr int kNameAttempts = 16;
+constexpr std::string_view kTemporaryPrefix = ".vanto14-";
+constexpr std::size_t kTemporaryRandomLength = 10;
 constexpr std::string_view kNameLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 
 std::string folderOf(const std::string& path) {
@@ -95,6 +97,12 @@ void syncFolder(const std::string& folder) {
   ::close(fd);
 }
 
+bool isTemporaryName(std::string_view name) {
+  if (name.size() != kTemporaryPrefix.size() + kTemporaryRandomLength || !name.starts_with(kTemporaryPrefix))
+    return false;
+  return name.substr(kTemporaryPrefix.size()).find_first_not_of(kNameLetters) == std::string_view::npos;
+}
+
 // Removes the folder's temporary files that are the user's own, regular and
 // unlocked, that is, left by a write that was killed.
 void clearStaleTemporaries(const std::string& folder) {
@@ -152,12 +160,6 @@ IoResult fileFailure(int osError, std::string_view what) {
     default: break;
   }
   return {number, std::string(what) + ": " + std::strerror(osError)};
-}
-
-bool isTemporaryName(std::string_view name) {
-  if (name.size() != kTemporaryPrefix.size() + kTemporaryRandomLength || !name.starts_with(kTemporaryPrefix))
-    return false;
-  return name.substr(kTemporaryPrefix.size()).find_first_not_of(kNameLetters) == std::string_view::npos;
 }
 
 IoResult writeFileSafely(const std::string& path, std::string_view bytes, const WriteOptions& options) {

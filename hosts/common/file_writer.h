@@ -26,16 +26,12 @@ struct WriteOptions {
 // link: the file it points to is replaced, in that file's own folder. A
 // replaced file keeps its permission bits, and its owner and group where the
 // user may set them. On failure the target is as it was and the reason reads
-// like "cannot create a temporary file: Permission denied".
+// like "cannot create a temporary file: Permission denied". The temporary
+// file is named ".vanto14-" and ten random letters or digits.
 IoResult writeFileSafely(const std::string& path, std::string_view bytes, const WriteOptions& options = {});
 
 // The failure of a file operation: the error number that matches the
 // system's error and "WHAT: the system's reason".
 IoResult fileFailure(int osError, std::string_view what);
-
-// The temporary files' names: ".vanto14-" and ten random letters or digits.
-inline constexpr std::string_view kTemporaryPrefix = ".vanto14-";
-inline constexpr std::size_t kTemporaryRandomLength = 10;
-bool isTemporaryName(std::string_view name);
 
 }  // namespace vanto
