@@ -71,7 +71,7 @@ for kind in screenshot report export save; do
   cp "$dir/$target" "$work/reference/$kind.bytes"
 done
 
-targetOf() { [ "$1" = save ] && echo vanto14.sav || echo "${2:-out.puz}"; }
+targetOf() { [ "$1" = save ] && echo vanto14.sav || echo out.puz; }
 
 # check KIND ROW OUTCOME [REASON]: OUTCOME "written" (exit 0, the target
 # holds the new bytes) or "refused" (the documented line, the old state kept).
@@ -215,7 +215,7 @@ for kind in screenshot report export save; do
   fi
 
   # A folder the user cannot write to, without and with a target the user may write.
-  if setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null && [ "$(id -u)" -eq 0 ]; then
+  if [ "$(id -u)" -eq 0 ] && setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$bin" 2>/dev/null; then
     runAs=nobody
     fresh
     chmod 555 "$dir"
@@ -234,7 +234,7 @@ for kind in screenshot report export save; do
     fi
     runAs=""
   else
-    echo "skipped $kind/read-only-folder: cannot run as nobody"
+    echo "skipped $kind/read-only-folder: cannot run the program as nobody"
   fi
 done
 
