@@ -158,7 +158,7 @@ inline bool queueIf(const QueueStorage& storage, FillQueue& queue, std::uint64_t
 constexpr std::size_t kMostQueuedByShortParent = 3 + kWindow / 2;
 
 // processSpan for a parent short enough that the columns around it on the next
-// row fit in one 64-column window. The window's border and paint pixels become
+// row fit in one 32-column window. The window's border and paint pixels become
 // two bit masks, and the runs, their ends and whether they change come out of
 // bit counts instead of a branch per pixel, which is what costs on rows broken
 // up by scattered border pixels. Far from the queue's limit (kChecked false)
@@ -169,11 +169,9 @@ void processWindow(const FillArea& area, const QueueStorage& storage, FillQueue&
                    std::uint64_t unpainted) {
   const int parentFirst = kWindowLead, parentLast = kWindowLead + length - 1;
   const std::uint64_t under = open & bitRange(parentFirst, parentLast);
-  // The last column of the run through the open column x; there is a border
-  // (or the viewport's edge) at or after parentLast.
-  const auto runLast = [&](int x) {
-    return x + std::countr_zero(~open >> x) - 1;
-  };  // bits past the window count as border
+  // The last column of the run through the open column x: there is a border,
+  // the viewport's edge or the window's end at or after parentLast.
+  const auto runLast = [&](int x) { return x + std::countr_zero(~open >> x) - 1; };
   const auto changed = [&](int first, int last) { return (unpainted & bitRange(first, last)) != 0; };
   const auto paint = [&](int first, int last) {
     setRun(window + first, static_cast<std::size_t>(last - first + 1), area.paint);
