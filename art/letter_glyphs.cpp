@@ -70,11 +70,11 @@ void fillLetterGlyphs(LetterGlyphs& glyphs) {
 
 // A damaged saved game can hold any byte in a square; such an entry is
 // simply not drawn, and the pen stays at the origin the caller placed.
-void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, const CellEntry& entry, int colour) {
+void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, const CellEntry& entry, Colour colour) {
   const int slot = slotOf(entry);
   if (slot == 0) return;
   DrawVariables variables;
-  variables.set(kColourVariable, colour);
+  variables.set(kColourVariable, number(colour));
   drawString(surface, std::string(kColourCommand) + glyphs[slot], variables);
 }
 

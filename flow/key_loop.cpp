@@ -4,13 +4,14 @@
 
 #include "art/letter_glyphs.h"
 #include "art/side_panel.h"
+#include "platform/palette.h"
 #include "puzzle/navigator.h"
 
 namespace vanto {
 namespace {
 
-constexpr int kLetterColour = 1;  // blue
-constexpr int kSquareColour = 7;  // the grey of an empty square
+constexpr Colour kLetterColour = Colour::blue;
+constexpr Colour kSquareColour = Colour::lightGrey;  // an empty square
 
 bool isSolutionKey(const KeyCode& key) { return key == "\\" || key == "/"; }
 
@@ -74,7 +75,7 @@ void wipeLetter(Program& program) {
   // The fill is bounded by black, so it stays inside the square and leaves its
   // black label standing while the blue letter and the red mark turn grey.
   surface.plot(letterOrigin(program.state), kSquareColour);
-  surface.floodFill(letterOrigin(program.state), kSquareColour, 0);
+  surface.floodFill(letterOrigin(program.state), kSquareColour, Colour::black);
 }
 
 void drawLetter(Program& program, const CellEntry& entry) {

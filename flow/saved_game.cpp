@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "art/side_panel.h"
 #include "flow/key_loop.h"
 #include "flow/save_file.h"
+#include "platform/palette.h"
 #include "puzzle/navigator.h"
 
 namespace vanto {
@@ -15,7 +17,7 @@ namespace {
 
 struct Piece {
   std::string_view text;
-  int colour;  // -1: printed in whatever colour is current
+  std::optional<Colour> colour;  // none: printed in whatever colour is current
 };
 struct PromptRow {
   int row;
@@ -23,38 +25,42 @@ struct PromptRow {
 };
 
 constexpr int kPromptColumn = 54;
-constexpr int kAsIs = -1;
+constexpr std::nullopt_t kAsIs = std::nullopt;
+constexpr Colour kWords = Colour::yellow;
+constexpr Colour kKeys = Colour::red;  // the letters that answer
 
+// clang-format off
 constexpr std::array<PromptRow, 6> kSavePrompt = {{
     {11, {{{"         ", kAsIs}}}},
-    {12, {{{" Want To ", 14}}}},
-    {13, {{{"  Save?  ", 14}}}},
-    {14, {{{"         ", 14}}}},
-    {15, {{{"   Y/N   ", 14}}}},
-    {16, {{{"         ", 14}}}},
+    {12, {{{" Want To ", kWords}}}},
+    {13, {{{"  Save?  ", kWords}}}},
+    {14, {{{"         ", kWords}}}},
+    {15, {{{"   Y/N   ", kWords}}}},
+    {16, {{{"         ", kWords}}}},
 }};
 
 constexpr std::array<PromptRow, 8> kContinuePrompt = {{
     {11, {{{"           ", kAsIs}}}},
-    {12, {{{"  Want To  ", 14}}}},
-    {13, {{{"  C", 4}, {"ontinue ", 14}}}},
-    {14, {{{"     OR    ", 14}}}},
-    {15, {{{"    R", 4}, {"enew  ", 14}}}},
-    {16, {{{"           ", 14}}}},
-    {17, {{{"    C", 4}, {"/", 14}, {"R    ", 4}}}},
-    {18, {{{"           ", 14}}}},
+    {12, {{{"  Want To  ", kWords}}}},
+    {13, {{{"  C",         kKeys},  {"ontinue ", kWords}}}},
+    {14, {{{"     OR    ", kWords}}}},
+    {15, {{{"    R",       kKeys},  {"enew  ",   kWords}}}},
+    {16, {{{"           ", kWords}}}},
+    {17, {{{"    C",       kKeys},  {"/",        kWords}, {"R    ", kKeys}}}},
+    {18, {{{"           ", kWords}}}},
 }};
 
 // Told when a save fails, in the save prompt's place and manner.
 constexpr int kFailureColumn = 52;
 constexpr std::array<PromptRow, 6> kSaveFailedNotice = {{
-    {11, {{{"             ", 14}}}},
-    {12, {{{"  Could Not  ", 14}}}},
-    {13, {{{"  Save Game! ", 14}}}},
-    {14, {{{"             ", 14}}}},
-    {15, {{{"Press Any Key", 4}}}},
-    {16, {{{"             ", 14}}}},
+    {11, {{{"             ", kWords}}}},
+    {12, {{{"  Could Not  ", kWords}}}},
+    {13, {{{"  Save Game! ", kWords}}}},
+    {14, {{{"             ", kWords}}}},
+    {15, {{{"Press Any Key", kKeys}}}},
+    {16, {{{"             ", kWords}}}},
 }};
+// clang-format on
 
 template <std::size_t N>
 void printPrompt(TextLayer& text, const std::array<PromptRow, N>& rows, int column) {
@@ -63,7 +69,7 @@ void printPrompt(TextLayer& text, const std::array<PromptRow, N>& rows, int colu
     std::size_t count = 0;
     while (count < row.pieces.size() && !row.pieces[count].text.empty()) ++count;
     for (std::size_t i = 0; i < count; ++i) {
-      if (row.pieces[i].colour != kAsIs) text.setTextColour(row.pieces[i].colour);
+      if (row.pieces[i].colour) text.setTextColour(number(*row.pieces[i].colour));
       if (i + 1 == count) {
         text.printLine(row.pieces[i].text);
       } else {

@@ -34,7 +34,7 @@ Offsets glyphOffsets(const LetterGlyphs& glyphs, char letter) {
   surface.setWindow(0, 0, 639, 479);
   surface.plot(PointSpec::at(450, 400), 7);
   const Pixel origin = surface.lastPoint();
-  drawLetterGlyph(surface, glyphs, CellEntry(1, letter), 1);
+  drawLetterGlyph(surface, glyphs, CellEntry(1, letter), Colour::blue);
   Offsets offsets;
   for (int y = 59; y < 480; ++y)
     for (int x = 0; x < 640; ++x)
