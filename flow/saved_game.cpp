@@ -79,11 +79,17 @@ void printPrompt(TextLayer& text, const std::array<PromptRow, N>& rows, int colu
   }
 }
 
-// Waits for one of two letters, either case; every other key is ignored.
-char waitForChoice(Keyboard& keyboard, char first, char second) {
+// The answers to the prompts, as capitals: either case is taken.
+constexpr KeyCode kYesKey = KeyCode::character('Y');
+constexpr KeyCode kNoKey = KeyCode::character('N');
+constexpr KeyCode kContinueKey = KeyCode::character('C');
+constexpr KeyCode kRenewKey = KeyCode::character('R');
+
+// Waits for one of two answers; every other key is ignored.
+KeyCode waitForChoice(Keyboard& keyboard, KeyCode first, KeyCode second) {
   for (;;) {
-    const KeyCode key = upperCase(keyboard.waitKey());
-    if (key.size() == 1 && (key[0] == first || key[0] == second)) return key[0];
+    const KeyCode key = keyboard.waitKey().upperCased();
+    if (key == first || key == second) return key;
   }
 }
 
@@ -96,8 +102,7 @@ CellEntry entryFromByte(const SaveFileContents& contents, int cell, int& hasProg
   if (byte == kEmptySquareByte) return {};
   hasProgress = 1;
   // Anything but a capital letter cannot be a square's letter: the square stays empty.
-  if (byte < 'A' || byte > 'Z') return {};
-  return CellEntry(1, byte);
+  return CellEntry::of(byte);
 }
 
 }  // namespace
@@ -162,7 +167,7 @@ void offerContinueOrRenew(Program& program) {
   drawPanelArea(screen.surface);
   printPrompt(screen.text, kContinuePrompt, kPromptColumn);
 
-  if (waitForChoice(program.console.keyboard, 'C', 'R') == 'R') {
+  if (waitForChoice(program.console.keyboard, kContinueKey, kRenewKey) == kRenewKey) {
     state.cluesFollowCursor = 0;
     for (int cell = 1; cell <= kWhiteSquares; ++cell) {
       state.cellEntries[cell].clear();
@@ -188,7 +193,7 @@ void offerSave(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printPrompt(screen.text, kSavePrompt, kPromptColumn);
-  if (waitForChoice(program.console.keyboard, 'Y', 'N') == 'Y') writeSavedGame(program);
+  if (waitForChoice(program.console.keyboard, kYesKey, kNoKey) == kYesKey) writeSavedGame(program);
 }
 
 bool writeSavedGame(Program& program) {

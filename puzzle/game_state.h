@@ -4,13 +4,13 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+
+#include "puzzle/cell_entry.h"
 
 namespace vanto {
 
-using CellIndex = int;          // 1..125, white squares in reading order
-using ClueIndex = int;          // 0..29, 0: no clue in that direction
-using CellEntry = std::string;  // "" or one of "A".."Z"
+using CellIndex = int;  // 1..125, white squares in reading order
+using ClueIndex = int;  // 0..29, 0: no clue in that direction
 
 inline constexpr int kWhiteSquares = 125;
 inline constexpr int kCluesPerDirection = 29;

@@ -52,7 +52,7 @@ class LetterGlyphsTest : public ::testing::Test {
   Offsets drawn(char letter, Colour colour = Colour::blue) {
     paintGrey();
     const Pixel origin = placePen();
-    drawLetterGlyph(surface(), glyphs, CellEntry(1, letter), colour);
+    drawLetterGlyph(surface(), glyphs, CellEntry::of(letter), colour);
     Offsets offsets = marksAround(origin, number(colour));
     paintGrey();
     return offsets;
@@ -115,11 +115,12 @@ TEST_F(LetterGlyphsTest, TheGlyphComesOutInTheColourPassed) {
   EXPECT_EQ(console.errors.raisedCount(), 0);
 }
 
-TEST_F(LetterGlyphsTest, AnEntryThatIsNotOneCapitalLetterDrawsNothingAndLeavesThePen) {
-  for (const CellEntry& entry : {CellEntry(), CellEntry("a"), CellEntry("@"), CellEntry("["), CellEntry("1"),
-                                 CellEntry("AB"), CellEntry("\xff"), CellEntry(1, '\0')}) {
-    SCOPED_TRACE("entry of " + std::to_string(entry.size()) + " bytes, first " +
-                 std::to_string(entry.empty() ? -1 : static_cast<unsigned char>(entry[0])));
+TEST_F(LetterGlyphsTest, AnythingButACapitalLetterIsAnEmptyEntryThatDrawsNothingAndLeavesThePen) {
+  for (const char byte : {'a', 'z', '@', '[', '1', '\xff', '\0'}) {
+    SCOPED_TRACE("byte " + std::to_string(static_cast<unsigned char>(byte)));
+    const CellEntry entry = CellEntry::of(byte);
+    EXPECT_TRUE(entry.empty());
+    EXPECT_EQ(entry, CellEntry());
     const Pixel origin = placePen();
     const std::uint64_t version = surface().version();
     drawLetterGlyph(surface(), glyphs, entry, Colour::blue);
@@ -139,7 +140,7 @@ class SquareTest : public LetterGlyphsTest {
   }
   void type(char letter) {
     surface().plot(kOrigin, 7);
-    drawLetterGlyph(surface(), glyphs, CellEntry(1, letter), Colour::blue);
+    drawLetterGlyph(surface(), glyphs, CellEntry::of(letter), Colour::blue);
   }
   void erase() {
     surface().plot(kOrigin, 7);

@@ -95,9 +95,9 @@ TEST_F(Run, TwoKeyOrdersReachingOneStateShowOneScreen) {
                                       namedKey(Key::down), characterKey('/'), namedKey(Key::right)});
   ASSERT_TRUE(direct.stopped);
   ASSERT_TRUE(roundabout.stopped);
-  EXPECT_EQ(direct.state.cellEntries[1], "C");
-  EXPECT_EQ(direct.state.cellEntries[2], "A");
-  EXPECT_EQ(direct.state.cellEntries[3], "T");
+  EXPECT_EQ(direct.state.cellEntries[1], CellEntry::of('C'));
+  EXPECT_EQ(direct.state.cellEntries[2], CellEntry::of('A'));
+  EXPECT_EQ(direct.state.cellEntries[3], CellEntry::of('T'));
   EXPECT_EQ(direct.state.cellEntries, roundabout.state.cellEntries);
   EXPECT_EQ(direct.state.cursorCell, 12);
   EXPECT_EQ(roundabout.state.cursorCell, 12);

@@ -90,8 +90,8 @@ TEST_F(SavedGame, YWritesTheGameByteForByteAndTheNextRunContinuesIt) {
   ASSERT_TRUE(again.stopped);
   const GameState& state = again.program.state;
   EXPECT_EQ(state.resumed, 1);
-  EXPECT_EQ(state.cellEntries[1], "M");
-  EXPECT_EQ(state.cellEntries[2], "A");
+  EXPECT_EQ(state.cellEntries[1], CellEntry::of('M'));
+  EXPECT_EQ(state.cellEntries[2], CellEntry::of('A'));
   EXPECT_EQ(state.cursorCell, 3);
   EXPECT_EQ(state.cursorX, 117);
   // The clue lines show square 3: 1 Across and 3 Down.
@@ -213,11 +213,12 @@ TEST_F(SavedGame, DamagedFilesNeverBringBadEntriesOrCursors) {
     EXPECT_EQ(state.fileHasProgress, c.progress ? 1 : 0) << c.name;
     EXPECT_EQ(state.cursorCell, c.cursor) << c.name;
     std::string entries;
-    for (int cell = 1; cell <= 4; ++cell) entries += state.cellEntries[cell].empty() ? '.' : state.cellEntries[cell][0];
+    for (int cell = 1; cell <= 4; ++cell)
+      entries += state.cellEntries[cell].empty() ? '.' : state.cellEntries[cell].letter();
     EXPECT_EQ(entries, c.firstEntries) << c.name;
     for (int cell = 1; cell <= kWhiteSquares; ++cell) {
       const CellEntry& entry = state.cellEntries[cell];
-      EXPECT_TRUE(entry.empty() || (entry.size() == 1 && entry[0] >= 'A' && entry[0] <= 'Z')) << c.name;
+      EXPECT_TRUE(entry.empty() || (entry.letter() >= 'A' && entry.letter() <= 'Z')) << c.name;
     }
   }
 }
