@@ -107,9 +107,9 @@ CellEntry entryFromByte(const SaveFileContents& contents, int cell, int& hasProg
 
 }  // namespace
 
-void errorTrap(Program& program) {
+ScopedErrorTrap errorTrap(Program& program) {
   GameState& state = program.state;
-  program.console.errors.install([&state](int number) { state.lastError = number; });
+  return {program.console.errors, [&state](int number) { state.lastError = number; }};
 }
 
 namespace {
@@ -125,7 +125,6 @@ SaveStore& saveStore(Program& program) {
 void loadSavedGame(Program& program) {
   GameState& state = program.state;
   Screen& screen = program.console.screen;
-  errorTrap(program);
 
   std::string bytes;
   const FileResult opened = saveStore(program).load(bytes);

@@ -18,7 +18,7 @@ inline constexpr int kCluesPerDirection = 29;
 struct GameState {
   std::array<CellEntry, kWhiteSquares + 1> cellEntries{};  // slot 0 unused
   CellIndex cursorCell = 1;
-  std::int16_t cursorX = 69;
+  std::int16_t cursorX = 69;  // the anchor of square 1
   std::int16_t cursorY = 35;
   ClueIndex acrossIndex = 1;
   ClueIndex downIndex = 1;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/play_fixture.h"
 #include "hosts/headless/script_key_source.h"
 #include "platform/console.h"
 
@@ -116,10 +117,9 @@ TEST_F(ScriptSourceTest, LongScriptNeverOverflowsTheQueue) {
   for (int i = 0; i < 100; ++i) text += "q ";
   load(text);
   int read = 0;
-  try {
+  EXPECT_TRUE(testing::stopsTheRun([&] {
     for (;;) read += keyboard.pollKey() == KeyCode::character('q');
-  } catch (const RunStopped&) {
-  }
+  }));
   EXPECT_EQ(read, 100);
 }
 
