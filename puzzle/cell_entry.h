@@ -11,7 +11,9 @@ class CellEntry {
  public:
   constexpr CellEntry() = default;  // empty
   // The entry of a capital letter; any other byte gives an empty entry.
-  static constexpr CellEntry of(char letter) { return letter >= 'A' && letter <= 'Z' ? CellEntry(letter) : CellEntry(); }
+  static constexpr CellEntry of(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? CellEntry(letter) : CellEntry();
+  }
 
   constexpr bool empty() const { return letter_ == 0; }
   constexpr char letter() const { return letter_; }  // 'A'..'Z', or 0 when empty
