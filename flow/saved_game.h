@@ -12,7 +12,8 @@ namespace vanto {
 // lastError and the run goes on with the next step. The run holds it from just
 // before the saved game is opened to its end.
 [[nodiscard]] ScopedErrorTrap errorTrap(Program& program);
-// Expects the error trap in force: a missing file is told by its number.
+// Call with the error trap in force: a missing or unreadable file is raised
+// as its error number, which the trap records in lastError.
 void loadSavedGame(Program& program);
 void offerContinueOrRenew(Program& program);
 void offerSave(Program& program);

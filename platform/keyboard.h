@@ -76,8 +76,8 @@ struct KeyPress {
   bool alt = false;
 };
 
-// Turns a press into its KeyCode under the given flags byte; lock keys give
-// no key and toggle their bit in flags, as do keys that yield nothing.
+// Turns a press into its KeyCode under the given flags byte. Lock keys toggle
+// their bit in flags and, like keys that yield nothing, give no key.
 KeyCode translateKey(const KeyPress& press, std::uint8_t& flags);
 
 // Supplies key presses when the program asks for keys and has none pending.
