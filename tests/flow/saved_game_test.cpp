@@ -11,6 +11,7 @@
 #include <string>
 
 #include "flow/save_file.h"
+#include "hosts/common/file_save_store.h"
 #include "play_fixture.h"
 #include "support/scratch_folder.h"
 
@@ -21,7 +22,6 @@ using testing::characterKey;
 using testing::letterKey;
 using testing::namedKey;
 using testing::pixelsOf;
-using testing::ScriptedRun;
 using testing::shownText;
 using testing::showsText;
 
@@ -30,6 +30,13 @@ using testing::showsText;
 class SavedGame : public ::testing::Test {
  protected:
   testing::ScratchFolder folder_{"vanto14-game"};
+
+  // A whole run that keeps its game in vanto14.sav in the current folder, as
+  // the hosts do.
+  struct Run : testing::ScriptedRun {
+    FileSaveStore saves;
+    Run() { console.saves = &saves; }
+  };
 
   static std::string fileBytes() {
     std::ifstream in(std::string(kSaveFileName), std::ios::binary);
@@ -50,7 +57,7 @@ const KeyPress kEsc = namedKey(Key::escape);
 const KeyPress kRight = namedKey(Key::right);
 
 TEST_F(SavedGame, NoFileMeansAFreshGameAndNIsNotWritten) {
-  ScriptedRun r;
+  Run r;
   r.run({kSpace, kEsc, letterKey('n')});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.program.state.resumed, 0);
@@ -60,14 +67,14 @@ TEST_F(SavedGame, NoFileMeansAFreshGameAndNIsNotWritten) {
 
 TEST_F(SavedGame, YWritesTheGameByteForByteAndTheNextRunContinuesIt) {
   {
-    ScriptedRun r;
+    Run r;
     // M on square 1, A on square 2, then the cursor on square 3.
     r.run({kSpace, letterKey('m'), kRight, letterKey('a'), kRight, kEsc, characterKey('1'), letterKey('y')});
     ASSERT_EQ(r.exitCode, 0);
   }
   EXPECT_EQ(fileBytes(), savedGame("MA", " 3 "));
 
-  ScriptedRun again;
+  Run again;
   again.run({kSpace, letterKey('c')});  // stops in play
   ASSERT_TRUE(again.stopped);
   const GameState& state = again.program.state;
@@ -83,7 +90,7 @@ TEST_F(SavedGame, YWritesTheGameByteForByteAndTheNextRunContinuesIt) {
 
 TEST_F(SavedGame, AnEmptyGridFileOffersNothing) {
   writeFile(savedGame("", " 77 "));
-  ScriptedRun r;
+  Run r;
   r.run({kSpace});
   EXPECT_EQ(r.program.state.fileHasProgress, 0);
   EXPECT_EQ(r.program.state.resumed, 0);
@@ -92,7 +99,7 @@ TEST_F(SavedGame, AnEmptyGridFileOffersNothing) {
 
 TEST_F(SavedGame, TheLettersShowBeforeThePromptAndOtherKeysAreIgnored) {
   writeFile(savedGame("MAMA", " 5 "));
-  ScriptedRun r;
+  Run r;
   r.run({kSpace, kEsc, namedKey(Key::enter), letterKey('x')});  // stops at the prompt
   ASSERT_TRUE(r.stopped);
   const Surface& surface = r.console.surface();
@@ -124,14 +131,14 @@ TEST_F(SavedGame, ThePromptsShowEachPieceInItsColour) {
   };
 
   writeFile(savedGame("MAMA", " 5 "));
-  ScriptedRun atStart;
+  Run atStart;
   atStart.run({kSpace});  // stops at the Continue/Renew prompt
   ASSERT_TRUE(atStart.stopped);
   for (const Piece& piece : kContinue)
     EXPECT_TRUE(showsText(atStart.console.surface(), piece.row, piece.column, piece.text, piece.colour))
         << "row " << piece.row << " column " << piece.column;
 
-  ScriptedRun atEnd;
+  Run atEnd;
   atEnd.run({kSpace, letterKey('c'), kEsc});  // stops at the save prompt
   ASSERT_TRUE(atEnd.stopped);
   for (const Piece& piece : kSave)
@@ -142,7 +149,7 @@ TEST_F(SavedGame, ThePromptsShowEachPieceInItsColour) {
 TEST_F(SavedGame, RenewEmptiesTheGridButKeepsTheFile) {
   const std::string saved = savedGame("MAMA", " 5 ");
   writeFile(saved);
-  ScriptedRun r;
+  Run r;
   r.run({kSpace, letterKey('r'), kEsc, letterKey('n')});
   EXPECT_EQ(r.exitCode, 0);
   for (int cell = 1; cell <= kWhiteSquares; ++cell) EXPECT_TRUE(r.program.state.cellEntries[cell].empty());
@@ -150,7 +157,7 @@ TEST_F(SavedGame, RenewEmptiesTheGridButKeepsTheFile) {
   EXPECT_EQ(r.program.state.cursorCell, 1);
   EXPECT_EQ(fileBytes(), saved);
 
-  ScriptedRun again;
+  Run again;
   again.run({kSpace});  // stops at the prompt: the old game is offered again
   EXPECT_EQ(again.program.state.fileHasProgress, 1);
   EXPECT_EQ(shownText(again.console.surface(), 13, 54, 11), "  Continue ");
@@ -159,12 +166,12 @@ TEST_F(SavedGame, RenewEmptiesTheGridButKeepsTheFile) {
 // Renew takes away the letters, the saved square's mark and the prompt: play
 // begins on a screen no different from a game started without a file.
 TEST_F(SavedGame, RenewShowsTheScreenOfAFreshGame) {
-  ScriptedRun fresh;
+  Run fresh;
   fresh.run({kSpace});  // stops in play
   ASSERT_TRUE(fresh.stopped);
 
   writeFile(savedGame("MAMA" + std::string(40, kEmptySquareByte) + "S", " 45 "));
-  ScriptedRun renewed;
+  Run renewed;
   renewed.run({kSpace, letterKey('r')});  // stops in play
   ASSERT_TRUE(renewed.stopped);
   EXPECT_EQ(testing::firstDifference(pixelsOf(renewed.console.surface()), pixelsOf(fresh.console.surface())), "");
@@ -189,7 +196,7 @@ TEST_F(SavedGame, DamagedFilesNeverBringBadEntriesOrCursors) {
   };
   for (const Case& c : cases) {
     writeFile(c.bytes);
-    ScriptedRun r;
+    Run r;
     r.run({kSpace, letterKey('c')});
     const GameState& state = r.program.state;
     EXPECT_EQ(state.fileHasProgress, c.progress ? 1 : 0) << c.name;
@@ -207,7 +214,7 @@ TEST_F(SavedGame, DamagedFilesNeverBringBadEntriesOrCursors) {
 
 TEST_F(SavedGame, AnUnreadableFileCountsAsNoSavedGame) {
   std::filesystem::create_directory(kSaveFileName);  // a folder of that name
-  ScriptedRun r;
+  Run r;
   r.run({kSpace, kEsc, letterKey('y'), kSpace});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.program.state.fileHasProgress, 0);
@@ -216,7 +223,7 @@ TEST_F(SavedGame, AnUnreadableFileCountsAsNoSavedGame) {
 
 TEST_F(SavedGame, AFailedSaveTellsThePlayerAndKeepsTheOldFile) {
   std::filesystem::create_directory(kSaveFileName);
-  ScriptedRun r;
+  Run r;
   ::testing::internal::CaptureStderr();
   // Y fails; the notice waits for a key (the arrow is taken whole), then the closing screen.
   r.run({kSpace, kEsc, letterKey('y')});
@@ -227,7 +234,7 @@ TEST_F(SavedGame, AFailedSaveTellsThePlayerAndKeepsTheOldFile) {
   EXPECT_NE(said.find("vanto14.sav"), std::string::npos);
   EXPECT_NE(r.program.state.lastError, 0);
 
-  ScriptedRun finished;
+  Run finished;
   finished.run({kSpace, kEsc, letterKey('y'), kRight});
   EXPECT_EQ(finished.exitCode, 0);
   EXPECT_EQ(finished.console.surface().displayMode(), DisplayMode::text);
@@ -236,7 +243,7 @@ TEST_F(SavedGame, AFailedSaveTellsThePlayerAndKeepsTheOldFile) {
 TEST_F(SavedGame, EscOnTheTitleNeitherReadsNorWritesTheFile) {
   const std::string saved = savedGame("MAMA", " 5 ");
   writeFile(saved);
-  ScriptedRun r;
+  Run r;
   r.run({kEsc});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.program.state.fileHasProgress, 0);
