@@ -3,6 +3,7 @@
 #include "platform/frame.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace vanto {
@@ -37,22 +38,18 @@ void Frame::setBlock(int x, int y, int width, std::span<const std::uint8_t> colo
   const long long left = std::max(x, 0), right = std::min<long long>(static_cast<long long>(x) + width, this->width());
   const long long top = std::max(y, 0), bottom = std::min<long long>(y + rows, height());
   if (left >= right || top >= bottom) return;
-  if (width == 8 && left == x && right == x + 8) {
-    // A character cell (the text layer's every write): a word a row.
-    for (long long row = top; row < bottom; ++row) {
-      std::uint64_t word;
-      std::memcpy(&word, &colours[static_cast<std::size_t>((row - y) * 8)], sizeof word);
-      word &= kColourBits;
-      std::memcpy(&pixels_[static_cast<std::size_t>(row * pitch() + x)], &word, sizeof word);
-    }
-    ++version_;
-    return;
-  }
   for (long long row = top; row < bottom; ++row)
     copyColours(&pixels_[static_cast<std::size_t>(row * pitch() + left)],
                 &colours[static_cast<std::size_t>((row - y) * width + (left - x))],
                 static_cast<std::size_t>(right - left));
   ++version_;
+}
+
+void Frame::setBlock8Clipped(int x, int y, std::span<const std::uint64_t> rows) {
+  const std::size_t count = std::min<std::size_t>(rows.size(), height());
+  std::array<std::uint8_t, 8 * kScreenHeight> bytes;
+  std::memcpy(bytes.data(), rows.data(), count * 8);
+  setBlock(x, y, 8, std::span(bytes.data(), count * 8));
 }
 
 void Frame::fill(Rect area, std::uint8_t colour) {

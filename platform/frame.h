@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace vanto {
@@ -45,6 +46,19 @@ class Frame {
   // A block `width` pixels wide with its top-left corner at (x, y): the
   // colours row after row, as many rows as they fill.
   void setBlock(int x, int y, int width, std::span<const std::uint8_t> colours);
+  // An 8-pixel-wide block, such as a character cell: one word of eight
+  // colours (in memory order) a row.
+  void setBlock8(int x, int y, std::span<const std::uint64_t> rows) {
+    if (x < 0 || x + 8 > width() || y < 0 || y + static_cast<long long>(rows.size()) > height())
+      return setBlock8Clipped(x, y, rows);
+    std::uint8_t* out = &pixels_[static_cast<std::size_t>(y * pitch() + x)];
+    for (const std::uint64_t row : rows) {
+      const std::uint64_t colours = row & 0x0F0F0F0F0F0F0F0Full;  // colour numbers only
+      std::memcpy(out, &colours, sizeof colours);
+      out += pitch();
+    }
+    ++version_;
+  }
   void fill(Rect area, std::uint8_t colour);
   // Moves rows top + by .. bottom up by `by` rows; the rows uncovered at the
   // bottom become colour 0.
@@ -54,6 +68,7 @@ class Frame {
   void assign(std::span<const std::uint8_t> pixels);
 
  private:
+  void setBlock8Clipped(int x, int y, std::span<const std::uint64_t> rows);
   // The surface's primitives clip to the viewport themselves and write whole
   // runs at a time; they take the pixels through here.
   friend class Surface;

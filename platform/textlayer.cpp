@@ -204,12 +204,9 @@ void TextLayer::put(std::uint8_t character) {
   }
   const std::uint64_t colour = 0x0101010101010101ull * static_cast<std::uint8_t>(surface_.foregroundColour() & 15);
   const Glyph& glyph = kVgaFont[character];
-  std::array<std::uint8_t, kGlyphWidth * kGlyphHeight> cell;
-  for (int y = 0; y < kGlyphHeight; ++y) {
-    const std::uint64_t row = kRowMasks[glyph[y]] & colour;
-    std::memcpy(&cell[y * kGlyphWidth], &row, sizeof row);
-  }
-  surface_.frame().setBlock((column_ - 1) * kGlyphWidth, (row_ - 1) * kGlyphHeight, kGlyphWidth, cell);
+  std::array<std::uint64_t, kGlyphHeight> cell;
+  for (int y = 0; y < kGlyphHeight; ++y) cell[y] = kRowMasks[glyph[y]] & colour;
+  surface_.frame().setBlock8((column_ - 1) * kGlyphWidth, (row_ - 1) * kGlyphHeight, cell);
 }
 
 std::string repeatChar(ErrorChannel& errors, int n, std::uint8_t code) {
