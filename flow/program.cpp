@@ -57,6 +57,7 @@ int runProgram(Program& program) {
     }
 
     // 10.
+    program.playing = true;
     runKeyLoop(program);
 
     // 11.

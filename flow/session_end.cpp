@@ -1,0 +1,35 @@
+#include "flow/session_end.h"
+
+#include "flow/keyboard_locks.h"
+#include "flow/save_file.h"
+
+namespace vanto {
+
+RunStage runStage(const Program& program) {
+  const Console& console = program.console;
+  if (console.screen.surface.displayMode() == DisplayMode::text) return RunStage::closingNotice;
+  if (program.playing) return RunStage::play;
+  // The error trap goes in just before the saved game is read, so without it
+  // the run has not left the title.
+  return console.errors.trapInstalled() ? RunStage::continuePrompt : RunStage::title;
+}
+
+SessionEnd endWithSession(Program& program) {
+  SessionEnd end;
+  const RunStage stage = runStage(program);
+  if (stage == RunStage::play) {
+    FileSaveStore currentFolder;
+    SaveStore& store = program.console.saves ? *program.console.saves : currentFolder;
+    const IoResult written = store.store(formatSaveFile(program.state));
+    end.saveTried = true;
+    end.saved = written.ok();
+    end.where = store.where();
+    end.reason = written.reason;
+  }
+  // The closing notice comes after the locks were put back; before that,
+  // putting back what was never taken changes nothing.
+  if (stage != RunStage::closingNotice) restoreKeyboardLocks(program.state, program.console.keyboard);
+  return end;
+}
+
+}  // namespace vanto

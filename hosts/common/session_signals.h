@@ -1,0 +1,28 @@
+// The signals that end a player's session: SIGTERM (logout, shutdown), SIGHUP
+// (the terminal went away) and SIGINT (Ctrl+C). They are caught into a flag
+// that a host's key source looks at between keys, so that the run ends in
+// order: the game saved where it is worth saving, the locks put back. SIGPIPE
+// is ignored for the whole program: a write to a pipe nobody reads then fails
+// like any other write, and the game goes on.
+#pragma once
+
+#include "flow/session_end.h"
+
+namespace vanto {
+
+void ignoreBrokenPipes();
+
+// Installs the handlers (a signal ignored at the start, as under nohup, stays
+// ignored). The flag lives beside the handlers, so a host installs them and
+// reads it itself.
+void catchSessionSignals();
+
+// The first session signal caught since the handlers went in, 0 for none.
+int sessionSignal();
+void forgetSessionSignal();
+
+// Tells on standard error what became of the game and returns the exit code:
+// 0, or 1 when a save was tried and failed.
+int reportSessionEnd(const SessionEnd& end);
+
+}  // namespace vanto
