@@ -50,7 +50,7 @@ IoResult readScriptText(const std::string& path, std::string& text) {
   if (path == kStandardInputName) return readAll(STDIN_FILENO, text);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return systemFailure(errno);
-  const IoResult result = readAll(fd, text);
+  IoResult result = readAll(fd, text);
   ::close(fd);
   return result;
 }
