@@ -14,9 +14,7 @@ bool isFolder(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-IoResult failure(const std::string& path, int number) {
-  return {kBadFileName, path + ": " + std::strerror(number)};
-}
+IoResult failure(const std::string& path, int number) { return {kBadFileName, path + ": " + std::strerror(number)}; }
 
 }  // namespace
 
@@ -31,7 +29,7 @@ std::string saveFolderFor(std::string_view value, const char* xdgDataHome, const
 IoResult makeSaveFolder(const std::string& folder) {
   if (isFolder(folder)) return {};
   // Each missing folder on the way, from the top down.
-  for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     const std::string part = folder.substr(0, slash);
     if (!part.empty() && part.back() != '/' && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
       return failure(part, errno);

@@ -64,6 +64,20 @@ const KeyPress kSpace = namedKey(Key::space);
 const KeyPress kEsc = namedKey(Key::escape);
 const KeyPress kRight = namedKey(Key::right);
 
+// Keys in short: "_" Space, ">" Right, "!" Esc, anything else that character.
+std::vector<KeyPress> keys(std::string_view text) {
+  std::vector<KeyPress> presses;
+  for (const char c : text) {
+    switch (c) {
+      case '_': presses.push_back(kSpace); break;
+      case '>': presses.push_back(kRight); break;
+      case '!': presses.push_back(kEsc); break;
+      default: presses.push_back(c >= 'a' && c <= 'z' ? letterKey(c) : characterKey(c));
+    }
+  }
+  return presses;
+}
+
 std::string savedGame(std::string_view letters) {
   std::string line(125, kEmptySquareByte);
   line.replace(0, letters.size(), letters);
@@ -74,38 +88,36 @@ TEST(SessionEnd, EachStageKeepsWhatYWouldOrNothing) {
   struct Case {
     const char* name;
     std::optional<std::string> stored;
-    std::vector<KeyPress> presses;  // the run stops when they are used up
+    const char* presses;  // the run stops when they are used up
     RunStage stage;
-    std::vector<KeyPress> thenY;  // the keys that reach the same game and save it with Y; none: nothing saved
+    const char* thenY;  // the keys that reach the same game and save it with Y; "": nothing saved
   };
   const std::string mama = savedGame("MAMA");
+  // clang-format off
   const std::vector<Case> cases = {
-      {"title", std::nullopt, {}, RunStage::title, {}},
-      {"continue prompt", mama, {kSpace}, RunStage::continuePrompt, {}},
-      {"play", std::nullopt, {kSpace, letterKey('m'), kRight, letterKey('a')}, RunStage::play,
-       {kSpace, letterKey('m'), kRight, letterKey('a'), kEsc, letterKey('y')}},
-      {"play after continue", mama, {kSpace, letterKey('c'), kRight, letterKey('x')}, RunStage::play,
-       {kSpace, letterKey('c'), kRight, letterKey('x'), kEsc, letterKey('y')}},
-      {"solution view", std::nullopt, {kSpace, letterKey('k'), characterKey('\\')}, RunStage::play,
-       {kSpace, letterKey('k'), kEsc, letterKey('y')}},
-      {"save prompt", std::nullopt, {kSpace, letterKey('k'), kRight, kEsc}, RunStage::play,
-       {kSpace, letterKey('k'), kRight, kEsc, letterKey('y')}},
+      {"title",               std::nullopt, "",               RunStage::title,          ""},
+      {"continue prompt",     mama,         "_",              RunStage::continuePrompt, ""},
+      {"play",                std::nullopt, "_m>a",           RunStage::play,           "_m>a!y"},
+      {"play after continue", mama,         "_c>x",           RunStage::play,           "_c>x!y"},
+      {"solution view",       std::nullopt, "_k\\",            RunStage::play,           "_k!y"},
+      {"save prompt",         std::nullopt, "_k>!",           RunStage::play,           "_k>!y"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StoppedRun run(c.stored, c.presses);
+    StoppedRun run(c.stored, keys(c.presses));
     ASSERT_TRUE(run.stopped);
     EXPECT_EQ(runStage(run.program), c.stage);
 
     const SessionEnd end = endWithSession(run.program);
     EXPECT_EQ(run.console.keyboard.readKeyboardFlags(), kNumLockFlag) << "the locks are put back";
-    if (c.thenY.empty()) {
+    if (*c.thenY == '\0') {
       EXPECT_FALSE(end.saveTried);
       EXPECT_EQ(run.store.stores, 0);
       EXPECT_EQ(run.store.bytes, c.stored);
       continue;
     }
-    StoppedRun withY(c.stored, c.thenY);
+    StoppedRun withY(c.stored, keys(c.thenY));
     ASSERT_FALSE(withY.stopped);
     ASSERT_TRUE(withY.store.bytes.has_value());
     EXPECT_TRUE(end.saved);
@@ -115,7 +127,7 @@ TEST(SessionEnd, EachStageKeepsWhatYWouldOrNothing) {
 }
 
 TEST(SessionEnd, TheClosingNoticeKeepsTheFileAndTheLocksAsTheyAre) {
-  StoppedRun run(std::nullopt, {kSpace, letterKey('k'), kEsc, letterKey('n')});
+  StoppedRun run(std::nullopt, keys("_k!n"));
   ASSERT_FALSE(run.stopped);
   EXPECT_EQ(runStage(run.program), RunStage::closingNotice);
   const SessionEnd end = endWithSession(run.program);
@@ -125,7 +137,7 @@ TEST(SessionEnd, TheClosingNoticeKeepsTheFileAndTheLocksAsTheyAre) {
 }
 
 TEST(SessionEnd, AFailedSaveSaysWhy) {
-  StoppedRun run(std::nullopt, {kSpace, letterKey('k')});
+  StoppedRun run(std::nullopt, keys("_k"));
   run.store.failWith = {kBadFileName, "No space left on device"};
   const SessionEnd end = endWithSession(run.program);
   EXPECT_TRUE(end.saveTried);
