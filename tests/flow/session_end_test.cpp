@@ -99,7 +99,7 @@ TEST(SessionEnd, EachStageKeepsWhatYWouldOrNothing) {
       {"continue prompt",     mama,         "_",              RunStage::continuePrompt, ""},
       {"play",                std::nullopt, "_m>a",           RunStage::play,           "_m>a!y"},
       {"play after continue", mama,         "_c>x",           RunStage::play,           "_c>x!y"},
-      {"solution view",       std::nullopt, "_k\\",            RunStage::play,           "_k!y"},
+      {"solution view",       std::nullopt, "_k\\",           RunStage::play,           "_k!y"},
       {"save prompt",         std::nullopt, "_k>!",           RunStage::play,           "_k>!y"},
   };
   // clang-format on

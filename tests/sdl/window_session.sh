@@ -133,7 +133,9 @@ mkdir -p "$folder"
 mkfifo "$folder/stderr"
 (exec sleep 0.5 <"$folder/stderr") &
 reader=$!
-(cd "$folder" && HOME="$folder" exec "$program" --scale 1 --save-dir kept >/dev/null 2>"$folder/stderr") &
+# (No leak check, as for start_game's runs.)
+(cd "$folder" && HOME="$folder" LSAN_OPTIONS="detect_leaks=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+  exec "$program" --scale 1 --save-dir kept >/dev/null 2>"$folder/stderr") &
 GAME_PID=$!
 wait "$reader"
 GAME_WINDOW=""
