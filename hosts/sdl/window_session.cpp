@@ -15,7 +15,7 @@ namespace vanto {
 
 namespace {
 
-constexpr double kWaitRestMs = 250;  // a wait with nothing due still looks round now and then
+constexpr double kWaitRestMs = 250;  // a wait with nothing due still looks round now and then (for signals too)
 
 bool ignoredForHold(SDL_Scancode scancode) {
   switch (scancode) {
@@ -311,7 +311,8 @@ void WindowSession::presentIfDue() {
 
 void WindowSession::rest(double untilMs) {
   const double now = nowMs();
-  double wake = untilMs;
+  // A session signal does not wake SDL's wait, so no rest is longer than this.
+  double wake = std::min(untilMs, now + kWaitRestMs);
   if (!display_.minimised() && frameOutdated()) wake = std::min(wake, lastPresentMs_ + refreshMs_);
   if (const std::optional<std::uint64_t> repeat = typematic_.nextDueMs())
     wake = std::min(wake, static_cast<double>(*repeat));
