@@ -1,7 +1,8 @@
 // The window players use: SDL2 video and keyboard around the same program the
 // headless host runs. What it supports: any window size (sharp, 4:3, black
 // bars), fullscreen on Alt+Enter or F11, real-time pauses, typematic repeat,
-// Alt codes, Ctrl+F5 screenshots, and a close that never loses a game. What it
+// Alt codes, Ctrl+F5 screenshots, a close that never loses a game, and a
+// session's end (logout, a closed terminal, Ctrl+C) that saves it. What it
 // lacks: the keyboard lights are not driven; the game's Num Lock and Caps Lock
 // are its own, started from the machine's.
 #include "hosts/sdl/window_host.h"
