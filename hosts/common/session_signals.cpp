@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <iterator>
 
 namespace vanto {
 
@@ -17,23 +18,29 @@ extern "C" void noteSessionSignal(int number) {
   if (caughtSignal == 0) caughtSignal = number;
 }
 
+constexpr int kSessionSignals[] = {SIGTERM, SIGHUP, SIGINT};
+static_assert(std::size(kSessionSignals) == SessionSignalCatcher::kSignals);
+
 }  // namespace
 
-void ignoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
-
-void catchSessionSignals() {
+SessionSignalCatcher::SessionSignalCatcher() : before_{} {
   struct sigaction action {};
   action.sa_handler = noteSessionSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+  for (std::size_t i = 0; i < std::size(kSessionSignals); ++i) {
+    sigaction(kSessionSignals[i], nullptr, &before_[i]);
     // A signal ignored from the start stays ignored: nohup, or a background
     // job that Ctrl+C in its terminal is not meant for.
-    struct sigaction before {};
-    if (sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
-    sigaction(number, &action, nullptr);
+    if (before_[i].sa_handler != SIG_IGN) sigaction(kSessionSignals[i], &action, nullptr);
   }
 }
+
+SessionSignalCatcher::~SessionSignalCatcher() {
+  for (std::size_t i = 0; i < std::size(kSessionSignals); ++i) sigaction(kSessionSignals[i], &before_[i], nullptr);
+}
+
+void ignoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
 
 int sessionSignal() { return caughtSignal; }
 

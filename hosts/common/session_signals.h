@@ -6,16 +6,32 @@
 // like any other write, and the game goes on.
 #pragma once
 
+#include <signal.h>
+
+#include <cstddef>
+
 #include "flow/session_end.h"
 
 namespace vanto {
 
 void ignoreBrokenPipes();
 
-// Installs the handlers (a signal ignored at the start, as under nohup, stays
-// ignored). The flag lives beside the handlers, so a host installs them and
-// reads it itself.
-void catchSessionSignals();
+// While one lives, the handlers are in (a signal ignored at the start, as
+// under nohup, stays ignored); at its end the earlier handlers are put back.
+// The flag lives beside the handlers, so a host installs them and reads it
+// itself.
+class SessionSignalCatcher {
+ public:
+  SessionSignalCatcher();
+  ~SessionSignalCatcher();
+  SessionSignalCatcher(const SessionSignalCatcher&) = delete;
+  SessionSignalCatcher& operator=(const SessionSignalCatcher&) = delete;
+
+  static constexpr std::size_t kSignals = 3;
+
+ private:
+  struct sigaction before_[kSignals];
+};
 
 // The first session signal caught since the handlers went in, 0 for none.
 int sessionSignal();

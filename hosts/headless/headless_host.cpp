@@ -1,6 +1,7 @@
 // The headless host: no window, no real time. Keys come from a script, one
 // token whenever the program asks for a key and has none; the title's pauses
-// take no time. At the end the screen and a report are written as asked.
+// take no time. At the end the screen and a report are written as asked. A
+// session signal stops the run at the next key, as in the window.
 #include "hosts/headless/headless_host.h"
 
 #include <cstdio>
@@ -48,7 +49,7 @@ class SignalAwareSource : public KeySource {
 }  // namespace
 
 int runHeadless(const HeadlessOptions& options) {
-  catchSessionSignals();
+  const SessionSignalCatcher signals;
   KeyScript script = parseKeyScript(options.keysScript);
   if (!script.ok()) {
     std::fprintf(stderr, "vanto14: unknown key token '%s' in the key script\n", script.unknownToken.c_str());

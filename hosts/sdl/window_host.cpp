@@ -104,7 +104,7 @@ int runWindowed(const WindowOptions& options) {
   // The session's signals end the run through the game's own handlers (SDL's
   // would only post a quit event, which the window takes as a close).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  catchSessionSignals();
+  const SessionSignalCatcher signals;
   // A windowed game should not switch the desktop's compositor off.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); !chosen || !*chosen) {

@@ -22,19 +22,26 @@ class SessionSignals : public ::testing::Test {
   }
 };
 
-TEST_F(SessionSignals, TheFirstSignalIsKeptAndIgnoredOnesStayIgnored) {
+TEST_F(SessionSignals, TheFirstSignalIsKeptIgnoredOnesStayIgnoredAndTheOldHandlersComeBack) {
   std::signal(SIGHUP, SIG_IGN);  // as under nohup
-  catchSessionSignals();
-  std::raise(SIGHUP);
-  EXPECT_EQ(sessionSignal(), 0);
-  std::raise(SIGINT);
-  std::raise(SIGTERM);
-  EXPECT_EQ(sessionSignal(), SIGINT);
+  {
+    const SessionSignalCatcher catcher;
+    std::raise(SIGHUP);
+    EXPECT_EQ(sessionSignal(), 0);
+    std::raise(SIGINT);
+    std::raise(SIGTERM);
+    EXPECT_EQ(sessionSignal(), SIGINT);
+  }
+  struct sigaction now {};
+  sigaction(SIGTERM, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
+  sigaction(SIGHUP, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_IGN);
 }
 
 TEST_F(SessionSignals, AHeadlessRunStoppedOnTheTitleWritesNothing) {
   testing::ScratchFolder folder("vanto14-signalled");
-  catchSessionSignals();
+  const SessionSignalCatcher early;  // the signal comes before the run, and is kept for it
   std::raise(SIGTERM);
   HeadlessOptions options;
   options.keysScript = "Space k Esc y";
