@@ -18,12 +18,12 @@ SessionEnd endWithSession(Program& program) {
   SessionEnd end;
   const RunStage stage = runStage(program);
   if (stage == RunStage::play) {
-    FileSaveStore currentFolder;
-    SaveStore& store = program.console.saves ? *program.console.saves : currentFolder;
-    const IoResult written = store.store(formatSaveFile(program.state));
+    SaveStore* store = program.console.saves;
+    const IoResult written =
+        store ? store->store(formatSaveFile(program.state)) : IoResult{kPathAccessError, "no saved game is kept"};
     end.saveTried = true;
     end.saved = written.ok();
-    end.where = store.where();
+    end.where = store ? store->where() : "";
     end.reason = written.reason;
   }
   // The closing notice comes after the locks were put back; before that,

@@ -52,8 +52,8 @@ int reportSessionEnd(const SessionEnd& end) {
     std::fprintf(stderr, "vanto14: the session ended; the game was saved to %s\n", end.where.c_str());
     return 0;
   }
-  std::fprintf(stderr, "vanto14: the session ended; the game was not saved to %s (%s)\n", end.where.c_str(),
-               end.reason.c_str());
+  // Where and why were told by the store as it failed.
+  std::fputs("vanto14: the session ended; the game could not be saved\n", stderr);
   return 1;
 }
 

@@ -37,8 +37,9 @@ class SessionSignalCatcher {
 int sessionSignal();
 void forgetSessionSignal();
 
-// Tells on standard error what became of the game and returns the exit code:
-// 0, or 1 when a save was tried and failed.
+// Tells on standard error what became of the game (a failed save's where and
+// why are the store's to tell) and returns the exit code: 0, or 1 when a save
+// was tried and failed.
 int reportSessionEnd(const SessionEnd& end);
 
 }  // namespace vanto

@@ -19,6 +19,7 @@
 #include "flow/program.h"
 #include "flow/save_file.h"
 #include "flow/session_end.h"
+#include "hosts/common/file_save_store.h"
 #include "hosts/common/save_folder.h"
 #include "hosts/common/session_signals.h"
 #include "hosts/sdl/terminal_notice.h"
