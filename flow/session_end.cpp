@@ -9,9 +9,9 @@ RunStage runStage(const Program& program) {
   const Console& console = program.console;
   if (console.screen.surface.displayMode() == DisplayMode::text) return RunStage::closingNotice;
   if (program.playing) return RunStage::play;
-  // The error trap goes in just before the saved game is read, so without it
-  // the run has not left the title.
-  return console.errors.trapInstalled() ? RunStage::continuePrompt : RunStage::title;
+  // The tables are filled as the title goes; after that, until play, the only
+  // key the run waits for is the Continue/Renew answer.
+  return program.letterGlyphs[1].empty() ? RunStage::title : RunStage::continuePrompt;
 }
 
 SessionEnd endWithSession(Program& program) {
