@@ -1,7 +1,10 @@
 // The across and down clue lines inside the clue boxes below the grid. Each
-// line is blanked in full before it is printed, so a short clue never shows
-// the tail of a longer one.
+// field is printed padded to its full width, so a short clue never shows the
+// tail of a longer one, and each cell is written once.
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "puzzle/clue_book.h"
 
@@ -18,21 +21,34 @@ constexpr ClueLine kAcrossLine = {24, 14};  // yellow
 constexpr ClueLine kDownLine = {28, 15};    // bright white
 constexpr int kNumberColumn = 4;
 constexpr int kTextColumn = 8;
-constexpr int kTextPlaces = 32;
+constexpr std::size_t kTextPlaces = 32;
+constexpr std::array<char, kTextPlaces> kBlankText = [] {
+  std::array<char, kTextPlaces> blanks{};
+  blanks.fill(' ');
+  return blanks;
+}();
 
 void showClueLine(const ClueLine& line, ClueIndex index, int number, const std::string& clue, TextLayer& text) {
   text.setTextColour(line.colour);
   text.locate(line.row, kNumberColumn);
-  text.printText("  ");
-  text.locate(line.row, kTextColumn);
-  text.printText(std::string(kTextPlaces, ' '));
   // Index 0 (a square outside any word that way) leaves the line blank.
-  if (showable(index)) {
-    text.locate(line.row, kNumberColumn);
-    text.printTwoPlaces(number);
+  if (!showable(index)) {
+    text.printText("  ");
     text.locate(line.row, kTextColumn);
-    text.printText(clue);
+    text.printText(std::string_view(kBlankText.data(), kBlankText.size()));
+    return;
   }
+  text.printTwoPlaces(number);
+  text.locate(line.row, kTextColumn);
+  if (clue.size() >= kTextPlaces) {
+    text.printText(clue);
+    return;
+  }
+  std::array<char, kTextPlaces> padded = kBlankText;
+  std::copy(clue.begin(), clue.end(), padded.begin());
+  text.printText(std::string_view(padded.data(), padded.size()));
+  // The cursor ends where it would after the clue alone.
+  text.locate(line.row, kTextColumn + static_cast<int>(clue.size()));
 }
 
 }  // namespace
