@@ -1,5 +1,6 @@
-// Screenshots as palette PNGs through libpng. The palette is always the
-// program's 16 colours, so a golden image compares by index alone. libpng
+// Screenshots as palette PNGs through libpng, encoded in memory with 4-bit
+// indices. The palette is always the program's 16 colours, so a golden image
+// compares by index alone. libpng
 // reports failures by longjmp; the two functions that call it write only into
 // objects their callers own, so nothing in their own frames changes between
 // the jump point and a jump back.
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace vanto {
 
@@ -28,23 +30,45 @@ void setError(std::string* error, const std::string& message) {
   if (error) *error = message;
 }
 
-bool encodePalettePng(std::FILE* file, const IndexedImage& image, std::string& message) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &message, recordPngError, ignorePngWarning);
+void appendToBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  bytes->insert(bytes->end(), data, data + length);
+}
+
+void flushNothing(png_structp) {}
+
+// Two pixels a byte, the left one in the high half, as PNG packs 4-bit rows.
+void packRow(const std::uint8_t* pixels, int width, std::vector<png_byte>& row) {
+  for (int x = 0; x + 1 < width; x += 2) row[std::size_t(x / 2)] = png_byte(pixels[x] << 4 | pixels[x + 1]);
+  if (width % 2) row.back() = png_byte(pixels[width - 1] << 4);
+}
+
+struct PngWriting {
+  std::string message;
+  std::vector<std::uint8_t> bytes;
+  std::vector<png_byte> row;
+};
+
+bool encodePalettePng(const IndexedImage& image, int compression, PngWriting& writing) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &writing.message, recordPngError, ignorePngWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    if (message.empty()) message = "out of memory";
+    if (writing.message.empty()) writing.message = "out of memory";
     return false;
   }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+  png_set_write_fn(png, &writing.bytes, appendToBytes, flushNothing);
+  png_set_compression_level(png, compression);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[kColourCount];
   for (int i = 0; i < kColourCount; ++i) palette[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b};
   png_set_PLTE(png, info, palette, kColourCount);
   png_write_info(png, info);
-  for (int y = 0; y < image.height; ++y)
-    png_write_row(png, image.pixels.data() + std::size_t(y) * std::size_t(image.width));
+  for (int y = 0; y < image.height; ++y) {
+    packRow(image.pixels.data() + std::size_t(y) * std::size_t(image.width), image.width, writing.row);
+    png_write_row(png, writing.row.data());
+  }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -105,29 +129,47 @@ IndexedImage captureScreen(const Screen& screen) {
   return image;
 }
 
-bool writeIndexedPng(const IndexedImage& image, const std::string& path, std::string* error) {
+bool encodeIndexedPng(const IndexedImage& image, std::vector<std::uint8_t>& png, std::string& error, int compression) {
+  png.clear();
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() != std::size_t(image.width) * std::size_t(image.height)) {
-    setError(error, "cannot write " + path + ": the image size does not match its pixels");
+    error = "the image size does not match its pixels";
     return false;
   }
   for (std::uint8_t index : image.pixels) {
     if (index >= kColourCount) {
-      setError(error, "cannot write " + path + ": a pixel holds no colour number 0..15");
+      error = "a pixel holds no colour number 0..15";
       return false;
     }
+  }
+  PngWriting writing;
+  writing.row.resize((std::size_t(image.width) + 1) / 2);
+  if (!encodePalettePng(image, compression, writing)) {
+    error = writing.message;
+    return false;
+  }
+  png = std::move(writing.bytes);
+  return true;
+}
+
+bool writeIndexedPng(const IndexedImage& image, const std::string& path, std::string* error) {
+  std::vector<std::uint8_t> png;
+  std::string reason;
+  if (!encodeIndexedPng(image, png, reason)) {
+    setError(error, "cannot write " + path + ": " + reason);
+    return false;
   }
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) {
     setError(error, "cannot create " + path + ": " + std::strerror(errno));
     return false;
   }
-  std::string message;
-  const bool encoded = encodePalettePng(file, image, message);
+  const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
   const bool closed = std::fclose(file) == 0;
-  if (!encoded || !closed) {
+  if (!written || !closed) {
+    const int failure = errno;
     std::remove(path.c_str());  // leave no half-written image behind
-    setError(error, "cannot write " + path + ": " + (encoded ? std::string(std::strerror(errno)) : message));
+    setError(error, "cannot write " + path + ": " + std::strerror(failure));
     return false;
   }
   return true;

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace vanto {
 namespace {
@@ -34,7 +36,25 @@ TEST(ScreenshotTest, RoundTripKeepsEveryIndex) {
   EXPECT_EQ(back.pixels, image.pixels);
 }
 
-TEST(ScreenshotTest, FileIsAPalettePngWithTheProgramColoursInOrder) {
+TEST(ScreenshotTest, EncodesInMemoryTheBytesTheFileHolds) {
+  const IndexedImage image = stripes(5, 3);  // an odd width leaves half a byte a row
+  std::vector<std::uint8_t> png;
+  std::string error;
+  ASSERT_TRUE(encodeIndexedPng(image, png, error)) << error;
+  const std::string path = tempPath("memory.png");
+  ASSERT_TRUE(writeIndexedPng(image, path));
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<std::uint8_t> written{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_EQ(png, written);
+
+  IndexedImage bad = image;
+  bad.pixels[4] = 16;  // would spill into its neighbour's half of the byte
+  EXPECT_FALSE(encodeIndexedPng(bad, png, error));
+  EXPECT_TRUE(png.empty());
+  EXPECT_EQ(error, "a pixel holds no colour number 0..15");
+}
+
+TEST(ScreenshotTest, FileIsAFourBitPalettePngWithTheProgramColoursInOrder) {
   const std::string path = tempPath("palette.png");
   ASSERT_TRUE(writeIndexedPng(stripes(16, 1), path));
   png_image png{};
@@ -51,6 +71,7 @@ TEST(ScreenshotTest, FileIsAPalettePngWithTheProgramColoursInOrder) {
   png_init_io(read, file);
   png_read_info(read, info);
   EXPECT_EQ(png_get_color_type(read, info), PNG_COLOR_TYPE_PALETTE);
+  EXPECT_EQ(png_get_bit_depth(read, info), 4);
   png_colorp palette = nullptr;
   int entries = 0;
   png_get_PLTE(read, info, &palette, &entries);

@@ -21,10 +21,15 @@ TEST(WindowModuleTest, LooksInTheProgramFolderFirstThenTheInstallFolders) {
     std::vector<std::string> paths;
   };
   const Case cases[] = {
-      {"/opt/v/bin/vanto14", "../lib/vanto14", "/usr/lib/vanto14",
+      {"/opt/v/bin/vanto14",
+       "../lib/vanto14",
+       "/usr/lib/vanto14",
        {"/opt/v/bin/vanto14-window.so", "/opt/v/bin/../lib/vanto14/vanto14-window.so",
         "/usr/lib/vanto14/vanto14-window.so"}},
-      {"/build/hosts/vanto14", "", "/usr/lib/vanto14/", {"/build/hosts/vanto14-window.so", "/usr/lib/vanto14/vanto14-window.so"}},
+      {"/build/hosts/vanto14",
+       "",
+       "/usr/lib/vanto14/",
+       {"/build/hosts/vanto14-window.so", "/usr/lib/vanto14/vanto14-window.so"}},
       {"", "../lib/vanto14", "/usr/lib/vanto14", {"/usr/lib/vanto14/vanto14-window.so"}},  // own file unknown
   };
   for (const Case& c : cases) EXPECT_EQ(windowModulePaths(c.program, c.relative, c.installed), c.paths) << c.program;
