@@ -1,6 +1,6 @@
 // Screenshots as palette PNGs through libpng, encoded in memory with 4-bit
-// indices. The palette is always the program's 16 colours, so a golden image
-// compares by index alone. libpng
+// indices and written by the safe file writer. The palette is always the
+// program's 16 colours, so a golden image compares by index alone. libpng
 // reports failures by longjmp; the two functions that call it write only into
 // objects their callers own, so nothing in their own frames changes between
 // the jump point and a jump back.
@@ -11,7 +11,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <utility>
+
+#include "hosts/common/file_writer.h"
 
 namespace vanto {
 
@@ -26,13 +27,8 @@ void recordPngError(png_structp png, png_const_charp message) {
 
 void ignorePngWarning(png_structp, png_const_charp) {}
 
-void setError(std::string* error, const std::string& message) {
-  if (error) *error = message;
-}
-
 void appendToBytes(png_structp png, png_bytep data, png_size_t length) {
-  auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-  bytes->insert(bytes->end(), data, data + length);
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
 }
 
 void flushNothing(png_structp) {}
@@ -43,21 +39,16 @@ void packRow(const std::uint8_t* pixels, int width, std::vector<png_byte>& row) 
   if (width % 2) row.back() = png_byte(pixels[width - 1] << 4);
 }
 
-struct PngWriting {
-  std::string message;
-  std::vector<std::uint8_t> bytes;
-  std::vector<png_byte> row;
-};
-
-bool encodePalettePng(const IndexedImage& image, int compression, PngWriting& writing) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &writing.message, recordPngError, ignorePngWarning);
+bool encodePalettePng(std::string& bytes, std::vector<png_byte>& row, const IndexedImage& image, int compression,
+                      std::string& message) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &message, recordPngError, ignorePngWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    if (writing.message.empty()) writing.message = "out of memory";
+    if (message.empty()) message = "out of memory";
     return false;
   }
-  png_set_write_fn(png, &writing.bytes, appendToBytes, flushNothing);
+  png_set_write_fn(png, &bytes, appendToBytes, flushNothing);
   png_set_compression_level(png, compression);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -66,8 +57,8 @@ bool encodePalettePng(const IndexedImage& image, int compression, PngWriting& wr
   png_set_PLTE(png, info, palette, kColourCount);
   png_write_info(png, info);
   for (int y = 0; y < image.height; ++y) {
-    packRow(image.pixels.data() + std::size_t(y) * std::size_t(image.width), image.width, writing.row);
-    png_write_row(png, writing.row.data());
+    packRow(image.pixels.data() + std::size_t(y) * std::size_t(image.width), image.width, row);
+    png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
@@ -129,81 +120,50 @@ IndexedImage captureScreen(const Screen& screen) {
   return image;
 }
 
-bool encodeIndexedPng(const IndexedImage& image, std::vector<std::uint8_t>& png, std::string& error, int compression) {
-  png.clear();
+std::string encodeIndexedPng(const IndexedImage& image, std::string& problem, int compression) {
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() != std::size_t(image.width) * std::size_t(image.height)) {
-    error = "the image size does not match its pixels";
-    return false;
+    problem = "the image size does not match its pixels";
+    return {};
   }
   for (std::uint8_t index : image.pixels) {
     if (index >= kColourCount) {
-      error = "a pixel holds no colour number 0..15";
-      return false;
+      problem = "a pixel holds no colour number 0..15";
+      return {};
     }
   }
-  PngWriting writing;
-  writing.row.resize((std::size_t(image.width) + 1) / 2);
-  if (!encodePalettePng(image, compression, writing)) {
-    error = writing.message;
-    return false;
-  }
-  png = std::move(writing.bytes);
-  return true;
+  std::string bytes;
+  std::vector<png_byte> row((std::size_t(image.width) + 1) / 2);
+  if (!encodePalettePng(bytes, row, image, compression, problem)) return {};
+  return bytes;
 }
 
-bool writeIndexedPng(const IndexedImage& image, const std::string& path, std::string* error) {
-  std::vector<std::uint8_t> png;
-  std::string reason;
-  if (!encodeIndexedPng(image, png, reason)) {
-    setError(error, "cannot write " + path + ": " + reason);
-    return false;
-  }
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    setError(error, "cannot create " + path + ": " + std::strerror(errno));
-    return false;
-  }
-  const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    const int failure = errno;
-    std::remove(path.c_str());  // leave no half-written image behind
-    setError(error, "cannot write " + path + ": " + std::strerror(failure));
-    return false;
-  }
-  return true;
+IoResult writeIndexedPng(const IndexedImage& image, const std::string& path) {
+  std::string problem;
+  const std::string bytes = encodeIndexedPng(image, problem);
+  if (bytes.empty()) return {kIllegalFunctionCall, problem};
+  return writeFileSafely(path, bytes);
 }
 
-bool readIndexedPng(const std::string& path, IndexedImage& image, std::string* error) {
+IoResult readIndexedPng(const std::string& path, IndexedImage& image) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    setError(error, "cannot open " + path + ": " + std::strerror(errno));
-    return false;
-  }
+  if (!file) return fileFailure(errno, "cannot open");
   png_byte signature[8] = {};
   if (std::fread(signature, 1, sizeof signature, file) != sizeof signature || png_sig_cmp(signature, 0, 8) != 0) {
     std::fclose(file);
-    setError(error, "cannot read " + path + ": not a PNG file");
-    return false;
+    return {kBadFileNumber, "not a PNG file"};
   }
   PngReading reading;
   const bool decoded = decodePalettePng(file, reading);
   std::fclose(file);
-  if (!decoded) {
-    setError(error, "cannot read " + path + ": " + reading.message);
-    return false;
-  }
+  if (!decoded) return {kBadFileNumber, reading.message};
   for (std::uint8_t index : reading.pixels) {
-    if (index >= kColourCount) {
-      setError(error, "cannot read " + path + ": a palette index beyond the 16 colours");
-      return false;
-    }
+    if (index >= kColourCount) return {kBadFileNumber, "a palette index beyond the 16 colours"};
   }
   image.width = static_cast<int>(reading.width);
   image.height = static_cast<int>(reading.height);
   image.pixels = std::move(reading.pixels);
-  return true;
+  return {};
 }
 
 }  // namespace vanto

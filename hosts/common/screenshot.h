@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/screen.h"
 
 namespace vanto {
@@ -25,15 +26,17 @@ IndexedImage captureScreen(const Screen& screen);
 // screen takes far longer to encode for a file barely smaller.
 inline constexpr int kScreenshotCompression = 6;
 
-// The image as PNG file bytes. Fails, with error set and nothing in png, on
-// a size that does not match the pixels or an index that is no colour number.
-bool encodeIndexedPng(const IndexedImage& image, std::vector<std::uint8_t>& png, std::string& error,
-                      int compression = kScreenshotCompression);
+// The image as the bytes of a PNG file; empty when it cannot be encoded (a
+// size that does not match the pixels, an index beyond the 16 colours), with
+// the reason in problem.
+std::string encodeIndexedPng(const IndexedImage& image, std::string& problem, int compression = kScreenshotCompression);
 
-bool writeIndexedPng(const IndexedImage& image, const std::string& path, std::string* error = nullptr);
-bool readIndexedPng(const std::string& path, IndexedImage& image, std::string* error = nullptr);
-inline bool writeScreenshotPng(const Screen& screen, const std::string& path, std::string* error = nullptr) {
-  return writeIndexedPng(captureScreen(screen), path, error);
+// Writes the PNG through the safe file writer; the reason of a failure reads
+// as the end of "cannot write PATH: REASON".
+IoResult writeIndexedPng(const IndexedImage& image, const std::string& path);
+IoResult readIndexedPng(const std::string& path, IndexedImage& image);
+inline IoResult writeScreenshotPng(const Screen& screen, const std::string& path) {
+  return writeIndexedPng(captureScreen(screen), path);
 }
 
 }  // namespace vanto
