@@ -22,33 +22,29 @@ constexpr ClueLine kDownLine = {28, 15};    // bright white
 constexpr int kNumberColumn = 4;
 constexpr int kTextColumn = 8;
 constexpr std::size_t kTextPlaces = 32;
-constexpr std::array<char, kTextPlaces> kBlankText = [] {
-  std::array<char, kTextPlaces> blanks{};
-  blanks.fill(' ');
-  return blanks;
-}();
 
 void showClueLine(const ClueLine& line, ClueIndex index, int number, const std::string& clue, TextLayer& text) {
   text.setTextColour(line.colour);
   text.locate(line.row, kNumberColumn);
   // Index 0 (a square outside any word that way) leaves the line blank.
-  if (!showable(index)) {
+  const bool shown = showable(index);
+  if (shown) {
+    text.printTwoPlaces(number);
+  } else {
     text.printText("  ");
-    text.locate(line.row, kTextColumn);
-    text.printText(std::string_view(kBlankText.data(), kBlankText.size()));
-    return;
   }
-  text.printTwoPlaces(number);
   text.locate(line.row, kTextColumn);
-  if (clue.size() >= kTextPlaces) {
-    text.printText(clue);
+  const std::string_view words = shown ? std::string_view(clue) : std::string_view();
+  if (words.size() >= kTextPlaces) {
+    text.printText(words);
     return;
   }
-  std::array<char, kTextPlaces> padded = kBlankText;
-  std::copy(clue.begin(), clue.end(), padded.begin());
+  std::array<char, kTextPlaces> padded;
+  padded.fill(' ');
+  std::copy(words.begin(), words.end(), padded.begin());
   text.printText(std::string_view(padded.data(), padded.size()));
   // The cursor ends where it would after the clue alone.
-  text.locate(line.row, kTextColumn + static_cast<int>(clue.size()));
+  if (shown) text.locate(line.row, kTextColumn + static_cast<int>(words.size()));
 }
 
 }  // namespace
