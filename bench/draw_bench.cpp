@@ -75,13 +75,18 @@ void measureBaseline(benchmark::State& state, Baseline baseline) {
 
 // Level line ----------------------------------------------------------------
 
-void memsetRow(BenchScreen& bench, int& colour) {
-  std::memset(bench.surface.pixelsForWriting() + 240 * kScreenWidth, colour, kScreenWidth);
+// The width is hidden from the compiler, which would otherwise expand the
+// memset into a string store slower than the C library's.
+void memsetRow(std::uint8_t* row, int& colour) {
+  std::size_t width = kScreenWidth;
+  benchmark::DoNotOptimize(width);
+  std::memset(row, colour, width);
   colour ^= 3;
 }
 
 void BM_DrawLineFullWidth(benchmark::State& state) {
   BenchScreen bench, plain;
+  std::uint8_t* row = plain.surface.pixelsForWriting() + 240 * kScreenWidth;
   int colour = 1, plainColour = 1;
   measureAgainst(
       state, "BM_MemsetLineFullWidth",
@@ -89,15 +94,16 @@ void BM_DrawLineFullWidth(benchmark::State& state) {
         bench.surface.drawLine(PointSpec::at(0, 240), PointSpec::at(639, 240), colour);
         colour ^= 3;
       },
-      [&] { memsetRow(plain, plainColour); });
+      [&] { memsetRow(row, plainColour); });
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kScreenWidth));
 }
 BENCHMARK(BM_DrawLineFullWidth);
 
 void BM_MemsetLineFullWidth(benchmark::State& state) {
   BenchScreen plain;
+  std::uint8_t* row = plain.surface.pixelsForWriting() + 240 * kScreenWidth;
   int colour = 1;
-  measureBaseline(state, [&] { memsetRow(plain, colour); });
+  measureBaseline(state, [&] { memsetRow(row, colour); });
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kScreenWidth));
 }
 BENCHMARK(BM_MemsetLineFullWidth);
