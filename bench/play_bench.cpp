@@ -58,9 +58,9 @@ BENCHMARK(BM_ArrowMove);
 
 void BM_OvertypeLetter(benchmark::State& state) {
   BenchProgram bench;
-  const CellEntry letters[] = {"W", "M"};
+  const CellEntry letters[] = {CellEntry::of('W'), CellEntry::of('M')};
   int next = 0;
-  typeLetter(*bench.program, "B");
+  typeLetter(*bench.program, CellEntry::of('B'));
   measureAgainstFrame(state, [&] { typeLetter(*bench.program, letters[next ^= 1]); });
 }
 BENCHMARK(BM_OvertypeLetter);
