@@ -14,6 +14,7 @@
 #include "hosts/common/session_signals.h"
 #include "hosts/headless/headless_host.h"
 #ifdef VANTO14_HAVE_SDL
+#include "hosts/common/window_module.h"
 #include "hosts/sdl/window_host.h"
 #endif
 
@@ -60,9 +61,20 @@ int runHeadlessFromFiles(const vanto::CommandLine& line, const std::string& save
   return vanto::runHeadless(options);
 }
 
+// The window host is a module loaded only here, so the other actions start
+// without the window system's libraries.
 int runWindow([[maybe_unused]] const vanto::CommandLine& line, [[maybe_unused]] const std::string& saveFolder) {
 #ifdef VANTO14_HAVE_SDL
-  return vanto::runWindowed({.scale = line.scale, .fullscreen = line.fullscreen, .saveFolder = saveFolder});
+  std::string error;
+  void* entry = vanto::loadWindowEntry(
+      vanto::windowModulePaths(vanto::ownProgramPath(), VANTO14_MODULE_RELATIVE_DIR, VANTO14_MODULE_DIR), error);
+  if (!entry) {
+    std::fprintf(stderr, "vanto14: %s; try --headless\n", error.c_str());
+    return 1;
+  }
+  using WindowEntry = int (*)(const vanto::WindowOptions&);
+  return reinterpret_cast<WindowEntry>(entry)(
+      {.scale = line.scale, .fullscreen = line.fullscreen, .saveFolder = saveFolder});
 #else
   std::fputs("vanto14: the window host is not built into this program; try --headless\n", stderr);
   return 1;
