@@ -208,13 +208,11 @@ std::vector<Segment> segmentsOf(const std::vector<std::string>& commands) {
     const bool setting = command[0] == 't' || command[0] == 's' || command[0] == 'c';
     const std::string move = blind || returning ? command.substr(1) : command;
     const Pixel from = surface.lastPoint();
-    const DrawPen pen = surface.pen();
-    drawString(surface, move);
-    if (!setting && !blind && !move.empty()) segments.push_back({from, surface.lastPoint()});
-    if (returning) {
-      surface.setLastPoint(from);
-      surface.pen() = pen;
-    }
+    // A move that returns is first made on a copy, to see where it goes.
+    Surface probe = surface;
+    drawString(probe, move);
+    drawString(surface, command);
+    if (!setting && !blind && !move.empty()) segments.push_back({from, probe.lastPoint()});
   }
   return segments;
 }
