@@ -3,8 +3,10 @@
 // text). A command line is an action with the values its options took, or a
 // usage error with a message; a key script is every token's key in order, or
 // the first token that names no key and nothing else.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

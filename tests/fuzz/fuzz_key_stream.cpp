@@ -8,11 +8,14 @@
 // is on the grid, on the cursor square. At the end the flags are checked
 // again, a saved game written by the run is well formed and matches the game,
 // and no other file is left in the folder.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "flow/program.h"
 #include "flow/save_file.h"

@@ -5,10 +5,12 @@
 // bytes, the first load follows the file's rules, the new file is well formed
 // and nothing else is left in the folder, and the letters and the cursor
 // survive the round trip.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "flow/program.h"
 #include "flow/save_file.h"
@@ -17,6 +19,17 @@
 
 namespace vanto::fuzz {
 namespace {
+
+// Answers every wait with the same key; a poll finds it too.
+class SameKey : public KeySource {
+ public:
+  explicit SameKey(KeyPress press) : press_(press) {}
+  void deliverPending(Keyboard& keyboard) override { keyboard.press(press_); }
+  void deliverAtLeastOne(Keyboard& keyboard) override { keyboard.press(press_); }
+
+ private:
+  KeyPress press_;
+};
 
 // A run of the program up to the end of the load, on its own console.
 struct LoadedRun {

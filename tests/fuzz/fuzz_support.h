@@ -1,8 +1,7 @@
 // What the fuzz targets share: a finding that stops the run with its reason, a
 // scratch folder of the process's own on a memory-backed file system where
 // one exists (saves sync to disk), whole-file reads and writes, the rules
-// every saved-game file the program writes must keep, and a key source that
-// always gives the same key.
+// every saved-game file the program writes must keep.
 #pragma once
 
 #include <stdlib.h>
@@ -86,16 +85,5 @@ inline void requireSavedFileOf(std::string_view bytes, const GameState& state) {
   require(bytes.substr(kSquares) == cursorLine,
           "saved file's second line is not the cursor square " + std::to_string(state.cursorCell));
 }
-
-// Answers every wait with the same key; a poll finds it too.
-class SameKey : public KeySource {
- public:
-  explicit SameKey(KeyPress press) : press_(press) {}
-  void deliverPending(Keyboard& keyboard) override { keyboard.press(press_); }
-  void deliverAtLeastOne(Keyboard& keyboard) override { keyboard.press(press_); }
-
- private:
-  KeyPress press_;
-};
 
 }  // namespace vanto::fuzz
