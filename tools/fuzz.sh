@@ -30,12 +30,13 @@ else
   usage
 fi
 
-# Target, inputs for --check, longest input.
+# Target, inputs for --check, longest input. The check's counts keep the
+# whole step (a fresh build included) near three minutes on two cores.
 targets=(
-  "fuzz_saved_game    1500    512"
-  "fuzz_drawing       8000   1024"
-  "fuzz_key_stream    1500   1024"
-  "fuzz_command_line  300000  512"
+  "fuzz_saved_game    1000    512"
+  "fuzz_drawing       4000   1024"
+  "fuzz_key_stream    1000   1024"
+  "fuzz_command_line  150000  512"
 )
 
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
