@@ -16,6 +16,7 @@
 #include "flow/save_file.h"
 #include "flow/saved_game.h"
 #include "fuzz_support.h"
+#include "hosts/common/file_save_store.h"
 
 namespace vanto::fuzz {
 namespace {
@@ -44,6 +45,7 @@ struct LoadedRun {
   }
   Console console;
   Program program{console};
+  ScopedErrorTrap trap = errorTrap(program);
   SameKey answer{{.key = Key::letter, .character = 'c'}};
 };
 
@@ -57,8 +59,7 @@ void requireLoadedAsFile(std::string_view bytes, const GameState& state) {
     const auto index = static_cast<std::size_t>(cell - 1);
     const char byte = index < squares.size() ? squares[index] : kEmptySquareByte;
     progress = progress || byte != kEmptySquareByte;
-    const std::string expected = byte >= 'A' && byte <= 'Z' ? std::string(1, byte) : std::string();
-    if (state.cellEntries[cell] != expected) finding("square " + std::to_string(cell) + " loaded wrongly");
+    if (state.cellEntries[cell] != CellEntry::of(byte)) finding("square " + std::to_string(cell) + " loaded wrongly");
   }
   require(state.resumed == (progress ? 1 : 0), "a file with progress was not resumed, or one without was");
   if (progress) require(state.cursorCell == parseSaveFile(bytes).cursorCell, "cursor not restored from the file");

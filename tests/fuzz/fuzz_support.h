@@ -76,7 +76,7 @@ inline void requireSavedFileOf(std::string_view bytes, const GameState& state) {
     const bool empty = byte == 255;
     if (!empty && (byte < 'A' || byte > 'Z'))
       finding("saved square " + std::to_string(i + 1) + " is byte " + std::to_string(byte));
-    if (empty ? !entry.empty() : entry != std::string(1, static_cast<char>(byte)))
+    if (entry != (empty ? CellEntry() : CellEntry::of(static_cast<char>(byte))))
       finding("saved square " + std::to_string(i + 1) + " differs from the game");
   }
   const std::string cursorLine = "\r\n " + std::to_string(state.cursorCell) + " \r\n";
