@@ -57,6 +57,8 @@ void checkCommandLine(std::string_view input) {
   requireOptionValue(line.screenshotPath, args, "--screenshot");
   requireOptionValue(line.reportPath, args, "--report");
   requireOptionValue(line.exportPath, args, "--export");
+  requireOptionValue(line.saveDir, args, "--save-dir");
+  if (!line.saveDir.empty()) require(line.action != Action::exportFile, "--save-dir taken with --export");
 }
 
 bool isWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
