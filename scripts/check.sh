@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a Release build with its tests, then
 # the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the fuzz targets for a short fixed number of runs.
+# then the fuzz targets (clang) for a fixed number of inputs each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -22,7 +22,5 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTO14_SANITIZE=ON -DVA
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
-if [ -f tests/fuzz/run.sh ]; then
-  echo "== Fuzzing"
-  bash tests/fuzz/run.sh
-fi
+echo "== Fuzzing"
+bash tools/fuzz.sh --check
