@@ -19,7 +19,7 @@ looked_for=$(grep -E '^(GTest_DIR|GMock_DIR|benchmark_DIR|VANTO14_(NODE|XVFB|XDO
 [ -z "$looked_for" ] || fail "the configure looked for test tools: $(tr '\n' ' ' <<<"$looked_for")"
 
 targets=$(cmake --build "$build" --target help | sed -n 's/^\.\.\. //p' | cut -d' ' -f1)
-test_targets=$(grep -E '(_tests|bench|fixture|fuzz|xclose)' <<<"$targets")
+test_targets=$(grep -E '(_tests|bench|fixture|fuzz|xclose|killed|slow-write)' <<<"$targets")
 [ -z "$test_targets" ] || fail "test or benchmark targets: $(tr '\n' ' ' <<<"$test_targets")"
 [ -x "$build/hosts/vanto14" ] || fail "no program built in $build/hosts"
 
