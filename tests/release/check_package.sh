@@ -46,6 +46,13 @@ fi
 
 dpkg-deb -x "$deb" "$work/root"
 [ "$("$work/root/usr/games/vanto14" --version)" = "vanto14 $version" ] || fail "the packaged program does not print vanto14 $version"
+# The window module the program loads is in the package and found from the
+# program's place (SDL then finds no display, the next thing the window says).
+code=0
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$work" timeout 20 \
+  "$work/root/usr/games/vanto14" 2>window.txt) || code=$?
+[ "$code" -eq 1 ] && grep -q "no display available" "$work/window.txt" ||
+  fail "the packaged program did not reach its window (exit $code): $(cat "$work/window.txt")"
 # The man page, the metainfo's newest release and the changelog tell the same version.
 zcat "$work/root/usr/share/man/man6/vanto14.6.gz" | grep -q "^\.TH VANTO14 6 .*\"vanto14 $version\"" || fail "the man page is not of $version"
 grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/io.github.vanto14.metainfo.xml" ||
