@@ -29,6 +29,7 @@ for file in /usr/games/vanto14 \
   /usr/share/doc/vanto14/changelog.gz; do
   grep -qx -- "$file" <<<"$listing" || fail "the package lacks $file"
 done
+grep -qx -- '/usr/lib/[^/]*/vanto14/vanto14-window.so' <<<"$listing" || fail "the package lacks the window module"
 
 info=$(dpkg-deb -I "$deb")
 depends=$(dpkg-deb -f "$deb" Depends)
