@@ -6,13 +6,8 @@
 #   check_package.sh PACKAGE.deb
 set -u
 deb=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=../support/shell_checks.sh
+source "$(dirname "$0")/../support/shell_checks.sh"
 
 [ -f "$deb" ] || { echo "FAIL no package at $deb"; exit 1; }
 version=$(dpkg-deb -f "$deb" Version)

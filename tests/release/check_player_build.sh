@@ -5,11 +5,8 @@
 #   check_player_build.sh BUILD-DIR
 set -u
 build=$1
-failures=0
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=../support/shell_checks.sh
+source "$(dirname "$0")/../support/shell_checks.sh"
 
 cache=$build/CMakeCache.txt
 [ -f "$cache" ] || { echo "FAIL no CMake cache in $build"; exit 1; }
