@@ -12,7 +12,7 @@ tests=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   wamerican
-  xvfb xdotool x11-apps imagemagick
+  xvfb xdotool x11-apps x11-utils imagemagick
   desktop-file-utils appstream
   dpkg-dev lintian
 )
