@@ -283,7 +283,7 @@ void WindowSession::giveRepeats() {
 
 WindowSession::FrameState WindowSession::currentFrame() {
   const Screen& screen = console_.screen;
-  FrameState frame{screen.surface.displayMode(), screen.surface.version(), 0, true};
+  FrameState frame{screen.surface.displayMode(), screen.surface.frame().version(), 0, true};
   if (frame.mode == DisplayMode::text) {
     frame.text = screen.text.version();
     if (blinkScanVersion_ != frame.text) {
