@@ -6,22 +6,25 @@
 
 namespace vanto {
 
-// A G over the top left and a P below to the right, linked like two rings:
-// the P's top bar passes in front of the G's right side, the G's bottom bar in
-// front of the P's stem. Each outline breaks where the other letter passes in
-// front, so the letters close only together and are filled white after both
-// are drawn: the G in two pieces, the P in one.
+// A G over the top left and a P below to the right, linked like two square
+// rings about the point (26,29): the G's bottom right corner lies in the P's
+// bowl and the P's top left corner in the G's counter; the P's top bar passes
+// in front of the G's right side, the G's bottom bar in front of the P's stem.
+// Each outline breaks where the other letter passes in front, and the letters
+// are filled white after both are drawn: the G in two pieces (its jaw stands
+// apart above the P's top bar), the P in one. The G's top arm ends square, and
+// the P's stem stops well above the name.
 const std::string_view kMarkMonogram =
     "c4 br4"
     // G: outside and inside in one contour, broken where the P's top bar crosses
-    " r10 f4 d3 l4 u1 h2 l6 g2 d16 f2 r6 e2 u1 bu4 u3 l4 u4 r8 d7 bd4 d3 g4 l10 h4 u20 e4"
+    " r12 d4 l10 g2 d12 f2 r6 bu4 u4 l4 u4 r8 d8 bd4 d4 l12 h4 u16 e4"
     // P: outside broken where the G's bottom bar crosses the stem, then the bowl
-    " bd17 br4 r12 f4 d8 g4 l8 d7 l4 u12 bu4 u7"
-    " bf4 r7 f1 d6 g1 l7 u1 bu4 u3"
-    // the G's left side, the G's spur, the P's bowl
-    " bl10 bu11 p15,4 br10 bd2 p15,4 br10 bd13 p15,4"
+    " bd16 br4 r12 f4 d8 g4 l8 d6 l4 u14 bu4 u4"
+    " bf4 r6 f2 d4 g2 l6 u4 bu4"
+    // the G's left side, the G's jaw, the P's bowl
+    " bl10 bu8 p15,4 br8 bu2 p15,4 br12 bd14 p15,4"
     // on to the tile's lower-left corner
-    " bl36 bd28";
+    " bl36 bd29";
 
 // Letters 12 units tall; the gaps are wider between straight stems than after
 // the open side of an L, so that the word looks evenly spaced.

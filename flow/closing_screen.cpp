@@ -39,7 +39,7 @@ std::array<std::string, 8> noticeLines() {
       "                by                ",
       centred(kAuthorName, kNoticeWidth),
       centred("27 Tamarack Lane, Wrenfield", kNoticeWidth),
-      centred("Ontario  K9Z 1Q4", kNoticeWidth),
+      centred("Ontario  K9Z 1R4", kNoticeWidth),
       centred("Canada", kNoticeWidth),
       centred(kContactEmail, kNoticeWidth),
   };

@@ -19,7 +19,7 @@ const std::array<ClueText, kCluesPerDirection + 1> kAcrossClueTexts = {{
     {"The loneliest number"},              // 10: 19 ONE
     {"It's pumped at a station"},          // 11: 20 GAS
     {"Bookmaker's figures"},               // 12: 21 ODDS
-    {"Belonging to it"},                   // 13: 23 ITS
+    {"Possessive pronoun"},                // 13: 23 ITS
     {"Pool table covering"},               // 14: 25 FELT
     {"A ranch's size"},                    // 15: 26 ACREAGE
     {"Sketched"},                          // 16: 27 DREW

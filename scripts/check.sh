@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a Release build with its tests, then
 # the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the fuzz targets (clang) for a fixed number of inputs each.
+# then a player's build without tests, the Debian package, and the fuzz
+# targets (clang) for a fixed number of inputs each. Style and lint first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-jobs=$(nproc)
+bash scripts/deps.sh all
+jobs=${JOBS:-$(nproc)}
+export JOBS=$jobs
 
 # The crossword-file parser the export tests read our files back with.
 if [ ! -d tests/export/node_modules/@xwordly/xword-parser ]; then
@@ -13,14 +15,23 @@ if [ ! -d tests/export/node_modules/@xwordly/xword-parser ]; then
 fi
 
 echo "== Release build and tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+# BUILD_TESTING is given, since scripts/play.sh configures build/ without tests.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== Sanitizer build and tests"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTO14_SANITIZE=ON -DVANTO14_BUILD_BENCH=OFF
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTO14_SANITIZE=ON -DVANTO14_BUILD_BENCH=OFF -DBUILD_TESTING=ON
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+echo "== A player's build, as scripts/play.sh makes it"
+VANTO14_BUILD_DIR=build-player bash scripts/play.sh --version
+bash tests/release/check_player_build.sh build-player
+
+echo "== The Debian package"
+bash scripts/package.sh
+bash tests/release/check_package.sh build-package/vanto14_*.deb
 
 echo "== Fuzzing"
 bash tools/fuzz.sh --check

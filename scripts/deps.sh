@@ -1,24 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages vanto14 builds and tests with (as root; skipped
-# when they are all present already).
+# Installs the Debian packages vanto14 needs (as root; skipped when they are
+# all present already):
+#   deps.sh game   what building and playing the game takes
+#   deps.sh all    that and every tool the tests, benchmarks and package use
 set -euo pipefail
-packages=(
+game=(
   build-essential cmake pkg-config
   libsdl2-dev libpng-dev libfreetype-dev fonts-pc nlohmann-json3-dev
+)
+tests=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   wamerican
   xvfb xdotool x11-apps x11-utils imagemagick
   desktop-file-utils appstream
+  dpkg-dev lintian
 )
+case "${1:-all}" in
+  game) packages=("${game[@]}") ;;
+  all) packages=("${game[@]}" "${tests[@]}") ;;
+  *)
+    echo "usage: deps.sh [game|all]" >&2
+    exit 2
+    ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-# Node.js may come with its own npm (as the NodeSource build does); Debian's
-# npm package would then conflict with it.
-command -v node >/dev/null || missing+=(nodejs)
-command -v npm >/dev/null || missing+=(npm)
+if [ "${1:-all}" = all ]; then
+  # Node.js may come with its own npm (as the NodeSource build does); Debian's
+  # npm package would then conflict with it.
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
+fi
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive

@@ -8,8 +8,9 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
 out=${2:-$here/../docs}
-program=$build/hosts/vanto14
-[ -x "$program" ] || { echo "no program at $program; build first" >&2; exit 1; }
+[ -x "$build/hosts/vanto14" ] || { echo "no program at $build/hosts/vanto14; build first" >&2; exit 1; }
+# Each shot runs in a folder of its own, so the program's path must not be relative.
+program=$(cd "$build/hosts" && pwd)/vanto14
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 work=$(mktemp -d)

@@ -1,5 +1,5 @@
 // The text mode as coloured lines for a terminal, so that the closing notice
-// stays in view after the window has gone, as it stayed on the DOS screen.
+// stays in view in the terminal after the window has gone.
 #pragma once
 
 #include <string>

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "art/credits.h"
 #include "platform/drawstring.h"
@@ -51,7 +55,8 @@ class PublisherMarkTest : public ::testing::Test {
 
 TEST_F(PublisherMarkTest, GreenFaceWithTheMonogramFilledWhiteInsideItsOutline) {
   EXPECT_EQ(errors.raisedCount(), 0);
-  // Face between the outlines and around the letters stays green.
+  // Face between the outlines and around the letters, the G's counter and
+  // mouth, and the P's bowl stay green.
   for (auto [u, v] : {std::pair{3.0, 30.0},
                       {8.0, 30.0},
                       {42.0, 12.0},
@@ -59,12 +64,20 @@ TEST_F(PublisherMarkTest, GreenFaceWithTheMonogramFilledWhiteInsideItsOutline) {
                       {10.0, 47.0},
                       {19.0, 44.0},
                       {30.0, 45.0},
-                      {21.0, 21.0},
-                      {33.0, 36.0}})
+                      {20.0, 24.0},
+                      {28.0, 15.0},
+                      {31.0, 34.0}})
     EXPECT_EQ(at(u, v), 2) << u << "," << v;
-  // The G's left side and spur, the P's bowl and tail, and both crossings.
-  for (auto [u, v] :
-       {std::pair{16.0, 19.0}, {26.0, 21.0}, {16.0, 30.0}, {36.0, 34.0}, {24.0, 45.0}, {24.0, 35.0}, {30.0, 28.0}})
+  // The G's top arm, left side, bottom bar and jaw, the P's stem and bowl, and
+  // both crossings.
+  for (auto [u, v] : {std::pair{24.0, 11.0},
+                      {16.0, 21.0},
+                      {20.0, 31.0},
+                      {24.0, 19.0},
+                      {24.0, 44.0},
+                      {36.0, 33.0},
+                      {28.0, 27.0},
+                      {24.0, 31.0}})
     EXPECT_EQ(at(u, v), 15) << u << "," << v;
 
   // Every red pixel lies in the monogram's region (14,9)-(38,49).
@@ -79,6 +92,47 @@ TEST_F(PublisherMarkTest, GreenFaceWithTheMonogramFilledWhiteInsideItsOutline) {
             << x << "," << y;
       }
   EXPECT_GT(red, 200);
+}
+
+// The letters leave no green pocket between them: inside the inner outline
+// and above the name, the green is the face (with the G's counter, open
+// through its mouth) and the P's bowl, nothing else.
+TEST_F(PublisherMarkTest, GreenInsideTheOutlineIsTheFaceAndThePsBowlOnly) {
+  auto inside = [](int x, int y) {
+    const FramePoint p = framePoint(x, y);
+    return p.across > 2 * 6 && p.across < 2 * 44 && p.down > 2 * 6 && p.down < 2 * 48;
+  };
+  std::set<std::pair<int, int>> seen;
+  std::vector<std::size_t> sizes;
+  for (int y = 280; y < 460; ++y)
+    for (int x = 20; x < 200; ++x) {
+      if (!inside(x, y) || surface.pixel(x, y) != 2 || seen.count({x, y})) continue;
+      std::vector<std::pair<int, int>> todo{{x, y}};
+      seen.insert({x, y});
+      std::size_t size = 0;
+      while (!todo.empty()) {
+        const auto [px, py] = todo.back();
+        todo.pop_back();
+        ++size;
+        for (auto [nx, ny] : {std::pair{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}})
+          if (inside(nx, ny) && surface.pixel(nx, ny) == 2 && seen.insert({nx, ny}).second) todo.push_back({nx, ny});
+      }
+      sizes.push_back(size);
+    }
+  ASSERT_EQ(sizes.size(), 2u);
+  // The bowl is 8 by 8 units less the G's corner: 48 square units, 4 pixels each.
+  EXPECT_NEAR(static_cast<double>(std::min(sizes[0], sizes[1])), 48 * 4, 60);
+}
+
+// The name stays clear of the monogram: no red pixel within two pixels of a
+// yellow one.
+TEST_F(PublisherMarkTest, NameKeepsClearOfTheMonogram) {
+  for (int y = 280; y < 460; ++y)
+    for (int x = 20; x < 200; ++x) {
+      if (surface.pixel(x, y) != 14) continue;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) EXPECT_NE(surface.pixel(x + dx, y + dy), 4) << x + dx << "," << y + dy;
+    }
 }
 
 TEST_F(PublisherMarkTest, NameSpansItsPlaceBelowTheMonogramInYellow) {

@@ -7,13 +7,8 @@
 #   window_module.sh VANTO14 MODULE SKETCH BUILD-DIR
 set -u
 program=$1 module=$2 sketch=$3 build=$4
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=../support/shell_checks.sh
+source "$(dirname "$0")/../support/shell_checks.sh"
 needs_sdl() { readelf -d "$1" | grep NEEDED | grep -q 'libSDL2'; }
 
 needs_sdl "$program" && fail "the program needs SDL2: $(readelf -d "$program" | grep NEEDED)"

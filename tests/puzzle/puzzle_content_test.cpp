@@ -166,5 +166,35 @@ TEST(ClueTexts, ObeyTheRulesOfTheClueLines) {
   EXPECT_EQ(book.downClues[29], "?-la-la ");
 }
 
+// A clue word that is the answer, or the answer but for a plural or
+// possessive S, gives the answer away ("Belonging to it" for ITS).
+bool givesAway(const std::string& clue, const std::string& answer) {
+  std::string word;
+  for (const char ch : clue + " ") {
+    if (ch == '\'') continue;
+    if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {
+      word += ch;
+      continue;
+    }
+    word = upper(word);
+    if (!word.empty() && (word == answer || word + "S" == answer || word == answer + "S")) return true;
+    word.clear();
+  }
+  return false;
+}
+
+TEST(ClueTexts, NoClueGivesItsAnswerAway) {
+  ClueBook book;
+  fillClueBook(book);
+  const Answers answers = allAnswers();
+  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) {
+    EXPECT_FALSE(givesAway(book.acrossClues[i], answers.across[i])) << book.acrossClues[i] << ": " << answers.across[i];
+    EXPECT_FALSE(givesAway(book.downClues[i], answers.down[i])) << book.downClues[i] << ": " << answers.down[i];
+  }
+  EXPECT_TRUE(givesAway("Belonging to it", "ITS"));
+  EXPECT_TRUE(givesAway("It's here", "ITS"));
+  EXPECT_FALSE(givesAway("Possessive pronoun", "ITS"));
+}
+
 }  // namespace
 }  // namespace vanto

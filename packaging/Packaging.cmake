@@ -1,0 +1,34 @@
+# The Debian package, made by CPack from what `cmake --install` installs
+# (scripts/package.sh configures it for /usr with the program in /usr/games).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vanto14)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "the vanto14 authors")
+set(CPACK_PACKAGE_CONTACT "The vanto14 authors <vanto14@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "crossword player for Puzzle #14 of May 15, 1995")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
+set(CPACK_OUTPUT_FILE_PREFIX .)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # vanto14_VERSION_ARCH.deb
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The long description, below the summary CPack puts first.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
+vanto14 plays one crossword: Puzzle #14 of a weekly series, a 13x13 grid
+with 29 across and 29 down clues. It shows the title, the grid with its
+clue numbers, the clues of the square under the cursor and, on request,
+the whole solution in 640x480 pictures of 16 colours drawn from vector
+artwork, and is played with the keyboard alone.
+
+Letters are typed into the squares and moved over with the arrow keys; on
+leaving, the game offers to save them and offers them again the next time.
+A headless mode runs key scripts and writes screenshots for tests, and the
+puzzle can be exported as .ipuz or .puz for other crossword programs.")
+
+# Files and folders as Debian wants them, whatever the umask of the build.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+include(CPack)

@@ -1,0 +1,60 @@
+#!/bin/bash
+# The Debian package holds what a player needs where Debian keeps it, depends
+# on the libraries the program links, passes lintian without an error, and its
+# program runs and tells the version the package carries.
+#
+#   check_package.sh PACKAGE.deb
+set -u
+deb=$1
+# shellcheck source=../support/shell_checks.sh
+source "$(dirname "$0")/../support/shell_checks.sh"
+
+[ -f "$deb" ] || { echo "FAIL no package at $deb"; exit 1; }
+version=$(dpkg-deb -f "$deb" Version)
+arch=$(dpkg-deb -f "$deb" Architecture)
+[ "$(basename "$deb")" = "vanto14_${version}_${arch}.deb" ] || fail "the package is named $(basename "$deb")"
+
+listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
+for file in /usr/games/vanto14 \
+  /usr/share/man/man6/vanto14.6.gz \
+  /usr/share/applications/vanto14.desktop \
+  /usr/share/metainfo/io.github.vanto14.metainfo.xml \
+  /usr/share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/vanto14.png \
+  /usr/share/doc/vanto14/copyright \
+  /usr/share/doc/vanto14/changelog.gz; do
+  grep -qx -- "$file" <<<"$listing" || fail "the package lacks $file"
+done
+grep -qx -- '/usr/lib/[^/]*/vanto14/vanto14-window.so' <<<"$listing" || fail "the package lacks the window module"
+
+info=$(dpkg-deb -I "$deb")
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libsdl2 libpng; do
+  grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the section is not games"
+grep -q '^ Maintainer: .* <.*@.*>$' <<<"$info" || fail "no maintainer line"
+
+lintian_out=$(lintian --pedantic "$deb" 2>&1 | grep -v 'root privileges')
+if grep -q '^E:' <<<"$lintian_out"; then
+  fail "lintian reports errors:"
+  grep '^E:' <<<"$lintian_out"
+fi
+
+dpkg-deb -x "$deb" "$work/root"
+[ "$("$work/root/usr/games/vanto14" --version)" = "vanto14 $version" ] || fail "the packaged program does not print vanto14 $version"
+# The window module the program loads is in the package and found from the
+# program's place (SDL then finds no display, the next thing the window says).
+code=0
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$work" timeout 20 \
+  "$work/root/usr/games/vanto14" 2>window.txt) || code=$?
+[ "$code" -eq 1 ] && grep -q "no display available" "$work/window.txt" ||
+  fail "the packaged program did not reach its window (exit $code): $(cat "$work/window.txt")"
+# The man page, the metainfo's newest release and the changelog tell the same version.
+zcat "$work/root/usr/share/man/man6/vanto14.6.gz" | grep -q "^\.TH VANTO14 6 .*\"vanto14 $version\"" || fail "the man page is not of $version"
+grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/io.github.vanto14.metainfo.xml" ||
+  fail "the metainfo lists no release $version"
+zcat "$work/root/usr/share/doc/vanto14/changelog.gz" | head -1 | grep -q "^vanto14 ($version)" || fail "the changelog does not start at $version"
+grep -q '^License: MIT$' "$work/root/usr/share/doc/vanto14/copyright" || fail "the copyright file names no MIT licence"
+
+[ "$failures" -eq 0 ] && echo "ok   $(basename "$deb"): $(wc -l <<<"$listing") entries, Depends: $depends; lintian: $(grep -c '^[EWI]:' <<<"$lintian_out") notes, no error"
+exit $((failures > 0))
