@@ -14,6 +14,10 @@ if [ ! -d tests/export/node_modules/@xwordly/xword-parser ]; then
   (cd tests/export && npm install --no-audit --no-fund --loglevel=error)
 fi
 
+echo "== Style and lint"
+bash tools/format.sh --check
+bash tools/tidy.sh
+
 echo "== Release build and tests"
 # BUILD_TESTING is given, since scripts/play.sh configures build/ without tests.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON

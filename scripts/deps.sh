@@ -10,7 +10,7 @@ game=(
 )
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   wamerican
   xvfb xdotool x11-apps x11-utils imagemagick
   desktop-file-utils appstream
