@@ -15,7 +15,7 @@
 #include <deque>
 #include <optional>
 
-#include "hosts/sdl/typematic.h"
+#include "hosts/common/typematic.h"
 #include "hosts/sdl/window_display.h"
 #include "platform/console.h"
 
