@@ -5,7 +5,7 @@
 #include "platform/textlayer.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <cstring>
 
 #include "platform/font.h"
@@ -30,7 +30,7 @@ constexpr std::array<std::uint64_t, 256> makeRowMasks() {
   for (int bits = 0; bits < 256; ++bits) {
     std::array<std::uint8_t, kCellWidth> pixels{};
     for (int x = 0; x < kCellWidth; ++x) pixels[x] = (bits & (0x80 >> x)) ? 0xFF : 0x00;
-    masks[bits] = std::bit_cast<std::uint64_t>(pixels);
+    masks[bits] = __builtin_bit_cast(std::uint64_t, pixels);  // std::bit_cast, which older libc++ lacks
   }
   return masks;
 }
