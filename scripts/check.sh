@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: a Release build with its tests, then
-# the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the fuzz targets for a short fixed number of runs.
+# Builds everything and runs every test: a Release build with its tests, the
+# web page with its tests in a headless browser, then the same native tests
+# built with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz
+# targets for a short fixed number of runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -16,6 +17,15 @@ echo "== Release build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== Web page build and browser tests"
+bash scripts/web.sh --build-only
+dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed" ||
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends chromium
+if [ ! -d tests/web/node_modules/playwright-core ]; then
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+fi
+VANTO14_NATIVE=build/hosts/vanto14 VANTO14_PAGE=build-web/web node --test tests/web/
 
 echo "== Sanitizer build and tests"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTO14_SANITIZE=ON -DVANTO14_BUILD_BENCH=OFF
