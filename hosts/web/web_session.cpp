@@ -26,9 +26,14 @@ WebSession::WebSession(Console& console) : console_(console), keyboard_(console.
 void WebSession::deliverPending(Keyboard&) {
   giveRepeats();
   if (keyboard_.pending() > 0) return;
-  // The key loop polls without end: resting here until a key arrives (or a
-  // held key is due to repeat) is what keeps an idle page idle.
   presentIfChanged();
+  // A poll between pauses (the title's) returns at once, so the prompt keeps
+  // its rate. Polls one after another (the key loop's) rest until a key
+  // arrives or a held key is due to repeat: that keeps an idle page idle.
+  if (pausedSincePoll_) {
+    pausedSincePoll_ = false;
+    return;
+  }
   restUntil(browser::nowMs() + kPollRestMs);
   giveRepeats();
 }
@@ -43,6 +48,7 @@ void WebSession::deliverAtLeastOne(Keyboard&) {
 }
 
 void WebSession::pause(int counts) {
+  pausedSincePoll_ = true;
   const double until = browser::nowMs() + std::max(counts, 0) * 1000.0 / kCountsPerSecond;
   presentIfChanged();
   // Keys typed meanwhile wait in the queue; a key event only ends one rest.

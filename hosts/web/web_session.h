@@ -74,6 +74,7 @@ class WebSession final : public KeySource, public PauseTimer {
   bool locksRead_ = false;
   bool holding_ = false;
   bool holdEnded_ = false;
+  bool pausedSincePoll_ = false;
   std::uint64_t keysDelivered_ = 0;
   std::optional<bool> leaveGuard_;
 
