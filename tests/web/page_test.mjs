@@ -143,6 +143,22 @@ test("keys the game takes keep their browser defaults away; browser keys keep th
   await context.close();
 });
 
+test("held keys repeat by the game's own typematic, not the browser's repeat", async () => {
+  const { context, page } = await openPage(browser, server.url);
+  await page.keyboard.press("Space");
+  await expectScreen(page, nativeScreen(["Space"]), "play");
+  // The browser's repeat events (a key going down again while held) count for nothing.
+  for (let i = 0; i < 4; ++i) await page.keyboard.down("ArrowRight");
+  await page.keyboard.up("ArrowRight");
+  await expectScreen(page, nativeScreen(["Space", "Right"]), "one move");
+  // Held past the delay, the key repeats.
+  await page.keyboard.down("ArrowDown");
+  await page.waitForTimeout(900);
+  await page.keyboard.up("ArrowDown");
+  await assert.rejects(expectScreen(page, nativeScreen(["Space", "Right", "Down"]), "repeated", 500));
+  await context.close();
+});
+
 test("leaving during play asks first; at the closing notice it does not", async () => {
   const { context, page } = await openPage(browser, server.url);
   await page.keyboard.press("Space");
