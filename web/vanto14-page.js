@@ -99,7 +99,7 @@
   // Keys -----------------------------------------------------------------------
 
   function writeKeyTexts(code, key) {
-    const texts = Module._vanto_key_texts();
+    const texts = Module._vantoKeyTexts();
     Module.stringToUTF8(code, texts, 64);
     Module.stringToUTF8(key, texts + 64, 64);
   }
@@ -119,17 +119,17 @@
     if (!vanto.running) return;
     vanto.lastKeyMs = performance.now();
     writeKeyTexts(event.code, event.key);
-    if (Module._vanto_key_down(keyFlags(event))) event.preventDefault();
+    if (Module._vantoKeyDown(keyFlags(event))) event.preventDefault();
     wakeProgram();
   });
   screen.addEventListener("keyup", (event) => {
     if (!vanto.running) return;
     writeKeyTexts(event.code, event.key);
-    if (Module._vanto_key_up()) event.preventDefault();
+    if (Module._vantoKeyUp()) event.preventDefault();
     wakeProgram();
   });
   screen.addEventListener("blur", () => {
-    if (vanto.running) Module._vanto_focus_lost();
+    if (vanto.running) Module._vantoFocusLost();
   });
 
   // The screen has the keyboard from the start; a click anywhere else on the

@@ -62,8 +62,8 @@ char keypadOperator(std::string_view code) {
 }
 
 std::optional<int> keypadDigit(std::string_view code) {
-  constexpr std::string_view prefix = "Numpad";
-  if (code.size() != prefix.size() + 1 || code.substr(0, prefix.size()) != prefix) return std::nullopt;
+  constexpr std::string_view kPrefix = "Numpad";
+  if (code.size() != kPrefix.size() + 1 || code.substr(0, kPrefix.size()) != kPrefix) return std::nullopt;
   const char digit = code.back();
   if (digit < '0' || digit > '9') return std::nullopt;
   return digit - '0';

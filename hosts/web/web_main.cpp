@@ -25,7 +25,7 @@ vanto::WebSession* current = nullptr;
 constexpr int kKeyTextSize = 64;
 char keyTexts[2][kKeyTextSize];
 
-// The flag bits of vanto_key_down, as the page sets them.
+// The flag bits of vantoKeyDown, as the page sets them.
 enum : int {
   kShift = 1 << 0,
   kCtrl = 1 << 1,
@@ -44,10 +44,10 @@ std::string keyText(int which) { return std::string(keyTexts[which], strnlen(key
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE char* vanto_key_texts() { return &keyTexts[0][0]; }
+EMSCRIPTEN_KEEPALIVE char* vantoKeyTexts() { return &keyTexts[0][0]; }
 
 // 1 when the game took the key, so that the page prevents the browser's default.
-EMSCRIPTEN_KEEPALIVE int vanto_key_down(int flags) {
+EMSCRIPTEN_KEEPALIVE int vantoKeyDown(int flags) {
   if (!current) return 0;
   vanto::DomKeyEvent event;
   event.code = keyText(0);
@@ -61,9 +61,9 @@ EMSCRIPTEN_KEEPALIVE int vanto_key_down(int flags) {
   return current->keyDown(event, (flags & kRepeat) != 0, locks) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int vanto_key_up() { return current && current->keyUp(keyText(0)) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int vantoKeyUp() { return current && current->keyUp(keyText(0)) ? 1 : 0; }
 
-EMSCRIPTEN_KEEPALIVE void vanto_focus_lost() {
+EMSCRIPTEN_KEEPALIVE void vantoFocusLost() {
   if (current) current->focusLost();
 }
 

@@ -17,8 +17,8 @@ bool repeats(Key key) { return key != Key::numLock && key != Key::capsLock && ke
 }  // namespace
 
 WebSession::WebSession(Console& console) : console_(console), keyboard_(console.keyboard) {
-  colourNumbers_.resize(static_cast<std::size_t>(kScreenWidth * kTextFrameHeight));
-  rgba_.resize(static_cast<std::size_t>(kScreenWidth * kScreenHeight * 4));
+  colourNumbers_.resize(std::size_t{kScreenWidth} * kTextFrameHeight);
+  rgba_.resize(std::size_t{kScreenWidth} * kScreenHeight * 4);
 }
 
 // KeySource and PauseTimer -----------------------------------------------------
