@@ -13,6 +13,7 @@
   const savePath = saveFolder + "/vanto14.sav";
   const readLimit = 1 << 20;  // the reader takes no more of a file than this
   const storageWaitMs = 5000;  // a browser that never answers counts as having no storage
+  const syncWaitMs = 10000;
 
   const screen = document.getElementById("screen");
   const textView = document.getElementById("text-view");
@@ -56,16 +57,23 @@
       if (vanto.firstFrameMs === null) vanto.firstFrameMs = vanto.lastFrameMs;
     },
 
-    // 0 stored, 1 the storage cannot be written, 2 it is full.
+    // 0 stored, 1 the storage cannot be written, 2 it is full. A write that
+    // the browser aborts late (as it may when the quota runs out) never
+    // reports back through IDBFS, so no answer in time counts as a failure.
     syncStorage() {
       return new Promise((resolve) => {
+        const timer = setTimeout(() => resolve(1), syncWaitMs);
+        const finish = (result) => {
+          clearTimeout(timer);
+          resolve(result);
+        };
         try {
           Module.FS.syncfs(false, (error) => {
-            if (!error) resolve(0);
-            else resolve(/quota/i.test(String((error && (error.name || error.message)) || error)) ? 2 : 1);
+            if (!error) finish(0);
+            else finish(/quota/i.test(String((error && (error.name || error.message)) || error)) ? 2 : 1);
           });
         } catch (error) {
-          resolve(1);
+          finish(1);
         }
       });
     },

@@ -121,6 +121,35 @@ test("without storage a save fails as a failed desktop save does, and the page g
   await context.close();
 });
 
+test("a save that finds the storage full keeps the earlier game whole", async () => {
+  const folder = scratchFolder();
+  const first = ["Space", "w", "Esc", "y"];
+  nativeScreen(first, folder);
+  const firstBytes = fs.readFileSync(path.join(folder, "vanto14.sav"));
+
+  const { context, page } = await openPage(browser, server.url);
+  await pressKeys(page, ["Space", "w", "Escape", "y"]);
+  await expectScreen(page, nativeScreen(first, scratchFolder()), "the first save");
+  await page.keyboard.press("Enter");
+  await page.evaluate(() => {
+    IDBObjectStore.prototype.put = () => { throw new DOMException("full", "QuotaExceededError"); };
+  });
+  // A second game (the first renewed) fails to save: the notice a failed
+  // desktop save shows, over the same screen as a game started afresh.
+  const failing = scratchFolder();
+  fs.mkdirSync(path.join(failing, "vanto14.sav", "in-the-way"), { recursive: true });
+  await pressKeys(page, ["Space", "r", "z", "Escape", "y"]);
+  await expectScreen(page, nativeScreen(["Space", "z", "Esc", "y"], failing), "the failed save's notice");
+
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download-save")]);
+  assert.deepEqual(fs.readFileSync(await download.path()), firstBytes);
+  await page.reload();
+  await waitForFirstFrame(page);
+  await page.keyboard.press("Space");
+  await expectScreen(page, nativeScreen(["Space"], folder), "the first game offered again");
+  await context.close();
+});
+
 test("keys the game takes keep their browser defaults away; browser keys keep them", async () => {
   const { context, page } = await openPage(browser, server.url);
   await page.evaluate(() => {
