@@ -146,8 +146,8 @@ void WebSession::restUntil(double untilMs) {
   if (const std::optional<std::uint64_t> repeat = typematic_.nextDueMs()) {
     wake = std::min(wake, static_cast<double>(*repeat));
   }
-  if (textBlinks_ && console_.screen.surface.displayMode() == DisplayMode::text) {
-    wake = std::min(wake, (std::floor(now / kBlinkPhaseMs) + 1) * kBlinkPhaseMs);
+  if (frames_.textBlinks() && console_.screen.surface.displayMode() == DisplayMode::text) {
+    wake = std::min(wake, (std::floor(now / kTextBlinkPhaseMs) + 1) * kTextBlinkPhaseMs);
   }
   browser::rest(std::max(wake - now, 0.0));
 }
@@ -163,23 +163,8 @@ void WebSession::updateLeaveGuard() {
   browser::setLeaveGuard(inPlay);
 }
 
-WebSession::FrameState WebSession::currentFrame() {
-  const Screen& screen = console_.screen;
-  FrameState frame{screen.surface.displayMode(), screen.surface.version(), 0, true};
-  if (frame.mode == DisplayMode::text) {
-    frame.text = screen.text.version();
-    if (blinkScanVersion_ != frame.text) {
-      blinkScanVersion_ = frame.text;
-      const auto& cells = screen.text.cells();
-      textBlinks_ = std::any_of(cells.begin(), cells.end(), [](const TextCell& cell) { return cell.blink; });
-    }
-    if (textBlinks_) frame.blinkOn = std::fmod(browser::nowMs(), 2 * kBlinkPhaseMs) < kBlinkPhaseMs;
-  }
-  return frame;
-}
-
 void WebSession::presentIfChanged() {
-  const FrameState frame = currentFrame();
+  const FrameState frame = frames_.current(console_.screen, browser::nowMs());
   if (shown_ == frame) return;
   const Screen& screen = console_.screen;
   const bool text = frame.mode == DisplayMode::text;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/frame_state.h"
 #include "hosts/common/typematic.h"
 #include "hosts/web/dom_keys.h"
 #include "platform/console.h"
@@ -29,9 +30,8 @@ struct DomLockStates {
 
 class WebSession final : public KeySource, public PauseTimer {
  public:
-  static constexpr double kCountsPerSecond = 7600;           // the title prompt blinks about once a second
-  static constexpr double kPollRestMs = 1000;                // a key event ends a rest at once
-  static constexpr double kBlinkPhaseMs = 16 * 1000.0 / 70;  // the VGA's text blink: 16 frames at 70 Hz
+  static constexpr double kCountsPerSecond = 7600;  // the title prompt blinks about once a second
+  static constexpr double kPollRestMs = 1000;       // a key event ends a rest at once
 
   explicit WebSession(Console& console);
 
@@ -57,15 +57,6 @@ class WebSession final : public KeySource, public PauseTimer {
   void presentIfChanged();
   void updateLeaveGuard();
 
-  struct FrameState {
-    DisplayMode mode = DisplayMode::graphics;
-    std::uint64_t surface = 0;
-    std::uint64_t text = 0;
-    bool blinkOn = true;
-    friend bool operator==(const FrameState&, const FrameState&) = default;
-  };
-  FrameState currentFrame();
-
   Console& console_;
   Keyboard& keyboard_;
   Typematic typematic_;
@@ -78,9 +69,8 @@ class WebSession final : public KeySource, public PauseTimer {
   std::uint64_t keysDelivered_ = 0;
   std::optional<bool> leaveGuard_;
 
+  FrameWatch frames_;
   std::optional<FrameState> shown_;
-  std::uint64_t blinkScanVersion_ = ~std::uint64_t{0};
-  bool textBlinks_ = false;
   std::vector<std::uint8_t> colourNumbers_;  // the text mode's frame, as colour numbers
   std::vector<std::uint8_t> rgba_;
 };
