@@ -1,13 +1,12 @@
 // The saved-game file as bytes: two CR LF lines, the 125 squares (a letter or
 // byte 255 for an empty square) and the cursor square as " N ". Reading is
-// forgiving, because a damaged or foreign file must never upset play; writing
-// replaces the old file only once the new one is safely on disk.
+// forgiving, because a damaged or foreign file must never upset play. Where
+// the bytes are kept is the host's affair (its SaveStore).
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
 #include "puzzle/game_state.h"
 
 namespace vanto {
@@ -25,28 +24,5 @@ struct SaveFileContents {
 
 SaveFileContents parseSaveFile(std::string_view bytes);
 std::string formatSaveFile(const GameState& state);
-
-using FileResult = IoResult;
-
-// Reads the whole file (at most 1 MiB, which is far beyond any saved game).
-FileResult readSaveFile(const std::string& path, std::string& bytes);
-// Replaces a file's whole content safely (the saved game, and exported
-// puzzles too): writes a temporary file beside the target, syncs it and
-// renames it over the target; on any failure the old file is left as it was
-// and the temporary file removed.
-FileResult replaceFileAtomically(const std::string& path, std::string_view bytes);
-
-// The saved game as a file at a path (vanto14.sav in the current folder when
-// no host says otherwise).
-class FileSaveStore : public SaveStore {
- public:
-  explicit FileSaveStore(std::string path = std::string(kSaveFileName)) : path_(std::move(path)) {}
-  IoResult load(std::string& bytes) override { return readSaveFile(path_, bytes); }
-  IoResult store(std::string_view bytes) override { return replaceFileAtomically(path_, bytes); }
-  std::string where() const override { return path_; }
-
- private:
-  std::string path_;
-};
 
 }  // namespace vanto

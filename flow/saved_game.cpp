@@ -1,7 +1,6 @@
 #include "flow/saved_game.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -103,10 +102,15 @@ void errorTrap(Program& program) {
 
 namespace {
 
-// The host's store, or the file in the current folder.
-SaveStore& saveStore(Program& program) {
-  static FileSaveStore currentFolder;
-  return program.console.saves ? *program.console.saves : currentFolder;
+// A console without a store keeps no saved game: there is none to load, and
+// a save fails.
+IoResult loadFromStore(Program& program, std::string& bytes) {
+  if (!program.console.saves) return {kFileNotFound, "no saved game is kept"};
+  return program.console.saves->load(bytes);
+}
+IoResult writeToStore(Program& program, std::string_view bytes) {
+  if (!program.console.saves) return {kPathAccessError, "no saved game is kept"};
+  return program.console.saves->store(bytes);
 }
 
 }  // namespace
@@ -117,7 +121,7 @@ void loadSavedGame(Program& program) {
   errorTrap(program);
 
   std::string bytes;
-  const FileResult opened = saveStore(program).load(bytes);
+  const IoResult opened = loadFromStore(program, bytes);
   if (opened.error != 0) {
     // Missing, or there but unreadable: either way there is no saved game.
     program.console.errors.raise(opened.error);
@@ -186,13 +190,12 @@ void offerSave(Program& program) {
 }
 
 bool writeSavedGame(Program& program) {
-  SaveStore& store = saveStore(program);
-  const FileResult written = store.store(formatSaveFile(program.state));
-  if (written.error == 0) return true;
+  // The store tells the failure where its host tells things; the player
+  // gets the notice.
+  const IoResult written = writeToStore(program, formatSaveFile(program.state));
+  if (written.ok()) return true;
 
   program.console.errors.raise(written.error);
-  std::fprintf(stderr, "vanto14: the game was not saved to %s (%s); the earlier saved game is kept\n",
-               store.where().c_str(), written.reason.c_str());
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printPrompt(screen.text, kSaveFailedNotice, kFailureColumn);

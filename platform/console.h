@@ -27,7 +27,9 @@ class SaveStore {
   virtual ~SaveStore() = default;
   // The stored bytes; error 53 when there are none.
   virtual IoResult load(std::string& bytes) = 0;
-  // Replaces the stored bytes whole, or leaves the old ones as they were.
+  // Replaces the stored bytes whole, or leaves the old ones as they were. A
+  // failure is told to the user in the host's own way, here; the game then
+  // shows its notice.
   virtual IoResult store(std::string_view bytes) = 0;
   // Where the game is kept, for messages (a path on the desktop).
   virtual std::string where() const = 0;
@@ -38,7 +40,7 @@ struct Console {
   Screen screen{errors};
   Keyboard keyboard;
   PauseTimer* timer = nullptr;
-  SaveStore* saves = nullptr;  // none: vanto14.sav in the current folder
+  SaveStore* saves = nullptr;  // none: no saved game is kept
 
   Surface& surface() { return screen.surface; }
   TextLayer& text() { return screen.text; }

@@ -4,17 +4,48 @@
 // (its error trap) that records the number and lets the run go on.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vanto {
 
+// Every error number the program raises, with its message.
+// clang-format off
 inline constexpr int kIllegalFunctionCall = 5;
-inline constexpr int kOutOfMemory = 7;
-inline constexpr int kTypeMismatch = 13;
-inline constexpr int kBadFileNumber = 52;
-inline constexpr int kFileNotFound = 53;
-inline constexpr int kBadFileName = 64;
+inline constexpr int kOutOfMemory         = 7;
+inline constexpr int kTypeMismatch        = 13;
+inline constexpr int kBadFileNumber       = 52;  // bad file name or number
+inline constexpr int kFileNotFound        = 53;
+inline constexpr int kDiskFull            = 61;
+inline constexpr int kBadFileName         = 64;
+inline constexpr int kPermissionDenied    = 70;
+inline constexpr int kPathAccessError     = 75;  // any other failure of a file operation
+
+struct ErrorText {
+  int number;
+  std::string_view message;
+};
+inline constexpr std::array<ErrorText, 9> kErrorTexts = {{
+    {kIllegalFunctionCall, "Illegal function call"},
+    {kOutOfMemory,         "Out of memory"},
+    {kTypeMismatch,        "Type mismatch"},
+    {kBadFileNumber,       "Bad file name or number"},
+    {kFileNotFound,        "File not found"},
+    {kDiskFull,            "Disk full"},
+    {kBadFileName,         "Bad file name"},
+    {kPermissionDenied,    "Permission denied"},
+    {kPathAccessError,     "Path/file access error"},
+}};
+// clang-format on
+
+// The message of an error number; empty for a number the program never raises.
+constexpr std::string_view errorMessage(int number) {
+  for (const ErrorText& text : kErrorTexts)
+    if (text.number == number) return text.message;
+  return {};
+}
 
 // The outcome of a host's file or storage operation: 0 on success, else the
 // error number to raise, with a reason a person can read.

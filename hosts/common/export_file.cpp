@@ -1,12 +1,11 @@
-// --export FILE. The file is written beside its final place under a
-// temporary name, flushed to disk and then renamed over FILE, so a failed
-// export never leaves a half-written puzzle where a player would open it.
+// --export FILE, written by the safe file writer, so a failed export never
+// leaves a half-written puzzle where a player would open it.
 #include "hosts/common/export_file.h"
 
 #include <cstdio>
 
-#include "flow/save_file.h"
 #include "hosts/common/export_puzzle.h"
+#include "hosts/common/file_writer.h"
 
 namespace vanto {
 
@@ -33,8 +32,8 @@ int exportPuzzleFile(const std::string& path) {
     std::fprintf(stderr, "vanto14: cannot export to %s: the file name must end in .ipuz or .puz\n", path.c_str());
     return 2;
   }
-  const FileResult written = replaceFileAtomically(path, bytes);
-  if (written.error != 0) {
+  const IoResult written = writeFileSafely(path, bytes);
+  if (!written.ok()) {
     std::fprintf(stderr, "vanto14: cannot write %s: %s\n", path.c_str(), written.reason.c_str());
     return 1;
   }

@@ -1,9 +1,8 @@
 #include "hosts/common/report.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "hosts/common/file_writer.h"
 
 namespace vanto {
 
@@ -18,15 +17,8 @@ std::string reportJson(const RunReport& report) {
   return json.dump(2) + "\n";
 }
 
-bool writeReport(const RunReport& report, const std::string& path, std::string* error) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out << reportJson(report);
-  if (out) out.close();
-  if (!out) {
-    if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
+IoResult writeReport(const RunReport& report, const std::string& path) {
+  return writeFileSafely(path, reportJson(report));
 }
 
 }  // namespace vanto

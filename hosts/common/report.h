@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/errors.h"
 #include "platform/surface.h"
 
 namespace vanto {
@@ -23,6 +24,7 @@ struct RunReport {
 // One JSON object: "ended" ("program-end" | "keys-used-up"), "exit_code",
 // "keyboard_flags", "display_mode" ("graphics" | "text"), "text_cursor" [row, column].
 std::string reportJson(const RunReport& report);
-bool writeReport(const RunReport& report, const std::string& path, std::string* error = nullptr);
+// Writes the report through the safe file writer.
+IoResult writeReport(const RunReport& report, const std::string& path);
 
 }  // namespace vanto

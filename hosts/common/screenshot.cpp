@@ -1,4 +1,5 @@
-// Screenshots as palette PNGs through libpng. The palette is always the
+// Screenshots as palette PNGs through libpng, encoded in memory and written
+// by the safe file writer. The palette is always the
 // program's 16 colours, so a golden image compares by index alone. libpng
 // reports failures by longjmp; the two functions that call it write only into
 // objects their callers own, so nothing in their own frames changes between
@@ -10,6 +11,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "hosts/common/file_writer.h"
 
 namespace vanto {
 
@@ -24,11 +27,13 @@ void recordPngError(png_structp png, png_const_charp message) {
 
 void ignorePngWarning(png_structp, png_const_charp) {}
 
-void setError(std::string* error, const std::string& message) {
-  if (error) *error = message;
+void appendToBytes(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
 }
 
-bool encodePalettePng(std::FILE* file, const IndexedImage& image, std::string& message) {
+void flushNothing(png_structp) {}
+
+bool encodePalettePng(std::string& bytes, const IndexedImage& image, std::string& message) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &message, recordPngError, ignorePngWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
@@ -36,7 +41,7 @@ bool encodePalettePng(std::FILE* file, const IndexedImage& image, std::string& m
     if (message.empty()) message = "out of memory";
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &bytes, appendToBytes, flushNothing);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[kColourCount];
@@ -105,63 +110,49 @@ IndexedImage captureScreen(const Screen& screen) {
   return image;
 }
 
-bool writeIndexedPng(const IndexedImage& image, const std::string& path, std::string* error) {
+std::string encodeIndexedPng(const IndexedImage& image, std::string& problem) {
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() != std::size_t(image.width) * std::size_t(image.height)) {
-    setError(error, "cannot write " + path + ": the image size does not match its pixels");
-    return false;
+    problem = "the image size does not match its pixels";
+    return {};
   }
   for (std::uint8_t index : image.pixels) {
     if (index >= kColourCount) {
-      setError(error, "cannot write " + path + ": a pixel holds no colour number 0..15");
-      return false;
+      problem = "a pixel holds no colour number 0..15";
+      return {};
     }
   }
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    setError(error, "cannot create " + path + ": " + std::strerror(errno));
-    return false;
-  }
-  std::string message;
-  const bool encoded = encodePalettePng(file, image, message);
-  const bool closed = std::fclose(file) == 0;
-  if (!encoded || !closed) {
-    std::remove(path.c_str());  // leave no half-written image behind
-    setError(error, "cannot write " + path + ": " + (encoded ? std::string(std::strerror(errno)) : message));
-    return false;
-  }
-  return true;
+  std::string bytes;
+  if (!encodePalettePng(bytes, image, problem)) return {};
+  return bytes;
 }
 
-bool readIndexedPng(const std::string& path, IndexedImage& image, std::string* error) {
+IoResult writeIndexedPng(const IndexedImage& image, const std::string& path) {
+  std::string problem;
+  const std::string bytes = encodeIndexedPng(image, problem);
+  if (bytes.empty()) return {kIllegalFunctionCall, problem};
+  return writeFileSafely(path, bytes);
+}
+
+IoResult readIndexedPng(const std::string& path, IndexedImage& image) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    setError(error, "cannot open " + path + ": " + std::strerror(errno));
-    return false;
-  }
+  if (!file) return fileFailure(errno, "cannot open");
   png_byte signature[8] = {};
   if (std::fread(signature, 1, sizeof signature, file) != sizeof signature || png_sig_cmp(signature, 0, 8) != 0) {
     std::fclose(file);
-    setError(error, "cannot read " + path + ": not a PNG file");
-    return false;
+    return {kBadFileNumber, "not a PNG file"};
   }
   PngReading reading;
   const bool decoded = decodePalettePng(file, reading);
   std::fclose(file);
-  if (!decoded) {
-    setError(error, "cannot read " + path + ": " + reading.message);
-    return false;
-  }
+  if (!decoded) return {kBadFileNumber, reading.message};
   for (std::uint8_t index : reading.pixels) {
-    if (index >= kColourCount) {
-      setError(error, "cannot read " + path + ": a palette index beyond the 16 colours");
-      return false;
-    }
+    if (index >= kColourCount) return {kBadFileNumber, "a palette index beyond the 16 colours"};
   }
   image.width = static_cast<int>(reading.width);
   image.height = static_cast<int>(reading.height);
   image.pixels = std::move(reading.pixels);
-  return true;
+  return {};
 }
 
 }  // namespace vanto

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/screen.h"
 
 namespace vanto {
@@ -20,10 +21,17 @@ struct IndexedImage {
 // The screen as it stands, in its display mode's size.
 IndexedImage captureScreen(const Screen& screen);
 
-bool writeIndexedPng(const IndexedImage& image, const std::string& path, std::string* error = nullptr);
-bool readIndexedPng(const std::string& path, IndexedImage& image, std::string* error = nullptr);
-inline bool writeScreenshotPng(const Screen& screen, const std::string& path, std::string* error = nullptr) {
-  return writeIndexedPng(captureScreen(screen), path, error);
+// The image as the bytes of a PNG file; empty when it cannot be encoded (a
+// size that does not match the pixels, an index beyond the 16 colours), with
+// the reason in problem.
+std::string encodeIndexedPng(const IndexedImage& image, std::string& problem);
+
+// Writes the PNG through the safe file writer; the reason of a failure reads
+// as the end of "cannot write PATH: REASON".
+IoResult writeIndexedPng(const IndexedImage& image, const std::string& path);
+IoResult readIndexedPng(const std::string& path, IndexedImage& image);
+inline IoResult writeScreenshotPng(const Screen& screen, const std::string& path) {
+  return writeIndexedPng(captureScreen(screen), path);
 }
 
 }  // namespace vanto

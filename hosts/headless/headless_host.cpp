@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "flow/program.h"
+#include "hosts/common/file_save_store.h"
 #include "hosts/common/report.h"
 #include "hosts/common/screenshot.h"
 #include "hosts/headless/script_key_source.h"
@@ -30,6 +31,8 @@ int runHeadless(const HeadlessOptions& options) {
   }
 
   Console console;
+  FileSaveStore saves;
+  console.saves = &saves;
   ScriptKeySource source(std::move(script.keys));
   NoTimeTimer timer;
   console.keyboard.connect(&source);
@@ -55,15 +58,14 @@ int runHeadless(const HeadlessOptions& options) {
 
   // A file that cannot be written fails the run: the caller relies on it.
   int exitCode = report.exitCode;
-  std::string error;
-  if (!options.screenshotPath.empty() && !writeScreenshotPng(console.screen, options.screenshotPath, &error)) {
-    std::fprintf(stderr, "vanto14: %s\n", error.c_str());
+  auto check = [&exitCode](const std::string& path, const IoResult& written) {
+    if (written.ok()) return;
+    std::fprintf(stderr, "vanto14: cannot write %s: %s\n", path.c_str(), written.reason.c_str());
     exitCode = 1;
-  }
-  if (!options.reportPath.empty() && !writeReport(report, options.reportPath, &error)) {
-    std::fprintf(stderr, "vanto14: %s\n", error.c_str());
-    exitCode = 1;
-  }
+  };
+  if (!options.screenshotPath.empty())
+    check(options.screenshotPath, writeScreenshotPng(console.screen, options.screenshotPath));
+  if (!options.reportPath.empty()) check(options.reportPath, writeReport(report, options.reportPath));
   return exitCode;
 }
 

@@ -27,9 +27,8 @@ bool saveNumberedScreenshot(const Screen& screen, const std::filesystem::path& f
   std::error_code error;
   std::filesystem::path shown = std::filesystem::absolute(*path, error);
   if (error) shown = *path;
-  std::string reason;
-  if (!writeScreenshotPng(screen, path->string(), &reason)) {
-    message = "no screenshot written to " + shown.string() + ": " + reason;
+  if (const IoResult written = writeScreenshotPng(screen, path->string()); !written.ok()) {
+    message = "no screenshot written to " + shown.string() + ": cannot write " + path->string() + ": " + written.reason;
     return false;
   }
   message = "screenshot written to " + shown.string();

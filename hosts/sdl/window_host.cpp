@@ -16,6 +16,7 @@
 
 #include "flow/keyboard_locks.h"
 #include "flow/program.h"
+#include "hosts/common/file_save_store.h"
 #include "hosts/sdl/terminal_notice.h"
 #include "hosts/sdl/window_display.h"
 #include "hosts/sdl/window_session.h"
@@ -41,6 +42,8 @@ int runInWindow(const WindowOptions& options) {
     return 1;
   }
   auto console = std::make_unique<Console>();
+  FileSaveStore saves;
+  console->saves = &saves;
   auto program = std::make_unique<Program>(*console);
   WindowSession session(display, *console);
   console->keyboard.connect(&session);

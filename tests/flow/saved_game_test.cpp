@@ -11,6 +11,7 @@
 #include <string>
 
 #include "flow/save_file.h"
+#include "hosts/common/file_save_store.h"
 #include "play_fixture.h"
 #include "support/scratch_folder.h"
 
@@ -32,7 +33,9 @@ class SavedGame : public ::testing::Test {
   testing::ScratchFolder folder_{"vanto14-game"};
 
   struct Run {
+    FileSaveStore saves;
     Console console;
+    Run() { console.saves = &saves; }
     Program program{console};
     ScriptedKeys keys;
     bool stopped = false;

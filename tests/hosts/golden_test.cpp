@@ -69,17 +69,17 @@ TEST_P(GoldenScreen, MatchesItsGolden) {
   options.screenshotPath = (folder.path() / "shot.png").string();
   ASSERT_EQ(runHeadless(options), 0);
   IndexedImage actual;
-  ASSERT_TRUE(readIndexedPng(options.screenshotPath, actual));
+  ASSERT_TRUE(readIndexedPng(options.screenshotPath, actual).ok());
 
   const fs::path golden = goldenPath(c.name);
   const fs::path actualCopy = golden.parent_path() / (std::string(c.name) + "-ACTUAL.png");
   if (const char* update = std::getenv("VANTO14_UPDATE_GOLDENS"); update && std::string(update) == "1") {
-    ASSERT_TRUE(writeIndexedPng(actual, golden.string()));
+    ASSERT_TRUE(writeIndexedPng(actual, golden.string()).ok());
     fs::remove(actualCopy);
     return;
   }
   IndexedImage expected;
-  ASSERT_TRUE(readIndexedPng(golden.string(), expected)) << "no golden " << golden;
+  ASSERT_TRUE(readIndexedPng(golden.string(), expected).ok()) << "no golden " << golden;
   const std::string difference = firstDifference(actual, expected);
   if (difference.empty()) {
     fs::remove(actualCopy);

@@ -39,7 +39,7 @@ class HeadlessGame : public ::testing::Test {
   }
   IndexedImage shot(const std::string& name) const {
     IndexedImage image;
-    EXPECT_TRUE(readIndexedPng((dir_ / name).string(), image));
+    EXPECT_TRUE(readIndexedPng((dir_ / name).string(), image).ok());
     return image;
   }
   static std::string saved() {

@@ -46,8 +46,8 @@ class HeadlessTest : public ::testing::Test {
   }
   IndexedImage screenshot() const {
     IndexedImage image;
-    std::string error;
-    EXPECT_TRUE(readIndexedPng((dir / "shot.png").string(), image, &error)) << error;
+    const IoResult read = readIndexedPng((dir / "shot.png").string(), image);
+    EXPECT_TRUE(read.ok()) << read.reason;
     return image;
   }
 

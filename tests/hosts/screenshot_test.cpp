@@ -25,10 +25,11 @@ IndexedImage stripes(int width, int height) {
 TEST(ScreenshotTest, RoundTripKeepsEveryIndex) {
   const IndexedImage image = stripes(37, 11);
   const std::string path = tempPath("roundtrip.png");
-  std::string error;
-  ASSERT_TRUE(writeIndexedPng(image, path, &error)) << error;
+  const IoResult written = writeIndexedPng(image, path);
+  ASSERT_TRUE(written.ok()) << written.reason;
   IndexedImage back;
-  ASSERT_TRUE(readIndexedPng(path, back, &error)) << error;
+  const IoResult read = readIndexedPng(path, back);
+  ASSERT_TRUE(read.ok()) << read.reason;
   EXPECT_EQ(back.width, 37);
   EXPECT_EQ(back.height, 11);
   EXPECT_EQ(back.pixels, image.pixels);
@@ -36,7 +37,7 @@ TEST(ScreenshotTest, RoundTripKeepsEveryIndex) {
 
 TEST(ScreenshotTest, FileIsAPalettePngWithTheProgramColoursInOrder) {
   const std::string path = tempPath("palette.png");
-  ASSERT_TRUE(writeIndexedPng(stripes(16, 1), path));
+  ASSERT_TRUE(writeIndexedPng(stripes(16, 1), path).ok());
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   ASSERT_TRUE(png_image_begin_read_from_file(&png, path.c_str()));
@@ -82,8 +83,8 @@ TEST(ScreenshotTest, ReadsPalettePngsOfFewerBitsPerPixel) {
   const std::string path = tempPath("fourbit.png");
   ASSERT_TRUE(png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 9, colourMap));
   IndexedImage back;
-  std::string error;
-  ASSERT_TRUE(readIndexedPng(path, back, &error)) << error;
+  const IoResult read = readIndexedPng(path, back);
+  ASSERT_TRUE(read.ok()) << read.reason;
   EXPECT_EQ(back.pixels, image.pixels);
 }
 
@@ -102,30 +103,28 @@ TEST(ScreenshotTest, RefusesWhatIsNoScreenshot) {
 
   for (const std::string& path : {rgbPath, textPath, tempPath("missing.png")}) {
     IndexedImage image;
-    std::string error;
-    EXPECT_FALSE(readIndexedPng(path, image, &error)) << path;
-    EXPECT_NE(error.find(path), std::string::npos) << error;
+    const IoResult read = readIndexedPng(path, image);
+    EXPECT_FALSE(read.ok()) << path;
+    EXPECT_FALSE(read.reason.empty()) << path;
     EXPECT_TRUE(image.pixels.empty());
   }
   IndexedImage image;
-  std::string error;
-  readIndexedPng(rgbPath, image, &error);
-  EXPECT_NE(error.find("palette"), std::string::npos) << error;
+  EXPECT_NE(readIndexedPng(rgbPath, image).reason.find("palette"), std::string::npos);
 }
 
 TEST(ScreenshotTest, WriteRefusesIndicesBeyondTheColoursAndWrongSizes) {
   IndexedImage bad = stripes(4, 4);
   bad.pixels[5] = 16;
   const std::string path = tempPath("bad.png");
-  std::string error;
-  EXPECT_FALSE(writeIndexedPng(bad, path, &error));
-  EXPECT_FALSE(error.empty());
+  const IoResult refused = writeIndexedPng(bad, path);
+  EXPECT_FALSE(refused.ok());
+  EXPECT_FALSE(refused.reason.empty());
   EXPECT_FALSE(std::filesystem::exists(path));
 
   IndexedImage short_ = stripes(4, 4);
   short_.pixels.pop_back();
-  EXPECT_FALSE(writeIndexedPng(short_, path, &error));
-  EXPECT_FALSE(writeIndexedPng(stripes(4, 4), tempPath("no/such/dir.png"), &error));
+  EXPECT_FALSE(writeIndexedPng(short_, path).ok());
+  EXPECT_FALSE(writeIndexedPng(stripes(4, 4), tempPath("no/such/dir.png")).ok());
 }
 
 TEST(ScreenshotTest, CaptureTakesTheSizeOfTheDisplayMode) {

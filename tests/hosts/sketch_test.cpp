@@ -46,7 +46,7 @@ SketchRun sketch(const std::string& script, bool fromStandardInput = false) {
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.out = slurp(base + ".out");
   run.err = slurp(base + ".err");
-  run.imageWritten = readIndexedPng(imagePath, run.image);
+  run.imageWritten = readIndexedPng(imagePath, run.image).ok();
   return run;
 }
 

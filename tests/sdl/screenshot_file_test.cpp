@@ -38,7 +38,7 @@ TEST_F(ScreenshotFile, WritesTheHeadlessFormatAndSaysWhere) {
   ASSERT_TRUE(saveNumberedScreenshot(screen, folder, message)) << message;
   EXPECT_NE(message.find("vanto14-0001.png"), std::string::npos);
   IndexedImage image;
-  ASSERT_TRUE(readIndexedPng((folder / "vanto14-0001.png").string(), image));
+  ASSERT_TRUE(readIndexedPng((folder / "vanto14-0001.png").string(), image).ok());
   EXPECT_EQ(image.width, 640);
   EXPECT_EQ(image.height, 480);
   EXPECT_EQ(image.pixels[4 * 640 + 3], 12);

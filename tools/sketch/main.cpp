@@ -87,9 +87,8 @@ int main(int argc, char** argv) {
       surface.displayMode() == vanto::DisplayMode::graphics ? surface.foregroundColour() : screen.text.textForeground();
   std::cout << "last_point " << surface.lastPoint().x << " " << surface.lastPoint().y << " draw_colour "
             << surface.drawColour() << " foreground " << foreground << "\n";
-  std::string problem;
-  if (!vanto::writeScreenshotPng(screen, outputPath, &problem)) {
-    std::cerr << "vanto14-sketch: " << problem << "\n";
+  if (const vanto::IoResult written = vanto::writeScreenshotPng(screen, outputPath); !written.ok()) {
+    std::cerr << "vanto14-sketch: cannot write " << outputPath << ": " << written.reason << "\n";
     return kFileError;
   }
   return 0;

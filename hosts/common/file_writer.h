@@ -1,0 +1,37 @@
+// The one way the program writes a file (the saved game, exports, screenshots,
+// reports): the new bytes go to a temporary file of its own beside the
+// target, are synced to disk and renamed over the target, so a reader sees
+// the old file or the new one and never a part of either. The program never
+// removes or truncates a file it did not create, and refuses a target that is
+// not a regular file (a folder, a device, a FIFO, a socket).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/errors.h"
+
+namespace vanto {
+
+struct WriteOptions {
+  // Where no temporary file can be made but the target itself is writable,
+  // overwrite it in place (fit for a file whose readers forgive a torn
+  // write, as the saved game's do).
+  bool rewriteInPlace = false;
+  // Remove the temporary files that killed writes left in the folder first.
+  bool clearStaleTemporaries = false;
+};
+
+// Replaces the whole content of the file at path. A symbolic link stays a
+// link: the file it points to is replaced, in that file's own folder. A
+// replaced file keeps its permission bits, and its owner and group where the
+// user may set them. On failure the target is as it was and the reason reads
+// like "cannot create a temporary file: Permission denied". The temporary
+// file is named ".vanto14-" and ten random letters or digits.
+IoResult writeFileSafely(const std::string& path, std::string_view bytes, const WriteOptions& options = {});
+
+// The failure of a file operation: the error number that matches the
+// system's error and "WHAT: the system's reason".
+IoResult fileFailure(int osError, std::string_view what);
+
+}  // namespace vanto
