@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "hosts/common/file_save_store.h"
 #include "platform/console.h"
 
 namespace vanto {
@@ -17,12 +18,13 @@ inline constexpr const char* kWebSaveFolder = "/save";
 
 class WebSaveStore final : public SaveStore {
  public:
-  IoResult load(std::string& bytes) override;
+  IoResult load(std::string& bytes) override { return file_.load(bytes); }
   IoResult store(std::string_view bytes) override;
   std::string where() const override { return "the browser's storage"; }
 
  private:
-  static std::string path();
+  // The file in the folder, written and read as the desktop's is.
+  FileSaveStore file_{std::string(kWebSaveFolder) + "/" + std::string(kSaveFileName)};
 };
 
 }  // namespace vanto
