@@ -9,6 +9,7 @@
 
 #include "art/digit_glyphs.h"
 #include "platform/drawstring.h"
+#include "platform/palette.h"
 #include "puzzle/grid_layout.h"
 
 namespace vanto {
@@ -39,7 +40,7 @@ constexpr std::array<LabelRow, kGridSize> kLabelRows = {{
 // clang-format on
 
 constexpr std::string_view kLabelColour = "c0";
-constexpr int kSquareColour = 7;
+constexpr Colour kSquareColour = Colour::lightGrey;
 
 // A piece that is a blank move goes in as written; a number goes in as the
 // glyphs of its digits, one straight after the other.
@@ -74,7 +75,7 @@ PointSpec clueLabelStart(int gridRow) {
 }
 
 void drawClueLabels(Screen& screen) {
-  screen.text.setTextColour(kSquareColour);
+  screen.text.setTextColour(number(kSquareColour));
   for (int row = 0; row < kGridSize; ++row) {
     // Grey on a grey square: this only places the pen.
     screen.surface.plot(clueLabelStart(row));

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "art/logo.h"
+#include "platform/palette.h"
 
 namespace vanto {
 
@@ -19,7 +20,7 @@ constexpr LogoPlacement kHeaderLogo = {
     .otherScale = 6,
     .otherX = {80, 128, 176, 212},
     .otherY = 360,
-    .background = 15,
+    .background = Colour::white,
 };
 
 constexpr std::string_view kHeaderTitle = "  The  QUILLORAN Crossword Puzzle  ";
@@ -30,21 +31,21 @@ static_assert(kHeaderTitle.size() == 35 && kHeaderIssue.size() == 35, "the heade
 
 void drawHeaderBar(Screen& screen) {
   Surface& surface = screen.surface;
-  surface.setViewport(0, 0, 639, 55, 15);
+  surface.setViewport(0, 0, 639, 55, Colour::white);
   surface.setWindow(0, 0, 639, 479);
   drawLogoWord(surface, kHeaderLogo);
 
-  surface.drawBox(PointSpec::at(80, 380), PointSpec::at(248, 472), 1);
-  surface.floodFill(PointSpec::at(98, 400), 1, 1);
+  surface.drawBox(PointSpec::at(80, 380), PointSpec::at(248, 472), Colour::blue);
+  surface.floodFill(PointSpec::at(98, 400), Colour::blue, Colour::blue);
   surface.resetWindow();
-  surface.drawLine(PointSpec::at(0, 55), PointSpec::at(120, 55), 15);
+  surface.drawLine(PointSpec::at(0, 55), PointSpec::at(120, 55), Colour::white);
 
-  screen.text.setTextColour(2);
+  screen.text.setTextColour(number(Colour::green));
   screen.text.locate(2, 45);
   screen.text.printText(kHeaderTitle);
   screen.text.locate(3, 45);
   screen.text.printText(kHeaderIssue);
-  screen.text.setTextColour(0);
+  screen.text.setTextColour(number(Colour::black));
 }
 
 }  // namespace vanto

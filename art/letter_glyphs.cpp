@@ -53,11 +53,6 @@ static_assert(kStrokes.size() + 1 == std::tuple_size_v<LetterGlyphs>);
 constexpr std::string_view kColourVariable = "letterColour";
 constexpr std::string_view kColourCommand = "c=letterColour;";
 
-int slotOf(const CellEntry& entry) {
-  if (entry.size() != 1 || entry[0] < 'A' || entry[0] > 'Z') return 0;
-  return entry[0] - 'A' + 1;
-}
-
 }  // namespace
 
 void fillLetterGlyphs(LetterGlyphs& glyphs) {
@@ -68,13 +63,13 @@ void fillLetterGlyphs(LetterGlyphs& glyphs) {
   }
 }
 
-// A damaged saved game can hold any byte in a square; such an entry is
-// simply not drawn, and the pen stays at the origin the caller placed.
-void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, const CellEntry& entry, int colour) {
-  const int slot = slotOf(entry);
+// An empty entry draws nothing, and the pen stays at the origin the caller
+// placed.
+void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, CellEntry entry, Colour colour) {
+  const int slot = entry.alphabetPosition();
   if (slot == 0) return;
   DrawVariables variables;
-  variables.set(kColourVariable, colour);
+  variables.set(kColourVariable, number(colour));
   drawString(surface, std::string(kColourCommand) + glyphs[slot], variables);
 }
 

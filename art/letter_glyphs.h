@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "platform/palette.h"
 #include "platform/surface.h"
 #include "puzzle/game_state.h"
 
@@ -13,8 +14,8 @@ namespace vanto {
 using LetterGlyphs = std::array<std::string, 27>;  // slot 0 empty, 1..26 = A..Z
 
 void fillLetterGlyphs(LetterGlyphs& glyphs);
-// Draws the entry's glyph at the pen position in the colour; an empty entry,
-// or one that is not "A".."Z", draws nothing.
-void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, const CellEntry& entry, int colour);
+// Draws the entry's glyph at the pen position in the colour; an empty entry
+// draws nothing.
+void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, CellEntry entry, Colour colour);
 
 }  // namespace vanto

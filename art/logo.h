@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/palette.h"
 #include "platform/surface.h"
 
 namespace vanto {
@@ -35,7 +36,7 @@ struct LogoPlacement {
   int otherScale;
   std::array<double, 4> otherX;
   double otherY;
-  int background;
+  Colour background;
 };
 
 void drawLogoLetter(Surface& surface, const LogoLetter& letter);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/drawstring.h"
+#include "platform/palette.h"
 
 namespace vanto {
 
@@ -55,7 +56,7 @@ std::string letteringString() {
 }  // namespace
 
 void drawSideLettering(Surface& surface) {
-  surface.plot(PointSpec::at(326, 68), 7);
+  surface.plot(PointSpec::at(326, 68), Colour::lightGrey);
   drawString(surface, letteringString());
 }
 

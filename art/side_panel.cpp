@@ -6,14 +6,15 @@
 #include <array>
 #include <string_view>
 
+#include "platform/palette.h"
 #include "platform/textlayer.h"
 
 namespace vanto {
 
 namespace {
 
-constexpr int kGreen = 2;
-constexpr int kYellow = 14;
+constexpr Colour kGreen = Colour::green;
+constexpr Colour kYellow = Colour::yellow;
 
 constexpr int kShadingFirstRow = 6;
 constexpr int kShadingLastRow = 21;
@@ -58,7 +59,7 @@ void drawSidePanel(Screen& screen) {
   drawPanelArea(screen.surface);
 
   TextLayer& text = screen.text;
-  text.setTextColour(kGreen);
+  text.setTextColour(number(kGreen));
   const std::string shading = repeatChar(screen.surface.errors(), kShadingWidth, kDarkShade);
   for (int row = kShadingFirstRow; row <= kShadingLastRow; ++row) {
     text.locate(row, kShadingColumn);
@@ -66,7 +67,7 @@ void drawSidePanel(Screen& screen) {
   }
 
   // The spaces print as black cells: the field the words stand on.
-  text.setTextColour(kYellow);
+  text.setTextColour(number(kYellow));
   for (const BannerLine& line : kBanner) {
     text.locate(line.row, kBannerColumn);
     text.printLine(line.text);

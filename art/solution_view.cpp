@@ -7,14 +7,15 @@
 #include <string_view>
 
 #include "platform/drawstring.h"
+#include "platform/palette.h"
 #include "puzzle/solution.h"
 
 namespace vanto {
 
 namespace {
 
-constexpr int kGrey = 7;
-constexpr int kRed = 4;
+constexpr Colour kGrey = Colour::lightGrey;
+constexpr Colour kRed = Colour::red;
 
 constexpr int kFirstSolutionRow = 6;
 constexpr int kSolutionColumn = 52;
@@ -95,7 +96,7 @@ void showSolution(Console& console) {
   coverBlackSquares(surface);
 
   text.locate(20, 56);
-  text.setTextColour(kRed);
+  text.setTextColour(number(kRed));
   text.printLine(kPrompt);
 
   // Taken whole: an arrow or function key must not leave its second byte
@@ -103,7 +104,7 @@ void showSolution(Console& console) {
   console.keyboard.waitAnyKey();
 
   drawSidePanel(console.screen);
-  text.setTextColour(14);
+  text.setTextColour(number(Colour::yellow));
 }
 
 }  // namespace vanto

@@ -9,6 +9,7 @@
 #include "art/logo.h"
 #include "art/publisher_mark.h"
 #include "platform/drawstring.h"
+#include "platform/palette.h"
 
 namespace vanto {
 
@@ -46,7 +47,7 @@ constexpr LogoPlacement kTitleLogo = {
     .otherScale = 12,
     .otherX = {170, 254, 338, 404},
     .otherY = 120,
-    .background = 0,
+    .background = Colour::black,
 };
 
 struct LeafPoint {
@@ -76,20 +77,20 @@ void printLines(TextLayer& text, const auto& lines) {
 }
 
 void drawFramesAndBand(Surface& surface) {
-  surface.plot(PointSpec::at(8, 0), 0);
+  surface.plot(PointSpec::at(8, 0), Colour::black);
   drawString(surface, kOuterFrame);
   drawString(surface, kInnerFrame);
-  surface.plot(PointSpec::at(16, 4), 1);
+  surface.plot(PointSpec::at(16, 4), Colour::blue);
   drawString(surface, kBeforeBandFill);
-  surface.floodFill(PointSpec::by(0, 0), 1, 15);
+  surface.floodFill(PointSpec::by(0, 0), Colour::blue, Colour::white);
 }
 
 void drawFlag(Surface& surface) {
-  surface.setViewport(16, 301, 624, 443, 15);
+  surface.setViewport(16, 301, 624, 443, Colour::white);
   surface.setWindow(0, 0, 71, 36);
-  surface.drawBox(PointSpec::at(0, 0), PointSpec::at(71, 36), 4);
-  surface.fillBox(PointSpec::at(0, 0), PointSpec::at(23, 36), 4);
-  surface.fillBox(PointSpec::at(50, 0), PointSpec::at(71, 36), 4);
+  surface.drawBox(PointSpec::at(0, 0), PointSpec::at(71, 36), Colour::red);
+  surface.fillBox(PointSpec::at(0, 0), PointSpec::at(23, 36), Colour::red);
+  surface.fillBox(PointSpec::at(50, 0), PointSpec::at(71, 36), Colour::red);
   surface.resetWindow();
 }
 
@@ -97,10 +98,10 @@ void drawLeaf(Surface& surface) {
   surface.setViewport(216, 309, 441, 435);
   surface.setWindow(0, 0, 45, 31);
   surface.drawLine(PointSpec::at(kLeafOutline[0].x, kLeafOutline[0].y),
-                   PointSpec::at(kLeafOutline[1].x, kLeafOutline[1].y), 4);
+                   PointSpec::at(kLeafOutline[1].x, kLeafOutline[1].y), Colour::red);
   for (std::size_t i = 2; i < kLeafOutline.size(); ++i)
-    surface.drawLine(std::nullopt, PointSpec::at(kLeafOutline[i].x, kLeafOutline[i].y), 4);
-  surface.floodFill(PointSpec::at(23, 18), 4, 4);
+    surface.drawLine(std::nullopt, PointSpec::at(kLeafOutline[i].x, kLeafOutline[i].y), Colour::red);
+  surface.floodFill(PointSpec::at(23, 18), Colour::red, Colour::red);
   surface.resetWindow();
 }
 
@@ -112,11 +113,11 @@ KeyCode blinkPromptUntilKey(Console& console) {
   do {
     key = console.keyboard.pollKey();
     text.locate(30, 50);
-    text.setTextColour(14);
+    text.setTextColour(number(Colour::yellow));
     text.printText(kPrompt);
     console.pause(kPromptShownCounts);
     text.locate(30, 50);
-    text.setTextColour(0);
+    text.setTextColour(number(Colour::black));
     text.printText(kPrompt);
     console.pause(kPromptHiddenCounts);
   } while (key.empty());
@@ -137,7 +138,7 @@ KeyCode showTitleScreen(Console& console) {
   drawLogoWord(surface, kTitleLogo);
 
   printLines(text, kTopLines);
-  surface.drawBox(PointSpec::at(170, 124), PointSpec::at(476, 168), 15);
+  surface.drawBox(PointSpec::at(170, 124), PointSpec::at(476, 168), Colour::white);
   printLines(text, kBoxLines);
 
   drawFlag(surface);
@@ -147,7 +148,7 @@ KeyCode showTitleScreen(Console& console) {
   drawPublisherMark(surface);
 
   const KeyCode key = blinkPromptUntilKey(console);
-  text.setTextColour(15);
+  text.setTextColour(number(Colour::white));
   return key;
 }
 

@@ -40,9 +40,9 @@ BENCHMARK(BM_ArrowMove);
 
 void BM_OvertypeLetter(benchmark::State& state) {
   BenchProgram bench;
-  const CellEntry letters[] = {"W", "M"};
+  const CellEntry letters[] = {CellEntry::of('W'), CellEntry::of('M')};
   int next = 0;
-  typeLetter(*bench.program, "B");
+  typeLetter(*bench.program, CellEntry::of('B'));
   for (auto _ : state) {
     typeLetter(*bench.program, letters[next ^= 1]);
     benchmark::ClobberMemory();

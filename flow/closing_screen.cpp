@@ -1,18 +1,30 @@
+// The closing notice in 80x25 colour text: the shaded background, the box
+// with the series' notice in it, and the lines below, each block at its row,
+// column and colours.
 #include "flow/closing_screen.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "art/credits.h"
 #include "flow/keyboard_locks.h"
+#include "platform/code_page_437.h"
+#include "platform/palette.h"
 
 namespace vanto {
 namespace {
 
-constexpr char kShade = static_cast<char>(178);
 constexpr std::size_t kNoticeWidth = 34;
 constexpr std::size_t kProductWidth = 51;
+
+// The shaded background: code 178 all the way across.
+std::string shadedRow() {
+  std::string row;
+  for (int column = 1; column <= 80; ++column) row += "▓";
+  return row;
+}
 
 std::string centred(std::string_view text, std::size_t width) {
   const std::size_t left = (width - text.size()) / 2;
@@ -33,18 +45,6 @@ std::array<std::string, 8> noticeLines() {
   };
 }
 
-struct Line {
-  int row;
-  int column;
-  std::string_view text;
-};
-
-constexpr std::array<Line, 2> kAuthorsCall = {{
-    {15, 13, " ATTENTION AUTHORS: Publish Your Manuscript Electronically "},
-    {16, 28, " Inquire From Above Address "},
-}};
-constexpr Line kAdvertising = {21, 13, "     To Advertise In This Crossword, Contact The Above     "};
-
 std::array<std::string, 2> productLines() {
   return {
       centred("Also Available: The QUILLORAN Cryptic Collection", kProductWidth),
@@ -52,8 +52,46 @@ std::array<std::string, 2> productLines() {
   };
 }
 
-std::string boxRow(char left, char fill, char right) {
-  return std::string(" ") + left + std::string(38, fill) + right + " ";
+enum class Ending { none, lineBreak };
+
+// A block of rows printed from one column in one pair of colours. The
+// screen is drawn block by block in this order, later blocks over earlier
+// ones; text is written as the characters it shows.
+struct TextBlock {
+  int firstRow;
+  int column;
+  Colour foreground;
+  Colour background;  // only its low three bits show: light blue is blue
+  Ending ending;      // of each row
+  std::vector<std::string> rows;
+};
+
+std::vector<TextBlock> noticeScreen() {
+  const auto products = productLines();
+  const auto notice = noticeLines();
+  // clang-format off
+  return {
+      // Row 25 is never written.
+      {1,  1,  Colour::green,     Colour::red,       Ending::none,      std::vector<std::string>(24, shadedRow())},
+      {3,  21, Colour::lightGrey, Colour::red,       Ending::lineBreak, {
+          " ╔══════════════════════════════════════╗ ",
+          " ║                                      ║ ",
+          " ║                                      ║ ",
+          " ║                                      ║ ",
+          " ║                                      ║ ",
+          " ║                                      ║ ",
+          " ║                                      ║ ",
+          " ║                                      ║ ",
+          " ║                                      ║ ",
+          " ╚══════════════════════════════════════╝ ",
+      }},
+      {4,  25, Colour::lightRed,  Colour::lightBlue, Ending::lineBreak, {notice.begin(), notice.end()}},
+      {15, 13, Colour::yellow,    Colour::lightBlue, Ending::lineBreak, {" ATTENTION AUTHORS: Publish Your Manuscript Electronically "}},
+      {16, 28, Colour::yellow,    Colour::lightBlue, Ending::lineBreak, {" Inquire From Above Address "}},
+      {18, 17, Colour::white,     Colour::lightBlue, Ending::lineBreak, {products.begin(), products.end()}},
+      {21, 13, Colour::yellow,    Colour::lightBlue, Ending::lineBreak, {"     To Advertise In This Crossword, Contact The Above     "}},
+  };
+  // clang-format on
 }
 
 }  // namespace
@@ -64,47 +102,18 @@ void showClosingScreen(Program& program) {
   TextLayer& text = screen.text;
   screen.setDisplayMode(DisplayMode::text);
 
-  text.setTextColour(2, 4);
-  const std::string shadedRow(80, kShade);
-  for (int row = 1; row <= 24; ++row) {
-    text.locate(row, 1);
-    text.printText(shadedRow);
+  for (const TextBlock& block : noticeScreen()) {
+    text.setTextColour(number(block.foreground), number(block.background));
+    int row = block.firstRow;
+    for (const std::string& line : block.rows) {
+      text.locate(row++, block.column);
+      if (block.ending == Ending::lineBreak) {
+        text.printLine(toCodePage437(line));
+      } else {
+        text.printText(toCodePage437(line));
+      }
+    }
   }
-
-  text.setTextColour(7, 4);
-  text.locate(3, 21);
-  text.printLine(boxRow(static_cast<char>(201), static_cast<char>(205), static_cast<char>(187)));
-  for (int row = 4; row <= 11; ++row) {
-    text.locate(row, 21);
-    text.printLine(boxRow(static_cast<char>(186), ' ', static_cast<char>(186)));
-  }
-  text.locate(12, 21);
-  text.printLine(boxRow(static_cast<char>(200), static_cast<char>(205), static_cast<char>(188)));
-
-  text.setTextColour(12, 9);
-  const auto notice = noticeLines();
-  for (int row = 4; row <= 11; ++row) {
-    text.locate(row, 25);
-    text.printLine(notice[static_cast<std::size_t>(row - 4)]);
-  }
-
-  text.setTextColour(14, 9);
-  for (const Line& line : kAuthorsCall) {
-    text.locate(line.row, line.column);
-    text.printLine(line.text);
-  }
-
-  text.setTextColour(15, 9);
-  const auto products = productLines();
-  text.locate(18, 17);
-  text.printLine(products[0]);
-  text.locate(19, 17);
-  text.printLine(products[1]);
-
-  text.setTextColour(14, 9);
-  text.locate(kAdvertising.row, kAdvertising.column);
-  text.printLine(kAdvertising.text);
-
   text.locate(24, 1);
 }
 

@@ -2,25 +2,18 @@
 // row that matches is carried out.
 #include "flow/key_loop.h"
 
+#include <array>
+
 #include "art/letter_glyphs.h"
 #include "art/side_panel.h"
+#include "platform/palette.h"
 #include "puzzle/navigator.h"
 
 namespace vanto {
 namespace {
 
-constexpr int kLetterColour = 1;  // blue
-constexpr int kSquareColour = 7;  // the grey of an empty square
-
-bool isSolutionKey(const KeyCode& key) { return key == "\\" || key == "/"; }
-
-// One byte from "A" to "Z", compared as an unsigned byte so that codes above
-// 127 never pass for letters.
-bool isLetterKey(const KeyCode& key) {
-  if (key.size() != 1) return false;
-  const auto code = static_cast<unsigned char>(key[0]);
-  return code >= 'A' && code <= 'Z';
-}
+constexpr Colour kLetterColour = Colour::blue;
+constexpr Colour kSquareColour = Colour::lightGrey;  // an empty square
 
 // A damaged saved game can leave the cursor outside the numbering; its entry
 // then has no slot, and the screen work alone is done.
@@ -31,41 +24,71 @@ CellEntry* cursorEntry(GameState& state) {
 
 PointSpec letterOrigin(const GameState& state) { return PointSpec::at(state.cursorX + 1, state.cursorY - 2); }
 
-void move(Program& program, void (*step)(GameState&, const ClueBook&, Screen&)) {
+// What a key does in play, and whether play goes on after it.
+enum class Play { goesOn, ends };
+using KeyAction = Play (*)(Program&);
+
+Play move(Program& program, void (*step)(GameState&, const ClueBook&, Screen&)) {
   eraseCursorMark(program.state, program.console.surface());
   step(program.state, program.clueBook, program.console.screen);
+  return Play::goesOn;
+}
+
+Play showSolutionView(Program& program) {
+  showSolution(program.console);
+  return Play::goesOn;
+}
+Play moveCursorUp(Program& program) { return move(program, moveUp); }
+Play moveCursorDown(Program& program) { return move(program, moveDown); }
+Play moveCursorRight(Program& program) { return move(program, moveRight); }
+Play moveCursorLeft(Program& program) { return move(program, moveLeft); }
+Play quit(Program& program) {
+  program.state.quitRequested = 1;
+  return Play::ends;
+}
+// The screen first, the entry afterwards.
+Play eraseEntry(Program& program) {
+  eraseSquare(program);
+  if (CellEntry* entry = cursorEntry(program.state)) entry->clear();
+  return Play::goesOn;
+}
+
+struct KeyRow {
+  KeyCode key;
+  KeyAction action;
+};
+
+// The keys of play, tried top to bottom. A capital letter not found here is
+// typed into the cursor square; any other key does nothing.
+// clang-format off
+constexpr std::array<KeyRow, 8> kPlayKeys = {{
+    {kBackslashKey,  showSolutionView},
+    {kSlashKey,      showSolutionView},
+    {kUpArrowKey,    moveCursorUp},
+    {kDownArrowKey,  moveCursorDown},
+    {kRightArrowKey, moveCursorRight},
+    {kLeftArrowKey,  moveCursorLeft},
+    {kEscapeKey,     quit},
+    {kSpaceKey,      eraseEntry},
+}};
+// clang-format on
+
+Play actOn(Program& program, KeyCode key) {
+  for (const KeyRow& row : kPlayKeys) {
+    if (row.key == key) return row.action(program);
+  }
+  if (key.isCapitalLetter()) typeLetter(program, CellEntry::of(static_cast<char>(key.value())));
+  return Play::goesOn;
 }
 
 }  // namespace
 
 void runKeyLoop(Program& program) {
-  GameState& state = program.state;
+  // Upper-casing leaves scan codes alone: capitalised, the second byte of
+  // Alt+F1, F4, F6 and F9 would pass for the four arrows.
   for (;;) {
-    // Only a one-byte key is a character to capitalise. The second byte of a
-    // two-byte key is a scan code: capitalised, Alt+F1, F4, F6 and F9 would
-    // pass for the four arrows.
-    const KeyCode polled = program.console.keyboard.pollKey();
-    const KeyCode key = polled.size() == 1 ? upperCase(polled) : polled;
-    if (isSolutionKey(key)) {
-      showSolution(program.console);
-    } else if (key == kUpArrowKey) {
-      move(program, moveUp);
-    } else if (key == kDownArrowKey) {
-      move(program, moveDown);
-    } else if (key == kRightArrowKey) {
-      move(program, moveRight);
-    } else if (key == kLeftArrowKey) {
-      move(program, moveLeft);
-    } else if (key == kEscapeKey) {
-      state.quitRequested = 1;
-      return;
-    } else if (key == kSpaceKey) {
-      // The screen first, the entry afterwards.
-      eraseSquare(program);
-      if (CellEntry* entry = cursorEntry(state)) entry->clear();
-    } else if (isLetterKey(key)) {
-      typeLetter(program, key);
-    }
+    const KeyCode key = program.console.keyboard.pollKey().upperCased();
+    if (actOn(program, key) == Play::ends) return;
   }
 }
 
@@ -74,10 +97,10 @@ void wipeLetter(Program& program) {
   // The fill is bounded by black, so it stays inside the square and leaves its
   // black label standing while the blue letter and the red mark turn grey.
   surface.plot(letterOrigin(program.state), kSquareColour);
-  surface.floodFill(letterOrigin(program.state), kSquareColour, 0);
+  surface.floodFill(letterOrigin(program.state), kSquareColour, Colour::black);
 }
 
-void drawLetter(Program& program, const CellEntry& entry) {
+void drawLetter(Program& program, CellEntry entry) {
   Surface& surface = program.console.surface();
   surface.plot(letterOrigin(program.state), kSquareColour);  // places the pen without a mark
   drawLetterGlyph(surface, program.letterGlyphs, entry, kLetterColour);
@@ -88,7 +111,7 @@ void eraseSquare(Program& program) {
   drawCursorMark(program.state, program.console.surface());
 }
 
-void typeLetter(Program& program, const CellEntry& letter) {
+void typeLetter(Program& program, CellEntry letter) {
   CellEntry* entry = cursorEntry(program.state);
   if (entry == nullptr || !entry->empty()) eraseSquare(program);
   if (entry) *entry = letter;

@@ -2,19 +2,9 @@
 // the solution and ends on Esc.
 #pragma once
 
-#include <string_view>
-
 #include "flow/program.h"
 
 namespace vanto {
-
-// The key codes play compares against; an arrow is 0 and its scan code.
-inline constexpr std::string_view kUpArrowKey{"\0\x48", 2};
-inline constexpr std::string_view kDownArrowKey{"\0\x50", 2};
-inline constexpr std::string_view kRightArrowKey{"\0\x4d", 2};
-inline constexpr std::string_view kLeftArrowKey{"\0\x4b", 2};
-inline constexpr std::string_view kEscapeKey{"\x1b"};
-inline constexpr std::string_view kSpaceKey{" "};
 
 // Polls and acts on keys until Esc, which sets quitRequested. It never waits:
 // how idle time is spent is the host's business, inside its key source.
@@ -24,14 +14,14 @@ void runKeyLoop(Program& program);
 // entry is left as it is.
 void eraseSquare(Program& program);
 
-// Stores a letter "A".."Z" in the cursor square and draws it in blue.
-void typeLetter(Program& program, const CellEntry& letter);
+// Stores a letter in the cursor square and draws it in blue.
+void typeLetter(Program& program, CellEntry letter);
 
 // The two halves of editing a square, also used when a saved game is shown or
 // renewed: repaint the cursor square's letter grey (the mark is not redrawn),
 // and draw an entry's letter in blue at its origin (an empty entry draws
 // nothing).
 void wipeLetter(Program& program);
-void drawLetter(Program& program, const CellEntry& entry);
+void drawLetter(Program& program, CellEntry entry);
 
 }  // namespace vanto

@@ -6,17 +6,18 @@
 #include <string_view>
 
 #include "platform/code_page_437.h"
+#include "platform/palette.h"
 
 namespace vanto {
 namespace {
 
-constexpr int kGrey = 7;
-constexpr int kYellow = 14;  // the keys the player presses
-constexpr int kGreen = 2;    // the clue-box frames
+constexpr Colour kGrey = Colour::lightGrey;
+constexpr Colour kYellow = Colour::yellow;  // the keys the player presses
+constexpr Colour kGreen = Colour::green;    // the clue-box frames
 
 struct Piece {
   std::string_view text;
-  int colour;
+  Colour colour;
 };
 
 // The arrows are the code page 437 characters 27, 24, 25, 26: left, up, down, right.
@@ -61,12 +62,12 @@ void drawPanels(TextLayer& text) {
     text.locate(line.row, kInstructionsColumn);
     for (const Piece& piece : line.pieces) {
       if (piece.text.empty()) continue;
-      text.setTextColour(piece.colour);
+      text.setTextColour(number(piece.colour));
       text.printText(piece.text);
     }
   }
 
-  text.setTextColour(kGreen);
+  text.setTextColour(number(kGreen));
   for (const FrameRow& frame : kClueBoxes) {
     text.locate(frame.row, kClueBoxColumn);
     text.printText(toCodePage437(frame.text));

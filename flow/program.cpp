@@ -1,5 +1,5 @@
-// The program sequence and the composition of the play screen. Each step is a
-// phase of its own; this file only keeps their order.
+// The program sequence and the composition of the play screen. Each phase is
+// a function of its own; this file keeps their order.
 #include "flow/program.h"
 
 #include "art/clue_labels.h"
@@ -14,58 +14,68 @@
 #include "puzzle/navigator.h"
 
 namespace vanto {
+namespace {
+
+constexpr int kExitCode = 0;  // every run that ends by itself
+
+// What the title left is cleared while its viewport (the whole screen) is
+// still in force; then the locks are set for play and the whole screen is
+// made blank and the current viewport again.
+void prepareForPlay(Program& program) {
+  Screen& screen = program.console.screen;
+  screen.surface.clearViewport();
+  takeKeyboardLocks(program.state, program.console.keyboard);
+  screen.surface.resetViewport();
+  screen.clearScreen();
+}
+
+// The run's tables, made empty and then filled once: the clue texts, then
+// the letter glyphs.
+void setUpTables(Program& program) {
+  program.letterGlyphs = {};
+  program.state.cellEntries = {};
+  program.clueBook = {};
+  fillClueBook(program.clueBook);
+  fillLetterGlyphs(program.letterGlyphs);
+}
+
+// A game not continued from the saved one starts on square 1, with its mark
+// and its clues; from here on the clue lines follow the cursor.
+void startOnFirstSquare(Program& program) {
+  GameState& state = program.state;
+  state.cursorCell = 1;
+  state.cluesFollowCursor = 1;
+  placeCursor(state, program.clueBook, program.console.screen);
+  drawCursorMark(state, program.console.screen.surface);
+}
+
+// The closing notice ends every run, after play or straight from the title.
+int endProgram(Program& program) {
+  showClosingScreen(program);
+  return kExitCode;
+}
+
+}  // namespace
 
 int runProgram(Program& program) {
-  Console& console = program.console;
-  Screen& screen = console.screen;
-  GameState& state = program.state;
+  program.console.screen.setDisplayMode(DisplayMode::graphics);
+  // Esc on the title ends the run at once: the locks are not touched and the
+  // saved game is neither read nor written.
+  if (showTitleScreen(program.console) == kEscapeKey) return endProgram(program);
 
-  // 1. Graphics mode and the title screen.
-  screen.setDisplayMode(DisplayMode::graphics);
-  const KeyCode titleKey = showTitleScreen(console);
+  prepareForPlay(program);
+  setUpTables(program);
+  buildMainScreen(program);
 
-  // 2. Esc on the title goes straight to the closing screen.
-  if (titleKey != kEscapeKey) {
-    // 3.
-    screen.surface.clearViewport();
-    // 4.
-    takeKeyboardLocks(state, console.keyboard);
+  // Failures are trapped from the saved game's opening to the end of the
+  // run, and no longer: the console outlives the run.
+  const ScopedErrorTrap trap = errorTrap(program);
+  loadSavedGame(program);
+  if (!program.state.resumed) startOnFirstSquare(program);
 
-    // 5.
-    screen.surface.resetViewport();
-    screen.clearScreen();
-
-    // 6. The tables, empty, then filled.
-    program.letterGlyphs = {};
-    state.cellEntries = {};
-    program.clueBook = {};
-    fillClueBook(program.clueBook);
-    fillLetterGlyphs(program.letterGlyphs);
-
-    // 7.
-    buildMainScreen(program);
-
-    // 8. From here on the error trap is in force.
-    loadSavedGame(program);
-
-    // 9. A fresh game starts on square 1 with its clues.
-    if (!state.resumed) {
-      state.cursorCell = 1;
-      state.cluesFollowCursor = 1;
-      placeCursor(state, program.clueBook, screen);
-      drawCursorMark(state, screen.surface);
-    }
-
-    // 10.
-    runKeyLoop(program);
-
-    // 11.
-    offerSave(program);
-  }
-
-  // 12.
-  showClosingScreen(program);
-  return 0;
+  runKeyLoop(program);
+  offerSave(program);
+  return endProgram(program);
 }
 
 void buildMainScreen(Program& program) {
@@ -78,9 +88,10 @@ void buildMainScreen(Program& program) {
   drawSideLettering(screen.surface);
   drawSidePanel(screen);
 
-  state.cursorX = 69;
-  state.cursorY = 35;
+  // The cursor starts on square 1, at its anchor; its mark comes later.
   state.cursorCell = 1;
+  state.cursorX = static_cast<std::int16_t>(anchorX(state.cursorCell));
+  state.cursorY = static_cast<std::int16_t>(anchorY(state.cursorCell));
 
   drawPanels(screen.text);
 

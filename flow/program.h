@@ -20,7 +20,8 @@ struct Program {
 };
 
 // Runs the whole program and returns its exit code. A host may end it early
-// by throwing RunStopped from its key source or timer.
+// by throwing RunStopped from its key source or timer. Either way the error
+// trap is gone when it returns: the console may outlive the program.
 int runProgram(Program& program);
 
 // Composes the whole play screen and sets the initial cursor fields.

@@ -32,7 +32,7 @@ std::string formatSaveFile(const GameState& state) {
   bytes.reserve(134);
   for (int cell = 1; cell <= kWhiteSquares; ++cell) {
     const CellEntry& entry = state.cellEntries[cell];
-    bytes += entry.empty() ? kEmptySquareByte : entry.front();
+    bytes += entry.empty() ? kEmptySquareByte : entry.letter();
   }
   bytes += "\r\n ";
   bytes += std::to_string(state.cursorCell);

@@ -1,12 +1,14 @@
 #include "flow/saved_game.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "art/side_panel.h"
 #include "flow/key_loop.h"
 #include "flow/save_file.h"
+#include "platform/palette.h"
 #include "puzzle/navigator.h"
 
 namespace vanto {
@@ -14,7 +16,7 @@ namespace {
 
 struct Piece {
   std::string_view text;
-  int colour;  // -1: printed in whatever colour is current
+  std::optional<Colour> colour;  // none: printed in whatever colour is current
 };
 struct PromptRow {
   int row;
@@ -22,38 +24,42 @@ struct PromptRow {
 };
 
 constexpr int kPromptColumn = 54;
-constexpr int kAsIs = -1;
+constexpr std::nullopt_t kAsIs = std::nullopt;
+constexpr Colour kWords = Colour::yellow;
+constexpr Colour kKeys = Colour::red;  // the letters that answer
 
+// clang-format off
 constexpr std::array<PromptRow, 6> kSavePrompt = {{
     {11, {{{"         ", kAsIs}}}},
-    {12, {{{" Want To ", 14}}}},
-    {13, {{{"  Save?  ", 14}}}},
-    {14, {{{"         ", 14}}}},
-    {15, {{{"   Y/N   ", 14}}}},
-    {16, {{{"         ", 14}}}},
+    {12, {{{" Want To ", kWords}}}},
+    {13, {{{"  Save?  ", kWords}}}},
+    {14, {{{"         ", kWords}}}},
+    {15, {{{"   Y/N   ", kWords}}}},
+    {16, {{{"         ", kWords}}}},
 }};
 
 constexpr std::array<PromptRow, 8> kContinuePrompt = {{
     {11, {{{"           ", kAsIs}}}},
-    {12, {{{"  Want To  ", 14}}}},
-    {13, {{{"  C", 4}, {"ontinue ", 14}}}},
-    {14, {{{"     OR    ", 14}}}},
-    {15, {{{"    R", 4}, {"enew  ", 14}}}},
-    {16, {{{"           ", 14}}}},
-    {17, {{{"    C", 4}, {"/", 14}, {"R    ", 4}}}},
-    {18, {{{"           ", 14}}}},
+    {12, {{{"  Want To  ", kWords}}}},
+    {13, {{{"  C",         kKeys},  {"ontinue ", kWords}}}},
+    {14, {{{"     OR    ", kWords}}}},
+    {15, {{{"    R",       kKeys},  {"enew  ",   kWords}}}},
+    {16, {{{"           ", kWords}}}},
+    {17, {{{"    C",       kKeys},  {"/",        kWords}, {"R    ", kKeys}}}},
+    {18, {{{"           ", kWords}}}},
 }};
 
 // Told when a save fails, in the save prompt's place and manner.
 constexpr int kFailureColumn = 52;
 constexpr std::array<PromptRow, 6> kSaveFailedNotice = {{
-    {11, {{{"             ", 14}}}},
-    {12, {{{"  Could Not  ", 14}}}},
-    {13, {{{"  Save Game! ", 14}}}},
-    {14, {{{"             ", 14}}}},
-    {15, {{{"Press Any Key", 4}}}},
-    {16, {{{"             ", 14}}}},
+    {11, {{{"             ", kWords}}}},
+    {12, {{{"  Could Not  ", kWords}}}},
+    {13, {{{"  Save Game! ", kWords}}}},
+    {14, {{{"             ", kWords}}}},
+    {15, {{{"Press Any Key", kKeys}}}},
+    {16, {{{"             ", kWords}}}},
 }};
+// clang-format on
 
 template <std::size_t N>
 void printPrompt(TextLayer& text, const std::array<PromptRow, N>& rows, int column) {
@@ -62,7 +68,7 @@ void printPrompt(TextLayer& text, const std::array<PromptRow, N>& rows, int colu
     std::size_t count = 0;
     while (count < row.pieces.size() && !row.pieces[count].text.empty()) ++count;
     for (std::size_t i = 0; i < count; ++i) {
-      if (row.pieces[i].colour != kAsIs) text.setTextColour(row.pieces[i].colour);
+      if (row.pieces[i].colour) text.setTextColour(number(*row.pieces[i].colour));
       if (i + 1 == count) {
         text.printLine(row.pieces[i].text);
       } else {
@@ -72,11 +78,17 @@ void printPrompt(TextLayer& text, const std::array<PromptRow, N>& rows, int colu
   }
 }
 
-// Waits for one of two letters, either case; every other key is ignored.
-char waitForChoice(Keyboard& keyboard, char first, char second) {
+// The answers to the prompts, as capitals: either case is taken.
+constexpr KeyCode kYesKey = KeyCode::character('Y');
+constexpr KeyCode kNoKey = KeyCode::character('N');
+constexpr KeyCode kContinueKey = KeyCode::character('C');
+constexpr KeyCode kRenewKey = KeyCode::character('R');
+
+// Waits for one of two answers; every other key is ignored.
+KeyCode waitForChoice(Keyboard& keyboard, KeyCode first, KeyCode second) {
   for (;;) {
-    const KeyCode key = upperCase(keyboard.waitKey());
-    if (key.size() == 1 && (key[0] == first || key[0] == second)) return key[0];
+    const KeyCode key = keyboard.waitKey().upperCased();
+    if (key == first || key == second) return key;
   }
 }
 
@@ -89,15 +101,14 @@ CellEntry entryFromByte(const SaveFileContents& contents, int cell, int& hasProg
   if (byte == kEmptySquareByte) return {};
   hasProgress = 1;
   // Anything but a capital letter cannot be a square's letter: the square stays empty.
-  if (byte < 'A' || byte > 'Z') return {};
-  return CellEntry(1, byte);
+  return CellEntry::of(byte);
 }
 
 }  // namespace
 
-void errorTrap(Program& program) {
+ScopedErrorTrap errorTrap(Program& program) {
   GameState& state = program.state;
-  program.console.errors.install([&state](int number) { state.lastError = number; });
+  return {program.console.errors, [&state](int number) { state.lastError = number; }};
 }
 
 namespace {
@@ -118,7 +129,6 @@ IoResult writeToStore(Program& program, std::string_view bytes) {
 void loadSavedGame(Program& program) {
   GameState& state = program.state;
   Screen& screen = program.console.screen;
-  errorTrap(program);
 
   std::string bytes;
   const IoResult opened = loadFromStore(program, bytes);
@@ -160,7 +170,7 @@ void offerContinueOrRenew(Program& program) {
   drawPanelArea(screen.surface);
   printPrompt(screen.text, kContinuePrompt, kPromptColumn);
 
-  if (waitForChoice(program.console.keyboard, 'C', 'R') == 'R') {
+  if (waitForChoice(program.console.keyboard, kContinueKey, kRenewKey) == kRenewKey) {
     state.cluesFollowCursor = 0;
     for (int cell = 1; cell <= kWhiteSquares; ++cell) {
       state.cellEntries[cell].clear();
@@ -186,7 +196,7 @@ void offerSave(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printPrompt(screen.text, kSavePrompt, kPromptColumn);
-  if (waitForChoice(program.console.keyboard, 'Y', 'N') == 'Y') writeSavedGame(program);
+  if (waitForChoice(program.console.keyboard, kYesKey, kNoKey) == kYesKey) writeSavedGame(program);
 }
 
 bool writeSavedGame(Program& program) {

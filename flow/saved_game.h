@@ -1,15 +1,19 @@
-// The saved game at both ends of play: the error trap installed before the
+// The saved game at both ends of play: the error trap in force from before the
 // file is opened, loading with the Continue/Renew prompt, and the save prompt
 // with the writing of the file.
 #pragma once
 
 #include "flow/program.h"
+#include "platform/errors.h"
 
 namespace vanto {
 
-// From here to the end of the run a failed operation records its number in
-// lastError and the run goes on with the next step.
-void errorTrap(Program& program);
+// While the returned guard lives, a failed operation records its number in
+// lastError and the run goes on with the next step. The run holds it from just
+// before the saved game is opened to its end.
+[[nodiscard]] ScopedErrorTrap errorTrap(Program& program);
+// Call with the error trap in force: a missing or unreadable file is raised
+// as its error number, which the trap records in lastError.
 void loadSavedGame(Program& program);
 void offerContinueOrRenew(Program& program);
 void offerSave(Program& program);

@@ -10,6 +10,7 @@
 
 #include "platform/drawstring_reader.h"
 #include "platform/errors.h"
+#include "platform/letter_case.h"
 
 namespace vanto {
 
@@ -26,13 +27,6 @@ constexpr float kRadiansPerDegree = 0.017453292f;
 // A fault the surface has raised itself (a fill out of queue): the string stops
 // but the number is not raised a second time.
 constexpr int kFaultAlreadyRaised = -1;
-
-std::string upperCased(std::string_view name) {
-  std::string key(name);
-  for (char& c : key)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return key;
-}
 
 std::int64_t floorDivide(std::int64_t value, std::int64_t divisor) {
   std::int64_t quotient = value / divisor;
@@ -260,10 +254,12 @@ void Interpreter::setAngle(int degrees) {
 
 }  // namespace
 
-void DrawVariables::set(std::string_view name, Value value) { values_[upperCased(name)] = std::move(value); }
+void DrawVariables::set(std::string_view name, Value value) {
+  values_[upperCase(std::string(name))] = std::move(value);
+}
 
 const DrawVariables::Value* DrawVariables::find(std::string_view name) const {
-  const auto found = values_.find(upperCased(name));
+  const auto found = values_.find(upperCase(std::string(name)));
   return found == values_.end() ? nullptr : &found->second;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/errors.h"
+#include "platform/letter_case.h"
 
 namespace vanto {
 
@@ -16,7 +17,6 @@ constexpr int kMaxDigits = 4;
 // angle comes anywhere near it.
 constexpr double kLargestReferencedValue = 9007199254740992.0;  // 2^53
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return c >= 'A' && c <= 'Z'; }
 bool isNameCharacter(char c) { return isLetter(c) || isDigit(c) || c == '_'; }
@@ -32,7 +32,7 @@ bool DrawStringReader::atEnd() {
   return position_ >= text_.size();
 }
 
-char DrawStringReader::peek() { return atEnd() ? '\0' : upper(text_[position_]); }
+char DrawStringReader::peek() { return atEnd() ? '\0' : upperCase(text_[position_]); }
 
 char DrawStringReader::take() {
   const char c = peek();

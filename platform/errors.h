@@ -78,4 +78,20 @@ class ErrorChannel {
   int count_ = 0;
 };
 
+// Keeps a handler installed for as long as it lives and removes it at the end,
+// so that a handler referring to a run's state never outlives the run (a host
+// may keep the channel, and raise on it, after the run is gone).
+class ScopedErrorTrap {
+ public:
+  ScopedErrorTrap(ErrorChannel& channel, ErrorChannel::Handler handler) : channel_(channel) {
+    channel_.install(std::move(handler));
+  }
+  ~ScopedErrorTrap() { channel_.install({}); }
+  ScopedErrorTrap(const ScopedErrorTrap&) = delete;
+  ScopedErrorTrap& operator=(const ScopedErrorTrap&) = delete;
+
+ private:
+  ErrorChannel& channel_;
+};
+
 }  // namespace vanto

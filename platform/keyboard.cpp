@@ -6,15 +6,15 @@
 namespace vanto {
 
 void Keyboard::press(const KeyPress& press) {
-  KeyCode code = translateKey(press, flags_);
+  const KeyCode code = translateKey(press, flags_);
   if (code.empty() || queue_.size() >= kQueueCapacity) return;  // a full queue loses the press
-  queue_.push_back(std::move(code));
+  queue_.push_back(code);
 }
 
 KeyCode Keyboard::pollKey() {
   if (queue_.empty() && source_) source_->deliverPending(*this);
   if (queue_.empty()) return {};
-  KeyCode code = std::move(queue_.front());
+  const KeyCode code = queue_.front();
   queue_.pop_front();
   return code;
 }
@@ -25,24 +25,16 @@ KeyCode Keyboard::waitAnyKey() {
     if (!source_) return {};
     source_->deliverAtLeastOne(*this);
   }
-  KeyCode code = std::move(queue_.front());
+  const KeyCode code = queue_.front();
   queue_.pop_front();
   return code;
 }
 
 KeyCode Keyboard::waitKey() {
   for (;;) {
-    KeyCode code = waitAnyKey();
-    if (code.size() != 2) return code;  // one byte, or "" with no source
+    const KeyCode code = waitAnyKey();
+    if (!code.isScanCode()) return code;  // a character, or no key with no source
   }
-}
-
-KeyCode upperCase(std::string_view text) {
-  KeyCode upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
 }
 
 }  // namespace vanto

@@ -1,18 +1,15 @@
 // Keyboard services: the one translator from a physical key press to the
 // KeyCode the program reads, the queue of pending keys, polling and waiting,
-// upper-casing, and the keyboard-flags byte. The flags byte here is a private
+// and the keyboard-flags byte. The flags byte here is a private
 // copy: its Num Lock and Caps Lock bits govern the translation.
 #pragma once
 
 #include <cstdint>
 #include <deque>
-#include <string>
-#include <string_view>
+
+#include "platform/key_code.h"
 
 namespace vanto {
-
-// A key press: empty (none waiting), one character byte, or 0 and a scan code.
-using KeyCode = std::string;
 
 inline constexpr std::uint8_t kShiftRightFlag = 0x01;
 inline constexpr std::uint8_t kShiftLeftFlag = 0x02;
@@ -79,8 +76,8 @@ struct KeyPress {
   bool alt = false;
 };
 
-// Turns a press into its KeyCode under the given flags byte; lock keys give ""
-// and toggle their bit in flags. Keys that yield nothing give "".
+// Turns a press into its KeyCode under the given flags byte. Lock keys toggle
+// their bit in flags and, like keys that yield nothing, give no key.
 KeyCode translateKey(const KeyPress& press, std::uint8_t& flags);
 
 // Supplies key presses when the program asks for keys and has none pending.
@@ -103,9 +100,9 @@ class Keyboard {
   void press(const KeyPress& press);
   // Program side.
   KeyCode pollKey();
-  KeyCode waitKey();  // the next one-byte key; two-byte keys are discarded
-  // Takes the next key whole, waiting as needed (one- or two-byte). Both
-  // waits give "" at once when no source is connected.
+  KeyCode waitKey();  // the next character key; scan-code keys are discarded
+  // Takes the next key whole, waiting as needed (character or scan code).
+  // Both waits give no key at once when no source is connected.
   KeyCode waitAnyKey();
 
   std::uint8_t readKeyboardFlags() const { return flags_; }
@@ -118,7 +115,5 @@ class Keyboard {
   std::deque<KeyCode> queue_;
   std::uint8_t flags_ = 0;
 };
-
-KeyCode upperCase(std::string_view text);
 
 }  // namespace vanto

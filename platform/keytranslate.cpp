@@ -2,7 +2,7 @@
 // keyboard and its BIOS produce them: characters as single bytes, keys without
 // a character as 0 and the key's scan code. The separate cursor block gives
 // the same codes as the keypad with Num Lock off. Combinations the PC has no
-// code for are dropped (an empty KeyCode).
+// code for are dropped (no key).
 #include <array>
 #include <cctype>
 #include <optional>
@@ -74,15 +74,15 @@ constexpr std::array<std::optional<Key>, 11> kKeypadAsCursor = {
 // clang-format on
 static_assert(static_cast<int>(Key::keypadPeriod) - static_cast<int>(Key::keypad0) + 1 == kKeypadAsCursor.size());
 
-KeyCode character(int byte) { return byte >= 1 && byte <= 255 ? KeyCode(1, static_cast<char>(byte)) : KeyCode{}; }
-
-KeyCode scanCode(int code) { return code ? KeyCode{'\0', static_cast<char>(code)} : KeyCode{}; }
+KeyCode character(int byte) {
+  return byte >= 1 && byte <= 255 ? KeyCode::character(static_cast<std::uint8_t>(byte)) : KeyCode{};
+}
 
 KeyCode withModifiers(const ScanCodes& codes, const KeyPress& press) {
-  if (press.alt) return scanCode(codes.alt);
-  if (press.ctrl) return scanCode(codes.ctrl);
-  if (press.shift) return scanCode(codes.shift);
-  return scanCode(codes.plain);
+  if (press.alt) return KeyCode::scanCode(codes.alt);
+  if (press.ctrl) return KeyCode::scanCode(codes.ctrl);
+  if (press.shift) return KeyCode::scanCode(codes.shift);
+  return KeyCode::scanCode(codes.plain);
 }
 
 int keyOffset(Key key, Key first) { return static_cast<int>(key) - static_cast<int>(first); }
@@ -91,7 +91,7 @@ KeyCode letter(const KeyPress& press, std::uint8_t flags) {
   const int lower = std::tolower(static_cast<unsigned char>(press.character));
   if (lower < 'a' || lower > 'z') return {};
   const int index = lower - 'a';
-  if (press.alt) return scanCode(kLetterScanCodes[index]);
+  if (press.alt) return KeyCode::scanCode(kLetterScanCodes[index]);
   if (press.ctrl) return character(index + 1);
   const bool capital = press.shift != ((flags & kCapsLockFlag) != 0);
   return character(capital ? 'A' + index : lower);
@@ -107,7 +107,7 @@ KeyCode ctrlCharacter(char typed) {
     case ']': case '}': return character(29);
     case '6': case '^': return character(30);
     case '-': case '_': return character(31);
-    case '2': case '@': return scanCode(3);
+    case '2': case '@': return KeyCode::scanCode(3);
     default: return {};
   }
   // clang-format on
@@ -123,13 +123,13 @@ KeyCode translateKey(const KeyPress& press, std::uint8_t& flags) {
       if (press.ctrl) return ctrlCharacter(press.character);
       return character(static_cast<unsigned char>(press.character));
     case Key::space: return character(32);
-    case Key::escape: return press.alt ? scanCode(1) : character(27);
-    case Key::enter: return press.alt ? scanCode(28) : character(press.ctrl ? 10 : 13);
-    case Key::backspace: return press.alt ? scanCode(14) : character(press.ctrl ? 127 : 8);
+    case Key::escape: return press.alt ? KeyCode::scanCode(1) : character(27);
+    case Key::enter: return press.alt ? KeyCode::scanCode(28) : character(press.ctrl ? 10 : 13);
+    case Key::backspace: return press.alt ? KeyCode::scanCode(14) : character(press.ctrl ? 127 : 8);
     case Key::tab:
-      if (press.alt) return scanCode(165);
-      if (press.ctrl) return scanCode(148);
-      return press.shift ? scanCode(15) : character(9);
+      if (press.alt) return KeyCode::scanCode(165);
+      if (press.ctrl) return KeyCode::scanCode(148);
+      return press.shift ? KeyCode::scanCode(15) : character(9);
     case Key::numLock: flags ^= kNumLockFlag; return {};
     case Key::capsLock: flags ^= kCapsLockFlag; return {};
     case Key::altCode: return character(press.code);

@@ -3,6 +3,7 @@
 // the tail of a longer one.
 #include <string>
 
+#include "platform/palette.h"
 #include "puzzle/clue_book.h"
 
 namespace vanto {
@@ -12,16 +13,16 @@ constexpr bool showable(ClueIndex index) { return index >= 1 && index <= kCluesP
 
 struct ClueLine {
   int row;
-  int colour;
+  Colour colour;
 };
-constexpr ClueLine kAcrossLine = {24, 14};  // yellow
-constexpr ClueLine kDownLine = {28, 15};    // bright white
+constexpr ClueLine kAcrossLine = {24, Colour::yellow};
+constexpr ClueLine kDownLine = {28, Colour::white};
 constexpr int kNumberColumn = 4;
 constexpr int kTextColumn = 8;
 constexpr int kTextPlaces = 32;
 
 void showClueLine(const ClueLine& line, ClueIndex index, int number, const std::string& clue, TextLayer& text) {
-  text.setTextColour(line.colour);
+  text.setTextColour(vanto::number(line.colour));
   text.locate(line.row, kNumberColumn);
   text.printText("  ");
   text.locate(line.row, kTextColumn);

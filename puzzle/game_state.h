@@ -4,13 +4,13 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+
+#include "puzzle/cell_entry.h"
 
 namespace vanto {
 
-using CellIndex = int;          // 1..125, white squares in reading order
-using ClueIndex = int;          // 0..29, 0: no clue in that direction
-using CellEntry = std::string;  // "" or one of "A".."Z"
+using CellIndex = int;  // 1..125, white squares in reading order
+using ClueIndex = int;  // 0..29, 0: no clue in that direction
 
 inline constexpr int kWhiteSquares = 125;
 inline constexpr int kCluesPerDirection = 29;
@@ -18,7 +18,7 @@ inline constexpr int kCluesPerDirection = 29;
 struct GameState {
   std::array<CellEntry, kWhiteSquares + 1> cellEntries{};  // slot 0 unused
   CellIndex cursorCell = 1;
-  std::int16_t cursorX = 69;
+  std::int16_t cursorX = 69;  // the anchor of square 1
   std::int16_t cursorY = 35;
   ClueIndex acrossIndex = 1;
   ClueIndex downIndex = 1;

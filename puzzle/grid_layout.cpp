@@ -1,6 +1,7 @@
 // The grid's lookups are tables worked out at compile time from the pattern,
 // so every other part can name a square by its CellIndex alone.
 #include "puzzle/grid_layout.h"
+#include "platform/palette.h"
 
 namespace vanto {
 namespace {
@@ -56,26 +57,26 @@ int anchorX(CellIndex cell) { return validCell(cell) ? 21 + 24 * kPlaces.column[
 int anchorY(CellIndex cell) { return validCell(cell) ? kAnchorYByRow[kPlaces.row[cell]] : 0; }
 
 void drawGrid(Surface& surface) {
-  surface.setViewport(0, 59, 639, 479, 7);
+  surface.setViewport(0, 59, 639, 479, Colour::lightGrey);
   surface.setWindow(0, 0, 639, 479);
 
-  surface.drawBox(PointSpec::at(11, 15), PointSpec::at(324, 328), 0);
-  surface.drawBox(PointSpec::at(12, 16), PointSpec::at(323, 327), 0);
+  surface.drawBox(PointSpec::at(11, 15), PointSpec::at(324, 328), Colour::black);
+  surface.drawBox(PointSpec::at(12, 16), PointSpec::at(323, 327), Colour::black);
   for (int k = 0; k < 12; ++k) {
     const int x = 35 + 24 * k;
-    surface.drawLine(PointSpec::at(x, 16), PointSpec::at(x, 327), 0);
+    surface.drawLine(PointSpec::at(x, 16), PointSpec::at(x, 327), Colour::black);
   }
   // The last of these lies on the frame's inner bottom edge.
   for (int k = 0; k < 13; ++k) {
     const int y = 39 + 24 * k;
-    surface.drawLine(PointSpec::at(12, y), PointSpec::at(323, y), 0);
+    surface.drawLine(PointSpec::at(12, y), PointSpec::at(323, y), Colour::black);
   }
 
   // Each seed lies just inside the square's top-left corner, so a fill
   // bounded by black covers that square's interior and nothing more.
   for (int r = 0; r < kGridSize; ++r) {
     for (int c = 0; c < kGridSize; ++c) {
-      if (isBlack(r, c)) surface.floodFill(PointSpec::at(14 + 24 * c, 18 + 24 * r), 0, 0);
+      if (isBlack(r, c)) surface.floodFill(PointSpec::at(14 + 24 * c, 18 + 24 * r), Colour::black, Colour::black);
     }
   }
 }

@@ -1,6 +1,7 @@
 // Arrow-key moves over the white squares, placing the cursor, and its mark.
 #include "puzzle/navigator.h"
 
+#include "platform/palette.h"
 #include "puzzle/grid_layout.h"
 
 namespace vanto {
@@ -23,11 +24,11 @@ CellIndex nextWhite(CellIndex cell, int dRow, int dColumn) {
   return cellAt(row, column);
 }
 
-constexpr int kMarkColour = 4;    // red
-constexpr int kSquareColour = 7;  // the grey of an empty square
+constexpr Colour kMarkColour = Colour::red;
+constexpr Colour kSquareColour = Colour::lightGrey;  // an empty square
 constexpr int kMarkLength = 12;
 
-void drawMark(const GameState& state, Surface& surface, int colour) {
+void drawMark(const GameState& state, Surface& surface, Colour colour) {
   // The left end is plotted in grey first only to place the pen; the line
   // covers it.
   for (const int y : {int{state.cursorY}, state.cursorY + 1}) {

@@ -254,7 +254,7 @@ TEST_F(ClueLabelsTest, OnlyAGInSevenSquaresDrawsOverItsLabel) {
     surface().fillBox(PointSpec::at(0, 0), PointSpec::at(639, 479), 7);
     surface().plot(PointSpec::at(450, 400), 7);
     const Pixel origin = surface().lastPoint();
-    drawLetterGlyph(surface(), glyphs, CellEntry(1, letter), 1);
+    drawLetterGlyph(surface(), glyphs, CellEntry::of(letter), Colour::blue);
     Points offsets;
     for (const auto& [x, y] : pixelsOf(1)) offsets.insert({x - origin.x, y - origin.y});
 
@@ -289,7 +289,7 @@ TEST_F(ClueLabelsTest, ErasingALetterKeepsTheLabelExceptWhereAGCoveredIt) {
     SCOPED_TRACE(std::string("letter ") + c.letter + " in cell " + std::to_string(c.cell));
     const PointSpec origin = PointSpec::at(anchorX(c.cell) + 1, anchorY(c.cell) - 2);
     surface().plot(origin, 7);
-    drawLetterGlyph(surface(), glyphs, CellEntry(1, c.letter), 1);
+    drawLetterGlyph(surface(), glyphs, CellEntry::of(c.letter), Colour::blue);
     surface().plot(origin, 7);
     surface().floodFill(origin, 7, 0);
     EXPECT_TRUE(pixelsOf(1).empty());

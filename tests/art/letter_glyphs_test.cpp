@@ -49,11 +49,11 @@ class LetterGlyphsTest : public ::testing::Test {
   void paintGrey() { surface().fillBox(PointSpec::at(0, 0), PointSpec::at(639, 479), 7); }
 
   // The glyph alone on an all-grey viewport, which is left all grey again.
-  Offsets drawn(char letter, int colour = 1) {
+  Offsets drawn(char letter, Colour colour = Colour::blue) {
     paintGrey();
     const Pixel origin = placePen();
-    drawLetterGlyph(surface(), glyphs, CellEntry(1, letter), colour);
-    Offsets offsets = marksAround(origin, colour);
+    drawLetterGlyph(surface(), glyphs, CellEntry::of(letter), colour);
+    Offsets offsets = marksAround(origin, number(colour));
     paintGrey();
     return offsets;
   }
@@ -108,21 +108,22 @@ TEST_F(LetterGlyphsTest, RIsTheStrokesOfPAndADiagonalLegToTheBaseline) {
 }
 
 TEST_F(LetterGlyphsTest, TheGlyphComesOutInTheColourPassed) {
-  for (int colour : {1, 4, 15}) {
-    SCOPED_TRACE("colour " + std::to_string(colour));
-    EXPECT_EQ(drawn('K', colour), drawn('K', 1));
+  for (Colour colour : {Colour::blue, Colour::red, Colour::white}) {
+    SCOPED_TRACE("colour " + std::to_string(number(colour)));
+    EXPECT_EQ(drawn('K', colour), drawn('K', Colour::blue));
   }
   EXPECT_EQ(console.errors.raisedCount(), 0);
 }
 
-TEST_F(LetterGlyphsTest, AnEntryThatIsNotOneCapitalLetterDrawsNothingAndLeavesThePen) {
-  for (const CellEntry& entry : {CellEntry(), CellEntry("a"), CellEntry("@"), CellEntry("["), CellEntry("1"),
-                                 CellEntry("AB"), CellEntry("\xff"), CellEntry(1, '\0')}) {
-    SCOPED_TRACE("entry of " + std::to_string(entry.size()) + " bytes, first " +
-                 std::to_string(entry.empty() ? -1 : static_cast<unsigned char>(entry[0])));
+TEST_F(LetterGlyphsTest, AnythingButACapitalLetterIsAnEmptyEntryThatDrawsNothingAndLeavesThePen) {
+  for (const char byte : {'a', 'z', '@', '[', '1', '\xff', '\0'}) {
+    SCOPED_TRACE("byte " + std::to_string(static_cast<unsigned char>(byte)));
+    const CellEntry entry = CellEntry::of(byte);
+    EXPECT_TRUE(entry.empty());
+    EXPECT_EQ(entry, CellEntry());
     const Pixel origin = placePen();
     const std::uint64_t version = surface().version();
-    drawLetterGlyph(surface(), glyphs, entry, 1);
+    drawLetterGlyph(surface(), glyphs, entry, Colour::blue);
     EXPECT_EQ(surface().version(), version);
     EXPECT_EQ(surface().lastPoint(), origin);
   }
@@ -139,7 +140,7 @@ class SquareTest : public LetterGlyphsTest {
   }
   void type(char letter) {
     surface().plot(kOrigin, 7);
-    drawLetterGlyph(surface(), glyphs, CellEntry(1, letter), 1);
+    drawLetterGlyph(surface(), glyphs, CellEntry::of(letter), Colour::blue);
   }
   void erase() {
     surface().plot(kOrigin, 7);

@@ -206,7 +206,7 @@ TEST_F(SolutionViewTest, AnArrowEndsTheViewAndTheNextViewWaitsForItsOwnKey) {
   open({Key::up});
   EXPECT_EQ(keys.seen.size(), 1u);
   EXPECT_EQ(console.keyboard.pending(), 0u);
-  EXPECT_EQ(console.keyboard.pollKey(), "") << "a stray byte of the arrow";
+  EXPECT_TRUE(console.keyboard.pollKey().empty()) << "a stray byte of the arrow";
 
   const Pixels& second = open({Key::f1});
   EXPECT_EQ(keys.seen.size(), 2u) << "the second view did not wait";
@@ -222,7 +222,7 @@ TEST_F(SolutionViewTest, OneViewTakesOneKeyAndLeavesTheNextForPlay) {
   showSolution(console);
   EXPECT_TRUE(keys.seen.empty()) << "waited although a key was pending";
   ASSERT_EQ(console.keyboard.pending(), 1u);
-  EXPECT_EQ(console.keyboard.pollKey(), "k");
+  EXPECT_EQ(console.keyboard.pollKey(), KeyCode::character('k'));
 }
 
 }  // namespace

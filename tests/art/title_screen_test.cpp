@@ -171,7 +171,7 @@ TEST_F(TitleScreenTest, AKeyAlreadyWaitingEndsTheTitleAfterOneCycle) {
     promptDuringPauses.push_back(std::to_string(shownColour(console.screen.surface, 30, 50, 16)));
   };
   const KeyCode key = runWithKeyWaiting(Key::space);
-  EXPECT_EQ(key, " ");
+  EXPECT_EQ(key, kSpaceKey);
   EXPECT_EQ(timer.counts(), (std::vector<int>{1600, 6000}));
   // Shown in yellow during the first pause, hidden during the second and after.
   EXPECT_EQ(promptDuringPauses, (std::vector<std::string>{"14", "0"}));
@@ -185,16 +185,16 @@ TEST_F(TitleScreenTest, AKeyPressedDuringACycleIsReadAtTheNextOne) {
     if (pauseNumber == 5) console.keyboard.press(pressOf(Key::enter));  // in the third cycle
   };
   const KeyCode key = showTitleScreen(console);
-  EXPECT_EQ(key, "\r");
+  EXPECT_EQ(key, KeyCode::character('\r'));
   EXPECT_EQ(timer.counts(), (std::vector<int>{1600, 6000, 1600, 6000, 1600, 6000, 1600, 6000}));
 }
 
 TEST_F(TitleScreenTest, EscapeAndTwoByteKeysAreReturnedWhole) {
-  EXPECT_EQ(runWithKeyWaiting(Key::escape), "\x1b");
+  EXPECT_EQ(runWithKeyWaiting(Key::escape), kEscapeKey);
   console.screen.setDisplayMode(DisplayMode::graphics);
-  EXPECT_EQ(runWithKeyWaiting(Key::up), std::string("\0H", 2));
+  EXPECT_EQ(runWithKeyWaiting(Key::up), kUpArrowKey);
   console.screen.setDisplayMode(DisplayMode::graphics);
-  EXPECT_EQ(runWithKeyWaiting(Key::f1), std::string("\0;", 2));
+  EXPECT_EQ(runWithKeyWaiting(Key::f1), KeyCode::scanCode(59));
 }
 
 TEST_F(TitleScreenTest, LeavesTheWholeScreenViewportWithNoWindow) {

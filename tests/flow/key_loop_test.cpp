@@ -34,7 +34,7 @@ Offsets glyphOffsets(const LetterGlyphs& glyphs, char letter) {
   surface.setWindow(0, 0, 639, 479);
   surface.plot(PointSpec::at(450, 400), 7);
   const Pixel origin = surface.lastPoint();
-  drawLetterGlyph(surface, glyphs, CellEntry(1, letter), 1);
+  drawLetterGlyph(surface, glyphs, CellEntry::of(letter), Colour::blue);
   Offsets offsets;
   for (int y = 59; y < 480; ++y)
     for (int x = 0; x < 640; ++x)
@@ -81,10 +81,10 @@ class KeyLoop : public PlayScreen {
 
 TEST_F(KeyLoop, SmallAndCapitalLettersStoreTheCapital) {
   play({letterKey('a')});
-  EXPECT_EQ(state().cellEntries[1], "A");
+  EXPECT_EQ(state().cellEntries[1], CellEntry::of('A'));
   expectSquare(1, 'A', true);
   play({characterKey('A')});
-  EXPECT_EQ(state().cellEntries[1], "A");
+  EXPECT_EQ(state().cellEntries[1], CellEntry::of('A'));
   expectSquare(1, 'A', true);
   EXPECT_EQ(state().quitRequested, 1);
 }
@@ -94,8 +94,8 @@ TEST_F(KeyLoop, DrawsEveryLetterAlikeInEverySquare) {
     // Five or so squares per letter, so that every square gets some letter.
     for (CellIndex cell = 1 + (letter - 'A'); cell <= kWhiteSquares; cell += 26) {
       goTo(cell);
-      typeLetter(program, CellEntry(1, letter));
-      EXPECT_EQ(state().cellEntries[cell], CellEntry(1, letter));
+      typeLetter(program, CellEntry::of(letter));
+      EXPECT_EQ(state().cellEntries[cell], CellEntry::of(letter));
       expectSquare(cell, letter, true);
     }
   }
@@ -107,9 +107,9 @@ TEST_F(KeyLoop, DrawsAGOverTheLabelsThatReachItsColumn) {
   // The squares labelled 24, 28, 34, 35, 40, 43 and 44.
   for (CellIndex cell : {55, 68, 77, 78, 91, 96, 99}) {
     goTo(cell);
-    typeLetter(program, "G");
+    typeLetter(program, CellEntry::of('G'));
     expectSquare(cell, 'G', true);
-    typeLetter(program, "I");
+    typeLetter(program, CellEntry::of('I'));
     expectSquare(cell, 'I', true, 'G');  // the label keeps what the G did not cover
   }
 }
@@ -117,7 +117,7 @@ TEST_F(KeyLoop, DrawsAGOverTheLabelsThatReachItsColumn) {
 TEST_F(KeyLoop, TypingKeepsTheCursorAndTheLastLetterStays) {
   play({letterKey('w'), letterKey('m'), letterKey('q'), letterKey('e')});
   EXPECT_EQ(state().cursorCell, 1);
-  EXPECT_EQ(state().cellEntries[1], "E");
+  EXPECT_EQ(state().cellEntries[1], CellEntry::of('E'));
   expectSquare(1, 'E', true);
   EXPECT_EQ(bluePixels(), static_cast<int>(glyphOffsets(program.letterGlyphs, 'E').size()));
 }
@@ -128,7 +128,7 @@ TEST_F(KeyLoop, OvertypingAndTheSpacebarLeaveNoBlueBehind) {
     play({letterKey('w'), letterKey('w')});
     expectSquare(cell, 'W', true);
     play({letterKey('b'), namedKey(Key::space)});
-    EXPECT_EQ(state().cellEntries[cell], "");
+    EXPECT_EQ(state().cellEntries[cell], CellEntry());
     expectSquare(cell, 0, true);
     play({namedKey(Key::space)});  // on an empty square: repainted, still empty
     expectSquare(cell, 0, true);
@@ -167,7 +167,7 @@ TEST_F(KeyLoop, ACursorOutsideTheGridStoresNothingAndAMoveBringsItBack) {
   for (CellIndex bad : {0, 126, 32767}) {
     state().cursorCell = bad;
     play({letterKey('h'), namedKey(Key::space), letterKey('j')});
-    for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) ASSERT_EQ(state().cellEntries[cell], "") << cell;
+    for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) ASSERT_EQ(state().cellEntries[cell], CellEntry()) << cell;
     play({namedKey(Key::right)});
     EXPECT_EQ(state().cursorCell, 1);
   }
@@ -178,14 +178,14 @@ TEST_F(KeyLoop, EscLeavesAtOnce) {
   runKeyLoop(program);
   EXPECT_EQ(state().quitRequested, 1);
   EXPECT_EQ(keys.left(), 2u);
-  EXPECT_EQ(state().cellEntries[1], "");
+  EXPECT_EQ(state().cellEntries[1], CellEntry());
   EXPECT_EQ(state().cursorCell, 1);
 }
 
 TEST_F(KeyLoop, EndsWhenTheHostStopsTheRun) {
   keys.add(letterKey('r'));
   EXPECT_THROW(runKeyLoop(program), RunStopped);
-  EXPECT_EQ(state().cellEntries[1], "R");
+  EXPECT_EQ(state().cellEntries[1], CellEntry::of('R'));
   EXPECT_EQ(state().quitRequested, 0);
 }
 

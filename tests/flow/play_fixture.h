@@ -1,12 +1,14 @@
 // Driving play in tests: a key source that hands over a script one press at a
-// time and ends the run when it runs out, and a fixture holding a program on
-// the finished play screen, ready for the key loop.
+// time and ends the run when it runs out, a whole run over such a script, and
+// a fixture holding a program on the finished play screen, ready for the key
+// loop. The host tests use it too.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,9 +35,11 @@ class ScriptedKeys : public KeySource {
   void add(const KeyPress& press) { script_.push_back(press); }
   void add(std::initializer_list<KeyPress> presses) { script_.insert(script_.end(), presses); }
   std::size_t left() const { return script_.size(); }
+  std::function<void()> onRequest;  // called each time the program asks for a key
 
   void deliverPending(Keyboard& keyboard) override { deliverAtLeastOne(keyboard); }
   void deliverAtLeastOne(Keyboard& keyboard) override {
+    if (onRequest) onRequest();
     if (script_.empty()) throw RunStopped{};
     keyboard.press(script_.front());
     script_.pop_front();
@@ -43,6 +47,34 @@ class ScriptedKeys : public KeySource {
 
  private:
   std::deque<KeyPress> script_;
+};
+
+// Does what body does until a key source stops the run; true when one did.
+template <typename Body>
+bool stopsTheRun(Body&& body) {
+  try {
+    body();
+  } catch (const RunStopped&) {
+    return true;
+  }
+  return false;
+}
+
+// The whole program over a script of presses, from the title on. The run
+// stops where the script is used up, as a headless run does.
+struct ScriptedRun {
+  Console console;
+  ScriptedKeys keys;
+  Program program{console};
+  bool stopped = false;
+  int exitCode = -1;  // -1: stopped before the program ended
+
+  void run(const std::vector<KeyPress>& presses, std::uint8_t keyboardFlags = 0) {
+    for (const KeyPress& press : presses) keys.add(press);
+    console.keyboard.connect(&keys);
+    console.keyboard.writeKeyboardFlags(keyboardFlags);
+    stopped = stopsTheRun([this] { exitCode = runProgram(program); });
+  }
 };
 
 using Pixels = std::vector<std::uint8_t>;

@@ -18,7 +18,7 @@ using testing::letterKey;
 using testing::namedKey;
 using testing::Pixels;
 using testing::pixelsOf;
-using testing::ScriptedKeys;
+using testing::ScriptedRun;
 using testing::shownText;
 
 // Each run gets an empty working directory, so that no saved game is found
@@ -34,36 +34,49 @@ class Run : public ::testing::Test {
   };
   // Runs the program over the script; the run is stopped when the script ends.
   static Outcome runOver(std::initializer_list<KeyPress> script, std::uint8_t flags = 0) {
-    Console console;
-    ScriptedKeys keys;
-    keys.add(script);
-    console.keyboard.connect(&keys);
-    console.keyboard.writeKeyboardFlags(flags);
-    Program program(console);
-    Outcome outcome;
-    try {
-      runProgram(program);
-    } catch (const RunStopped&) {
-      outcome.stopped = true;
-    }
-    outcome.pixels = pixelsOf(console.surface());
-    outcome.state = program.state;
-    return outcome;
+    ScriptedRun run;
+    run.run(script, flags);
+    return {pixelsOf(run.console.surface()), run.program.state, run.stopped};
   }
 };
 
 TEST_F(Run, EscOnTheTitleSkipsEverythingButTheEnd) {
-  Console console;
-  ScriptedKeys keys;
-  keys.add(namedKey(Key::escape));
-  console.keyboard.connect(&keys);
-  console.keyboard.writeKeyboardFlags(kNumLockFlag);
-  Program program(console);
-  EXPECT_EQ(runProgram(program), 0);
-  EXPECT_TRUE(program.clueBook.acrossClues[1].empty());  // no set-up, no main screen
-  EXPECT_EQ(program.state.cluesFollowCursor, 0);
-  EXPECT_EQ(console.keyboard.readKeyboardFlags(), kNumLockFlag);
+  ScriptedRun run;
+  run.run({namedKey(Key::escape)}, kNumLockFlag);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.program.clueBook.acrossClues[1].empty());  // no set-up, no main screen
+  EXPECT_EQ(run.program.state.cluesFollowCursor, 0);
+  EXPECT_EQ(run.console.keyboard.readKeyboardFlags(), kNumLockFlag);
+  EXPECT_FALSE(run.console.errors.trapInstalled());
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+// The host keeps the console after the run, and may raise errors on it (a
+// screenshot that cannot be written): the trap must not reach the run's state
+// any more, whether the program ended or its keys ran out.
+TEST_F(Run, TheErrorTrapLastsFromTheSavedGameToTheEndOfTheRunAndNoLonger) {
+  struct Case {
+    const char* name;
+    std::vector<KeyPress> script;
+    bool stops;
+  };
+  for (const Case& c :
+       {Case{"ended", {characterKey(' '), letterKey('x'), namedKey(Key::escape), letterKey('n')}, false},
+        Case{"stopped in play", {characterKey(' '), letterKey('x')}, true}}) {
+    SCOPED_TRACE(c.name);
+    ScriptedRun run;
+    std::vector<bool> trapped;  // at each request for a key
+    run.keys.onRequest = [&run, &trapped] { trapped.push_back(run.console.errors.trapInstalled()); };
+    run.run(c.script);
+    EXPECT_EQ(run.stopped, c.stops);
+    ASSERT_GE(trapped.size(), 2u);
+    EXPECT_FALSE(trapped.front()) << "in force on the title";
+    for (std::size_t i = 1; i < trapped.size(); ++i) EXPECT_TRUE(trapped[i]) << "request " << i;
+    EXPECT_EQ(run.program.state.lastError, 53);  // no saved game
+    EXPECT_FALSE(run.console.errors.trapInstalled());
+    run.console.errors.raise(kIllegalFunctionCall);
+    EXPECT_EQ(run.program.state.lastError, 53);
+  }
 }
 
 TEST_F(Run, AFreshGameStartsOnSquareOneWithItsMarkAndClues) {
@@ -95,9 +108,9 @@ TEST_F(Run, TwoKeyOrdersReachingOneStateShowOneScreen) {
                                       namedKey(Key::down), characterKey('/'), namedKey(Key::right)});
   ASSERT_TRUE(direct.stopped);
   ASSERT_TRUE(roundabout.stopped);
-  EXPECT_EQ(direct.state.cellEntries[1], "C");
-  EXPECT_EQ(direct.state.cellEntries[2], "A");
-  EXPECT_EQ(direct.state.cellEntries[3], "T");
+  EXPECT_EQ(direct.state.cellEntries[1], CellEntry::of('C'));
+  EXPECT_EQ(direct.state.cellEntries[2], CellEntry::of('A'));
+  EXPECT_EQ(direct.state.cellEntries[3], CellEntry::of('T'));
   EXPECT_EQ(direct.state.cellEntries, roundabout.state.cellEntries);
   EXPECT_EQ(direct.state.cursorCell, 12);
   EXPECT_EQ(roundabout.state.cursorCell, 12);

@@ -9,8 +9,8 @@ namespace {
 
 TEST(SaveFileFormat, WritesLettersEmptySquaresAndTheCursorLine) {
   GameState state;
-  state.cellEntries[1] = "M";
-  state.cellEntries[125] = "S";
+  state.cellEntries[1] = CellEntry::of('M');
+  state.cellEntries[125] = CellEntry::of('S');
   struct Case {
     int cursor;
     std::string line2;
@@ -29,7 +29,7 @@ TEST(SaveFileFormat, WritesLettersEmptySquaresAndTheCursorLine) {
 
 TEST(SaveFileFormat, ReadsBackWhatItWrote) {
   GameState state;
-  for (int cell = 1; cell <= kWhiteSquares; cell += 3) state.cellEntries[cell] = CellEntry(1, char('A' + cell % 26));
+  for (int cell = 1; cell <= kWhiteSquares; cell += 3) state.cellEntries[cell] = CellEntry::of(char('A' + cell % 26));
   state.cursorCell = 88;
   const SaveFileContents contents = parseSaveFile(formatSaveFile(state));
   EXPECT_EQ(contents.cursorCell, 88);

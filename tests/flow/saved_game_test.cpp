@@ -22,7 +22,6 @@ using testing::characterKey;
 using testing::letterKey;
 using testing::namedKey;
 using testing::pixelsOf;
-using testing::ScriptedKeys;
 using testing::shownText;
 using testing::showsText;
 
@@ -32,25 +31,12 @@ class SavedGame : public ::testing::Test {
  protected:
   testing::ScratchFolder folder_{"vanto14-game"};
 
-  struct Run {
+  // A whole run that keeps its game in vanto14.sav in the current folder, as
+  // the hosts do.
+  struct Run : testing::ScriptedRun {
     FileSaveStore saves;
-    Console console;
     Run() { console.saves = &saves; }
-    Program program{console};
-    ScriptedKeys keys;
-    bool stopped = false;
-    int exitCode = -1;
   };
-  // Runs the whole program on the presses; a script used up stops it.
-  void run(Run& r, std::initializer_list<KeyPress> presses) {
-    r.console.keyboard.connect(&r.keys);
-    r.keys.add(presses);
-    try {
-      r.exitCode = runProgram(r.program);
-    } catch (const RunStopped&) {
-      r.stopped = true;
-    }
-  }
 
   static std::string fileBytes() {
     std::ifstream in(std::string(kSaveFileName), std::ios::binary);
@@ -72,7 +58,7 @@ const KeyPress kRight = namedKey(Key::right);
 
 TEST_F(SavedGame, NoFileMeansAFreshGameAndNIsNotWritten) {
   Run r;
-  run(r, {kSpace, kEsc, letterKey('n')});
+  r.run({kSpace, kEsc, letterKey('n')});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.program.state.resumed, 0);
   EXPECT_EQ(r.program.state.lastError, 53);
@@ -83,18 +69,18 @@ TEST_F(SavedGame, YWritesTheGameByteForByteAndTheNextRunContinuesIt) {
   {
     Run r;
     // M on square 1, A on square 2, then the cursor on square 3.
-    run(r, {kSpace, letterKey('m'), kRight, letterKey('a'), kRight, kEsc, characterKey('1'), letterKey('y')});
+    r.run({kSpace, letterKey('m'), kRight, letterKey('a'), kRight, kEsc, characterKey('1'), letterKey('y')});
     ASSERT_EQ(r.exitCode, 0);
   }
   EXPECT_EQ(fileBytes(), savedGame("MA", " 3 "));
 
   Run again;
-  run(again, {kSpace, letterKey('c')});  // stops in play
+  again.run({kSpace, letterKey('c')});  // stops in play
   ASSERT_TRUE(again.stopped);
   const GameState& state = again.program.state;
   EXPECT_EQ(state.resumed, 1);
-  EXPECT_EQ(state.cellEntries[1], "M");
-  EXPECT_EQ(state.cellEntries[2], "A");
+  EXPECT_EQ(state.cellEntries[1], CellEntry::of('M'));
+  EXPECT_EQ(state.cellEntries[2], CellEntry::of('A'));
   EXPECT_EQ(state.cursorCell, 3);
   EXPECT_EQ(state.cursorX, 117);
   // The clue lines show square 3: 1 Across and 3 Down.
@@ -105,7 +91,7 @@ TEST_F(SavedGame, YWritesTheGameByteForByteAndTheNextRunContinuesIt) {
 TEST_F(SavedGame, AnEmptyGridFileOffersNothing) {
   writeFile(savedGame("", " 77 "));
   Run r;
-  run(r, {kSpace});
+  r.run({kSpace});
   EXPECT_EQ(r.program.state.fileHasProgress, 0);
   EXPECT_EQ(r.program.state.resumed, 0);
   EXPECT_EQ(r.program.state.cursorCell, 1);
@@ -114,7 +100,7 @@ TEST_F(SavedGame, AnEmptyGridFileOffersNothing) {
 TEST_F(SavedGame, TheLettersShowBeforeThePromptAndOtherKeysAreIgnored) {
   writeFile(savedGame("MAMA", " 5 "));
   Run r;
-  run(r, {kSpace, kEsc, namedKey(Key::enter), letterKey('x')});  // stops at the prompt
+  r.run({kSpace, kEsc, namedKey(Key::enter), letterKey('x')});  // stops at the prompt
   ASSERT_TRUE(r.stopped);
   const Surface& surface = r.console.surface();
   EXPECT_EQ(shownText(surface, 12, 54, 11), "  Want To  ");
@@ -146,14 +132,14 @@ TEST_F(SavedGame, ThePromptsShowEachPieceInItsColour) {
 
   writeFile(savedGame("MAMA", " 5 "));
   Run atStart;
-  run(atStart, {kSpace});  // stops at the Continue/Renew prompt
+  atStart.run({kSpace});  // stops at the Continue/Renew prompt
   ASSERT_TRUE(atStart.stopped);
   for (const Piece& piece : kContinue)
     EXPECT_TRUE(showsText(atStart.console.surface(), piece.row, piece.column, piece.text, piece.colour))
         << "row " << piece.row << " column " << piece.column;
 
   Run atEnd;
-  run(atEnd, {kSpace, letterKey('c'), kEsc});  // stops at the save prompt
+  atEnd.run({kSpace, letterKey('c'), kEsc});  // stops at the save prompt
   ASSERT_TRUE(atEnd.stopped);
   for (const Piece& piece : kSave)
     EXPECT_TRUE(showsText(atEnd.console.surface(), piece.row, piece.column, piece.text, piece.colour))
@@ -164,7 +150,7 @@ TEST_F(SavedGame, RenewEmptiesTheGridButKeepsTheFile) {
   const std::string saved = savedGame("MAMA", " 5 ");
   writeFile(saved);
   Run r;
-  run(r, {kSpace, letterKey('r'), kEsc, letterKey('n')});
+  r.run({kSpace, letterKey('r'), kEsc, letterKey('n')});
   EXPECT_EQ(r.exitCode, 0);
   for (int cell = 1; cell <= kWhiteSquares; ++cell) EXPECT_TRUE(r.program.state.cellEntries[cell].empty());
   EXPECT_EQ(r.program.state.resumed, 0);
@@ -172,7 +158,7 @@ TEST_F(SavedGame, RenewEmptiesTheGridButKeepsTheFile) {
   EXPECT_EQ(fileBytes(), saved);
 
   Run again;
-  run(again, {kSpace});  // stops at the prompt: the old game is offered again
+  again.run({kSpace});  // stops at the prompt: the old game is offered again
   EXPECT_EQ(again.program.state.fileHasProgress, 1);
   EXPECT_EQ(shownText(again.console.surface(), 13, 54, 11), "  Continue ");
 }
@@ -181,12 +167,12 @@ TEST_F(SavedGame, RenewEmptiesTheGridButKeepsTheFile) {
 // begins on a screen no different from a game started without a file.
 TEST_F(SavedGame, RenewShowsTheScreenOfAFreshGame) {
   Run fresh;
-  run(fresh, {kSpace});  // stops in play
+  fresh.run({kSpace});  // stops in play
   ASSERT_TRUE(fresh.stopped);
 
   writeFile(savedGame("MAMA" + std::string(40, kEmptySquareByte) + "S", " 45 "));
   Run renewed;
-  run(renewed, {kSpace, letterKey('r')});  // stops in play
+  renewed.run({kSpace, letterKey('r')});  // stops in play
   ASSERT_TRUE(renewed.stopped);
   EXPECT_EQ(testing::firstDifference(pixelsOf(renewed.console.surface()), pixelsOf(fresh.console.surface())), "");
 }
@@ -211,16 +197,17 @@ TEST_F(SavedGame, DamagedFilesNeverBringBadEntriesOrCursors) {
   for (const Case& c : cases) {
     writeFile(c.bytes);
     Run r;
-    run(r, {kSpace, letterKey('c')});
+    r.run({kSpace, letterKey('c')});
     const GameState& state = r.program.state;
     EXPECT_EQ(state.fileHasProgress, c.progress ? 1 : 0) << c.name;
     EXPECT_EQ(state.cursorCell, c.cursor) << c.name;
     std::string entries;
-    for (int cell = 1; cell <= 4; ++cell) entries += state.cellEntries[cell].empty() ? '.' : state.cellEntries[cell][0];
+    for (int cell = 1; cell <= 4; ++cell)
+      entries += state.cellEntries[cell].empty() ? '.' : state.cellEntries[cell].letter();
     EXPECT_EQ(entries, c.firstEntries) << c.name;
     for (int cell = 1; cell <= kWhiteSquares; ++cell) {
       const CellEntry& entry = state.cellEntries[cell];
-      EXPECT_TRUE(entry.empty() || (entry.size() == 1 && entry[0] >= 'A' && entry[0] <= 'Z')) << c.name;
+      EXPECT_TRUE(entry.empty() || (entry.letter() >= 'A' && entry.letter() <= 'Z')) << c.name;
     }
   }
 }
@@ -228,7 +215,7 @@ TEST_F(SavedGame, DamagedFilesNeverBringBadEntriesOrCursors) {
 TEST_F(SavedGame, AnUnreadableFileCountsAsNoSavedGame) {
   std::filesystem::create_directory(kSaveFileName);  // a folder of that name
   Run r;
-  run(r, {kSpace, kEsc, letterKey('y'), kSpace});
+  r.run({kSpace, kEsc, letterKey('y'), kSpace});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.program.state.fileHasProgress, 0);
   EXPECT_TRUE(std::filesystem::is_directory(kSaveFileName));
@@ -239,7 +226,7 @@ TEST_F(SavedGame, AFailedSaveTellsThePlayerAndKeepsTheOldFile) {
   Run r;
   ::testing::internal::CaptureStderr();
   // Y fails; the notice waits for a key (the arrow is taken whole), then the closing screen.
-  run(r, {kSpace, kEsc, letterKey('y')});
+  r.run({kSpace, kEsc, letterKey('y')});
   const std::string said = ::testing::internal::GetCapturedStderr();
   ASSERT_TRUE(r.stopped);  // waiting at the notice
   EXPECT_EQ(shownText(r.console.surface(), 12, 52, 13), "  Could Not  ");
@@ -248,7 +235,7 @@ TEST_F(SavedGame, AFailedSaveTellsThePlayerAndKeepsTheOldFile) {
   EXPECT_NE(r.program.state.lastError, 0);
 
   Run finished;
-  run(finished, {kSpace, kEsc, letterKey('y'), kRight});
+  finished.run({kSpace, kEsc, letterKey('y'), kRight});
   EXPECT_EQ(finished.exitCode, 0);
   EXPECT_EQ(finished.console.surface().displayMode(), DisplayMode::text);
 }
@@ -257,7 +244,7 @@ TEST_F(SavedGame, EscOnTheTitleNeitherReadsNorWritesTheFile) {
   const std::string saved = savedGame("MAMA", " 5 ");
   writeFile(saved);
   Run r;
-  run(r, {kEsc});
+  r.run({kEsc});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.program.state.fileHasProgress, 0);
   EXPECT_EQ(r.program.state.lastError, 0);

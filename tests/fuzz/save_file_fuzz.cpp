@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GameState state;
   for (std::size_t i = 0; i < contents.squares.size(); ++i) {
     const char byte = contents.squares[i];
-    if (byte >= 'A' && byte <= 'Z') state.cellEntries[i + 1] = CellEntry(1, byte);
+    if (byte >= 'A' && byte <= 'Z') state.cellEntries[i + 1] = CellEntry::of(byte);
   }
   state.cursorCell = contents.cursorCell;
   const SaveFileContents again = parseSaveFile(formatSaveFile(state));

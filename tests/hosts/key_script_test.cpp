@@ -7,27 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "flow/play_fixture.h"
 #include "hosts/headless/script_key_source.h"
 #include "platform/console.h"
 
 namespace vanto {
 namespace {
 
-KeyCode twoByte(int scanCode) { return KeyCode{'\0', static_cast<char>(scanCode)}; }
+// Keys are compared as the bytes they stand for.
+std::string twoByte(int scanCode) { return {'\0', static_cast<char>(scanCode)}; }
 
 // What a token gives under the given flags, through the one translator.
-KeyCode codeOf(std::string_view token, std::uint8_t flags = 0) {
+std::string codeOf(std::string_view token, std::uint8_t flags = 0) {
   const std::optional<ScriptKey> key = parseKeyToken(token);
   if (!key) return "<unknown>";
   if (key->idle) return "<idle>";
-  return translateKey(key->press, flags);
+  return translateKey(key->press, flags).bytes();
 }
 
 TEST(KeyTokenTest, EachTokenGivesItsKeyCode) {
   struct Case {
     const char* token;
     std::uint8_t flags;
-    KeyCode expected;
+    std::string expected;
   };
   // clang-format off
   const std::vector<Case> cases = {
@@ -88,25 +90,25 @@ class ScriptSourceTest : public ::testing::Test {
 
 TEST_F(ScriptSourceTest, HandsOverOneTokenPerPollAndStopsWhenUsedUp) {
   load("x idle Up");
-  EXPECT_EQ(keyboard.pollKey(), "x");
-  EXPECT_EQ(keyboard.pollKey(), "");  // idle
-  EXPECT_EQ(keyboard.pollKey(), twoByte(72));
+  EXPECT_EQ(keyboard.pollKey().bytes(), "x");
+  EXPECT_EQ(keyboard.pollKey().bytes(), "");  // idle
+  EXPECT_EQ(keyboard.pollKey().bytes(), twoByte(72));
   EXPECT_THROW(keyboard.pollKey(), RunStopped);
 }
 
 TEST_F(ScriptSourceTest, KeysAlreadyQueuedAreReadBeforeTheScript) {
   load("b");
   keyboard.press({.key = Key::letter, .character = 'a'});
-  EXPECT_EQ(keyboard.pollKey(), "a");
+  EXPECT_EQ(keyboard.pollKey().bytes(), "a");
   EXPECT_EQ(source->used(), 0u);
-  EXPECT_EQ(keyboard.pollKey(), "b");
+  EXPECT_EQ(keyboard.pollKey().bytes(), "b");
 }
 
 TEST_F(ScriptSourceTest, WaitsPassOverIdleAndKeysWithoutACharacter) {
   load("idle Left idle Home y Up");
-  EXPECT_EQ(keyboard.waitKey(), "y");
+  EXPECT_EQ(keyboard.waitKey().bytes(), "y");
   EXPECT_EQ(source->used(), 5u);
-  EXPECT_EQ(keyboard.waitAnyKey(), twoByte(72));
+  EXPECT_EQ(keyboard.waitAnyKey().bytes(), twoByte(72));
   EXPECT_THROW(keyboard.waitKey(), RunStopped);
 }
 
@@ -115,19 +117,18 @@ TEST_F(ScriptSourceTest, LongScriptNeverOverflowsTheQueue) {
   for (int i = 0; i < 100; ++i) text += "q ";
   load(text);
   int read = 0;
-  try {
-    for (;;) read += keyboard.pollKey() == "q";
-  } catch (const RunStopped&) {
-  }
+  EXPECT_TRUE(testing::stopsTheRun([&] {
+    for (;;) read += keyboard.pollKey() == KeyCode::character('q');
+  }));
   EXPECT_EQ(read, 100);
 }
 
 TEST_F(ScriptSourceTest, LockTokensToggleTheFlagsForLaterKeys) {
   load("KP8 NumLock KP8 CapsLock m");
   keyboard.writeKeyboardFlags(kCapsLockFlag);
-  EXPECT_EQ(keyboard.waitAnyKey(), twoByte(72));
-  EXPECT_EQ(keyboard.waitAnyKey(), "8");
-  EXPECT_EQ(keyboard.waitAnyKey(), "m");
+  EXPECT_EQ(keyboard.waitAnyKey().bytes(), twoByte(72));
+  EXPECT_EQ(keyboard.waitAnyKey().bytes(), "8");
+  EXPECT_EQ(keyboard.waitAnyKey().bytes(), "m");
   EXPECT_EQ(keyboard.readKeyboardFlags(), kNumLockFlag);
 }
 

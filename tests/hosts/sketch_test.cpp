@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "hosts/common/screenshot.h"
 
@@ -31,8 +32,9 @@ std::string slurp(const std::string& path) {
 
 // Runs the tool on a script given as a file, or on standard input.
 SketchRun sketch(const std::string& script, bool fromStandardInput = false) {
-  const std::string base =
-      ::testing::TempDir() + "vanto14_sketch_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  for (char& c : name) c = c == '/' ? '_' : c;  // a case of a table
+  const std::string base = ::testing::TempDir() + "vanto14_sketch_" + name;
   const std::string scriptPath = base + ".txt";
   const std::string imagePath = base + ".png";
   std::ofstream(scriptPath, std::ios::binary) << script;
@@ -52,69 +54,80 @@ SketchRun sketch(const std::string& script, bool fromStandardInput = false) {
 
 int pixelAt(const SketchRun& run, int x, int y) { return run.image.pixels[std::size_t(y) * 640 + std::size_t(x)]; }
 
-TEST(SketchTest, EmptyScriptIsTheFreshGraphicsScreen) {
-  const SketchRun run = sketch("# nothing but a comment\n\n   \n");
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.out, "last_point 320 240 draw_colour 15 foreground 15\n");
+struct PixelIs {
+  int x, y, colour;
+};
+
+// A graphics-mode script, the status line it ends with and pixels it leaves.
+struct SketchCase {
+  const char* name;
+  const char* script;
+  const char* out;
+  std::vector<PixelIs> pixels;
+  bool fromStandardInput = false;
+};
+
+class SketchScriptTest : public ::testing::TestWithParam<SketchCase> {};
+
+TEST_P(SketchScriptTest, DrawsItsPixelsAndReportsTheState) {
+  const SketchCase& c = GetParam();
+  const SketchRun run = sketch(c.script, c.fromStandardInput);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, c.out);
   ASSERT_TRUE(run.imageWritten);
-  EXPECT_EQ(run.image.width, 640);
-  EXPECT_EQ(run.image.height, 480);
+  ASSERT_EQ(run.image.width, 640);
+  ASSERT_EQ(run.image.height, 480);
+  for (const PixelIs& p : c.pixels) EXPECT_EQ(pixelAt(run, p.x, p.y), p.colour) << "at " << p.x << "," << p.y;
 }
 
-TEST(SketchTest, LinesAndPointsReachThePixels) {
-  const SketchRun run = sketch(
-      "line 0,0 4,1 4\n"
-      "plot 10,10 2\n"
-      "plot @5,-3 3   # relative to the point before\n"
-      "fillbox 100,100 102,101 9\n"
-      "box 200,200 203,203\n");
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  ASSERT_TRUE(run.imageWritten);
-  for (Pixel p : {Pixel{0, 0}, Pixel{1, 1}, Pixel{2, 1}, Pixel{3, 1}, Pixel{4, 1}})
-    EXPECT_EQ(pixelAt(run, p.x, p.y), 4);
-  EXPECT_EQ(pixelAt(run, 1, 0), 0);
-  EXPECT_EQ(pixelAt(run, 10, 10), 2);
-  EXPECT_EQ(pixelAt(run, 15, 7), 3);
-  EXPECT_EQ(pixelAt(run, 102, 101), 9);
-  EXPECT_EQ(pixelAt(run, 203, 201), 15);
-  EXPECT_EQ(pixelAt(run, 201, 201), 0);
-  EXPECT_EQ(run.out, "last_point 203 203 draw_colour 15 foreground 15\n");
-}
-
-TEST(SketchTest, WindowMapsDecimalPoints) {
-  const SketchRun run = sketch(
-      "viewport 216 309 441 435 - -\n"
-      "window 0 0 45 31\n"
-      "plot 24.5,7 14\n");
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(pixelAt(run, 338, 337), 14);
-  EXPECT_EQ(run.out, "last_point 338 337 draw_colour 14 foreground 15\n");
-}
-
-TEST(SketchTest, ViewportFillAndDrawingStrings) {
-  const SketchRun run = sketch(
-      "viewport 0 59 639 479 7 -\n"
-      "plot 100,100 7\n"
-      "draw ta8s8 c1 r3\n");
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(pixelAt(run, 0, 58), 0);
-  EXPECT_EQ(pixelAt(run, 0, 59), 7);
-  EXPECT_EQ(pixelAt(run, 106, 158), 1);
-  EXPECT_EQ(run.out, "last_point 106 158 draw_colour 1 foreground 15\n");
-}
-
-TEST(SketchTest, ErrorsAreReportedAndTheScriptGoesOn) {
-  const SketchRun run = sketch(
-      "plot 50,50 0\n"
-      "draw r3 q r3\n"
-      "# the viewport below has no height\n"
-      "viewport 10 10 20 10\n"
-      "plot 60,60 4\n");
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.out, "error 5 at line 2\nerror 5 at line 4\nlast_point 60 60 draw_colour 4 foreground 15\n");
-  EXPECT_EQ(pixelAt(run, 53, 50), 0);  // drawn in the plotted colour, black
-  EXPECT_EQ(pixelAt(run, 60, 60), 4);
-}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Scripts, SketchScriptTest, ::testing::Values(
+    SketchCase{"empty_is_the_fresh_graphics_screen",
+               "# nothing but a comment\n\n   \n",
+               "last_point 320 240 draw_colour 15 foreground 15\n",
+               {{0, 0, 0}, {639, 479, 0}}},
+    SketchCase{"lines_and_points_reach_the_pixels",
+               "line 0,0 4,1 4\n"
+               "plot 10,10 2\n"
+               "plot @5,-3 3   # relative to the point before\n"
+               "fillbox 100,100 102,101 9\n"
+               "box 200,200 203,203\n",
+               "last_point 203 203 draw_colour 15 foreground 15\n",
+               {{0, 0, 4}, {1, 1, 4}, {2, 1, 4}, {3, 1, 4}, {4, 1, 4}, {1, 0, 0}, {10, 10, 2}, {15, 7, 3},
+                {102, 101, 9}, {203, 201, 15}, {201, 201, 0}}},
+    SketchCase{"window_maps_decimal_points",
+               "viewport 216 309 441 435 - -\n"
+               "window 0 0 45 31\n"
+               "plot 24.5,7 14\n",
+               "last_point 338 337 draw_colour 14 foreground 15\n",
+               {{338, 337, 14}}},
+    SketchCase{"viewport_fill_and_drawing_strings",
+               "viewport 0 59 639 479 7 -\n"
+               "plot 100,100 7\n"
+               "draw ta8s8 c1 r3\n",
+               "last_point 106 158 draw_colour 1 foreground 15\n",
+               {{0, 58, 0}, {0, 59, 7}, {106, 158, 1}}},
+    // Drawn in the plotted colour, black, after the failed string.
+    SketchCase{"errors_are_reported_and_the_script_goes_on",
+               "plot 50,50 0\n"
+               "draw r3 q r3\n"
+               "# the viewport below has no height\n"
+               "viewport 10 10 20 10\n"
+               "plot 60,60 4\n",
+               "error 5 at line 2\nerror 5 at line 4\nlast_point 60 60 draw_colour 4 foreground 15\n",
+               {{53, 50, 0}, {60, 60, 4}}},
+    SketchCase{"reads_standard_input",
+               "plot 7,8 5\n",
+               "last_point 7 8 draw_colour 5 foreground 15\n",
+               {{7, 8, 5}},
+               true},
+    // clear removes the block; plot then uses the foreground.
+    SketchCase{"text_in_graphics_mode_uses_the_foreground_colour",
+               "colour 12\nlocate 1 1\nprintln \\xDB\nclear\nplot 3,3\n",
+               "last_point 3 3 draw_colour 12 foreground 12\n",
+               {{3, 3, 12}, {0, 0, 0}}}),
+    [](const ::testing::TestParamInfo<SketchCase>& param) { return std::string(param.param.name); });
+// clang-format on
 
 TEST(SketchTest, LineThatIsNoOperationRunsNothing) {
   for (const char* bad : {"frobnicate 1 2", "plot 1;2", "line 1,2", "viewport 1 2 3", "mode sideways", "fill x,1",
@@ -127,12 +140,6 @@ TEST(SketchTest, LineThatIsNoOperationRunsNothing) {
   }
 }
 
-TEST(SketchTest, ReadsStandardInput) {
-  const SketchRun run = sketch("plot 7,8 5\n", true);
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(pixelAt(run, 7, 8), 5);
-}
-
 TEST(SketchTest, TextModeScreenshotAndEscapes) {
   const SketchRun escaped = sketch("mode text\ncolour 14 1\nlocate 2 3\nprint \\x41#\\x42\n");
   const SketchRun plain = sketch("mode text\ncolour 14 1\nlocate 2 3\nprint A#B\n");
@@ -143,13 +150,6 @@ TEST(SketchTest, TextModeScreenshotAndEscapes) {
   EXPECT_EQ(escaped.out, "last_point 320 240 draw_colour 15 foreground 14\n");
   // The cell at row 2, column 3 has the blue background of its attribute.
   EXPECT_EQ(pixelAt(escaped, 16, 16), 1);
-}
-
-TEST(SketchTest, TextInGraphicsModeUsesTheForegroundColour) {
-  const SketchRun run = sketch("colour 12\nlocate 1 1\nprintln \\xDB\nclear\nplot 3,3\n");
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(pixelAt(run, 3, 3), 12);  // clear removed the block; plot uses the foreground
-  EXPECT_EQ(run.out, "last_point 3 3 draw_colour 12 foreground 12\n");
 }
 
 TEST(SketchTest, BadArgumentsAreUsageErrors) {

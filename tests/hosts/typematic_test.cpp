@@ -82,7 +82,7 @@ TEST(AltCode, TheCodeTranslatesToItsByte) {
   AltCodeComposer composer;
   for (int digit : {1, 3, 0}) composer.digit(digit);
   std::uint8_t flags = 0;
-  EXPECT_EQ(translateKey(*composer.release(), flags), KeyCode(1, static_cast<char>(130)));
+  EXPECT_EQ(translateKey(*composer.release(), flags), KeyCode::character(std::uint8_t{130}));
 }
 
 }  // namespace

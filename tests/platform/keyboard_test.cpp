@@ -10,8 +10,9 @@
 namespace vanto {
 namespace {
 
-KeyCode twoByte(int scanCode) { return KeyCode{'\0', static_cast<char>(scanCode)}; }
-KeyCode oneByte(int code) { return KeyCode(1, static_cast<char>(code)); }
+// Keys are compared as the bytes they stand for.
+std::string twoByte(int scanCode) { return {'\0', static_cast<char>(scanCode)}; }
+std::string oneByte(int code) { return std::string(1, static_cast<char>(code)); }
 
 KeyPress letter(char c) { return {.key = Key::letter, .character = c}; }
 KeyPress key(Key k) { return {.key = k}; }
@@ -37,7 +38,7 @@ struct TranslationCase {
   const char* name;
   KeyPress press;
   std::uint8_t flags;
-  KeyCode expected;
+  std::string expected;
 };
 
 class TranslationTest : public ::testing::TestWithParam<TranslationCase> {};
@@ -45,7 +46,7 @@ class TranslationTest : public ::testing::TestWithParam<TranslationCase> {};
 TEST_P(TranslationTest, GivesThePcKeyCode) {
   const TranslationCase& c = GetParam();
   std::uint8_t flags = c.flags;
-  EXPECT_EQ(translateKey(c.press, flags), c.expected);
+  EXPECT_EQ(translateKey(c.press, flags).bytes(), c.expected);
   EXPECT_EQ(flags, c.flags);  // only the lock keys change the flags
 }
 
@@ -125,11 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LockKeysTest, ToggleTheirFlagAndGiveNoCode) {
   std::uint8_t flags = kInsertFlag;
-  EXPECT_EQ(translateKey(key(Key::numLock), flags), "");
+  EXPECT_EQ(translateKey(key(Key::numLock), flags).bytes(), "");
   EXPECT_EQ(flags, kInsertFlag | kNumLockFlag);
-  EXPECT_EQ(translateKey(key(Key::capsLock), flags), "");
+  EXPECT_EQ(translateKey(key(Key::capsLock), flags).bytes(), "");
   EXPECT_EQ(flags, kInsertFlag | kNumLockFlag | kCapsLockFlag);
-  EXPECT_EQ(translateKey(key(Key::numLock), flags), "");
+  EXPECT_EQ(translateKey(key(Key::numLock), flags).bytes(), "");
   EXPECT_EQ(flags, kInsertFlag | kCapsLockFlag);
 }
 
@@ -156,9 +157,9 @@ class ScriptedSource : public KeySource {
 
 TEST(KeyboardTest, PollWithNothingPendingGivesTheEmptyText) {
   Keyboard keyboard;
-  EXPECT_EQ(keyboard.pollKey(), "");
-  EXPECT_EQ(upperCase(keyboard.pollKey()), "");
-  EXPECT_EQ(keyboard.waitKey(), "");  // no source: nothing can arrive
+  EXPECT_EQ(keyboard.pollKey().bytes(), "");
+  EXPECT_TRUE(keyboard.pollKey().upperCased().empty());
+  EXPECT_EQ(keyboard.waitKey().bytes(), "");  // no source: nothing can arrive
 }
 
 TEST(KeyboardTest, PollTakesTheOldestAndAsksTheSourceOnlyWhenEmpty) {
@@ -167,11 +168,11 @@ TEST(KeyboardTest, PollTakesTheOldestAndAsksTheSourceOnlyWhenEmpty) {
   keyboard.connect(&source);
   keyboard.press(key(Key::up));
   keyboard.press(letter('x'));
-  EXPECT_EQ(keyboard.pollKey(), twoByte(72));
-  EXPECT_EQ(keyboard.pollKey(), "x");
+  EXPECT_EQ(keyboard.pollKey().bytes(), twoByte(72));
+  EXPECT_EQ(keyboard.pollKey().bytes(), "x");
   EXPECT_EQ(source.pendingCalls, 0);
-  EXPECT_EQ(keyboard.pollKey(), "q");
-  EXPECT_EQ(keyboard.pollKey(), "");
+  EXPECT_EQ(keyboard.pollKey().bytes(), "q");
+  EXPECT_EQ(keyboard.pollKey().bytes(), "");
   EXPECT_EQ(source.pendingCalls, 2);
 }
 
@@ -180,7 +181,7 @@ TEST(KeyboardTest, QueueHoldsFifteenKeysAndLosesLaterPresses) {
   for (char c = 'a'; c <= 'q'; ++c) keyboard.press(letter(c));  // 17 presses
   EXPECT_EQ(keyboard.pending(), 15u);
   std::string read;
-  for (KeyCode k = keyboard.pollKey(); !k.empty(); k = keyboard.pollKey()) read += k;
+  for (KeyCode k = keyboard.pollKey(); !k.empty(); k = keyboard.pollKey()) read += k.bytes();
   EXPECT_EQ(read, "abcdefghijklmno");
 }
 
@@ -189,7 +190,7 @@ TEST(KeyboardTest, WaitKeySkipsKeysWithoutACharacter) {
   ScriptedSource source({key(Key::home), letter('y')});
   keyboard.connect(&source);
   keyboard.press(key(Key::left));
-  EXPECT_EQ(keyboard.waitKey(), "y");
+  EXPECT_EQ(keyboard.waitKey().bytes(), "y");
   EXPECT_EQ(keyboard.pending(), 0u);
   EXPECT_EQ(source.waitCalls, 2);
 }
@@ -198,7 +199,7 @@ TEST(KeyboardTest, WaitAnyKeyReturnsTwoByteKeysWhole) {
   Keyboard keyboard;
   ScriptedSource source({key(Key::numLock), key(Key::pageDown)});
   keyboard.connect(&source);
-  EXPECT_EQ(keyboard.waitAnyKey(), twoByte(81));  // the lock key queued nothing
+  EXPECT_EQ(keyboard.waitAnyKey().bytes(), twoByte(81));  // the lock key queued nothing
   EXPECT_EQ(keyboard.readKeyboardFlags(), kNumLockFlag);
 }
 
@@ -212,20 +213,32 @@ TEST(KeyboardTest, WrittenFlagsGovernTheFollowingPresses) {
   keyboard.press(key(Key::keypad8));
   keyboard.writeKeyboardFlags(0);
   keyboard.press(key(Key::keypad8));
-  EXPECT_EQ(keyboard.pollKey(), "C");
-  EXPECT_EQ(keyboard.pollKey(), "c");
-  EXPECT_EQ(keyboard.pollKey(), "8");
-  EXPECT_EQ(keyboard.pollKey(), twoByte(72));
+  EXPECT_EQ(keyboard.pollKey().bytes(), "C");
+  EXPECT_EQ(keyboard.pollKey().bytes(), "c");
+  EXPECT_EQ(keyboard.pollKey().bytes(), "8");
+  EXPECT_EQ(keyboard.pollKey().bytes(), twoByte(72));
 }
 
 TEST(UpperCaseTest, ChangesOnlyTheSmallLetters) {
-  EXPECT_EQ(upperCase("q"), "Q");
-  EXPECT_EQ(upperCase("Q"), "Q");
-  EXPECT_EQ(upperCase("1"), "1");
-  EXPECT_EQ(upperCase("\\"), "\\");
-  EXPECT_EQ(upperCase("\x82"), "\x82");
-  EXPECT_EQ(upperCase(twoByte(72)), twoByte(72));
-  EXPECT_EQ(upperCase("az{`"), "AZ{`");
+  EXPECT_EQ(upperCase('q'), 'Q');
+  for (char same : {'Q', '1', '\\', '{', '`', '@', '[', '\x82'}) EXPECT_EQ(upperCase(same), same) << int(same);
+  EXPECT_EQ(upperCase(std::string("az{`")), "AZ{`");
+  EXPECT_EQ(KeyCode::character('q').upperCased(), KeyCode::character('Q'));
+  // A scan code is not a character: 0,104 (Alt+F1) must not become 0,72 (up).
+  EXPECT_EQ(KeyCode::scanCode(104).upperCased(), KeyCode::scanCode(104));
+}
+
+TEST(KeyCodeTest, IsNoKeyOneCharacterOrZeroAndAScanCode) {
+  EXPECT_EQ(KeyCode().bytes(), "");
+  EXPECT_EQ(KeyCode::character('k').bytes(), "k");
+  EXPECT_EQ(kUpArrowKey.bytes(), twoByte(72));
+  EXPECT_EQ(kEscapeKey.bytes(), oneByte(27));
+  EXPECT_EQ(KeyCode::character(std::uint8_t{0}), KeyCode());  // byte 0 is never a key of its own
+  EXPECT_EQ(KeyCode::scanCode(0), KeyCode());
+  // The same number as a character and as a scan code are different keys.
+  EXPECT_NE(KeyCode::character('H'), kUpArrowKey);
+  EXPECT_TRUE(kUpArrowKey.isScanCode());
+  EXPECT_FALSE(KeyCode::character('H').isScanCode());
 }
 
 }  // namespace

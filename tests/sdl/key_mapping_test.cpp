@@ -20,7 +20,7 @@ std::string codeOf(const SDL_Keysym& key, std::uint8_t flags = 0) {
   const MappedKeyDown mapped = mapKeyDown(key);
   if (mapped.kind == MappedKeyDown::Kind::text) return "text";
   if (mapped.kind == MappedKeyDown::Kind::ignored) return "ignored";
-  return translateKey(mapped.press, flags);
+  return translateKey(mapped.press, flags).bytes();
 }
 
 const std::string kUp{'\0', 72}, kDown{'\0', 80}, kLeft{'\0', 75}, kRight{'\0', 77};
@@ -85,7 +85,7 @@ TEST(KeyMapping, TextGivesItsCharactersButNotLettersOrSpace) {
   auto codes = [](std::string_view text) {
     std::string out;
     std::uint8_t flags = 0;
-    for (const KeyPress& press : mapText(text)) out += translateKey(press, flags);
+    for (const KeyPress& press : mapText(text)) out += translateKey(press, flags).bytes();
     return out;
   };
   EXPECT_EQ(codes("\\"), "\\");
