@@ -64,7 +64,7 @@ TEST(DomKeys, EventsBecomeTheKeysAPcGives) {
     }
     ASSERT_EQ(action.kind, DomKeyAction::Kind::press);
     std::uint8_t flags = 0;
-    EXPECT_EQ(translateKey(action.press, flags), row.expected);
+    EXPECT_EQ(translateKey(action.press, flags).bytes(), row.expected);
   }
 }
 
