@@ -1,12 +1,21 @@
-// Line, drawing-string and text benchmarks, each beside a memset of as many
-// pixels as it sets.
+// Line, drawing-string and text benchmarks, each against a baseline that
+// sets the same pixels the plain way: a memset of the row for a level line,
+// a line-stepping loop for a sloped one, the string's moves drawn as direct
+// lines, and a row of glyphs copied bit by bit. Each operation's row names
+// its baseline and shows `ratio`, its time over the baseline's in the same
+// run; the baseline's own row shows its time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/drawstring.h"
+#include "platform/font.h"
 #include "platform/screen.h"
 
 namespace vanto {
@@ -18,107 +27,299 @@ struct BenchScreen {
   Surface& surface = screen->surface;
 };
 
-void memsetPixels(benchmark::State& state, std::size_t pixels) {
-  BenchScreen bench;
-  std::uint8_t* target = bench.surface.pixelsForWriting() + 100 * kScreenWidth;
-  int colour = 1;
-  for (auto _ : state) {
-    std::memset(target, colour, pixels);
-    colour ^= 3;
+bool samePixels(const Surface& a, const Surface& b) {
+  return std::memcmp(a.pixels(), b.pixels(), std::size_t(kScreenWidth) * kScreenHeight) == 0;
+}
+
+template <class Work>
+double secondsFor(std::int64_t rounds, Work& work) {
+  const auto start = std::chrono::steady_clock::now();
+  for (std::int64_t i = 0; i < rounds; ++i) {
+    work();
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pixels));
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+// Runs the operation under the benchmark's timing, then times it and its
+// baseline in turns over the same number of rounds for the ratio.
+template <class Operation, class Baseline>
+void measureAgainst(benchmark::State& state, const char* baselineName, Operation operation, Baseline baseline) {
+  for (auto _ : state) {
+    operation();
+    benchmark::ClobberMemory();
+  }
+  constexpr int kTurns = 7;
+  const std::int64_t rounds = std::max<std::int64_t>(state.iterations() / kTurns, 1);
+  std::vector<double> operationTimes, baselineTimes;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    operationTimes.push_back(secondsFor(rounds, operation));
+    baselineTimes.push_back(secondsFor(rounds, baseline));
+  }
+  state.counters["ratio"] = median(operationTimes) / median(baselineTimes);
+  state.SetLabel(std::string("baseline ") + baselineName);
+}
+
+template <class Baseline>
+void measureBaseline(benchmark::State& state, Baseline baseline) {
+  for (auto _ : state) {
+    baseline();
+    benchmark::ClobberMemory();
+  }
+}
+
+// Level line ----------------------------------------------------------------
+
+// The width is hidden from the compiler, which would otherwise expand the
+// memset into a string store slower than the C library's.
+void memsetRow(std::uint8_t* row, int& colour) {
+  std::size_t width = kScreenWidth;
+  benchmark::DoNotOptimize(width);
+  std::memset(row, colour, width);
+  colour ^= 3;
 }
 
 void BM_DrawLineFullWidth(benchmark::State& state) {
-  BenchScreen bench;
-  int colour = 1;
-  for (auto _ : state) {
-    bench.surface.drawLine(PointSpec::at(0, 240), PointSpec::at(639, 240), colour);
-    colour ^= 3;
-    benchmark::ClobberMemory();
-  }
+  BenchScreen bench, plain;
+  std::uint8_t* row = plain.surface.pixelsForWriting() + 240 * kScreenWidth;
+  int colour = 1, plainColour = 1;
+  measureAgainst(
+      state, "BM_MemsetLineFullWidth",
+      [&] {
+        bench.surface.drawLine(PointSpec::at(0, 240), PointSpec::at(639, 240), colour);
+        colour ^= 3;
+      },
+      [&] { memsetRow(row, plainColour); });
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kScreenWidth));
 }
 BENCHMARK(BM_DrawLineFullWidth);
 
-// Across the screen and down the grid area: 640 pixels in 421 rows.
-void BM_DrawLineFullWidthSloped(benchmark::State& state) {
-  BenchScreen bench;
+void BM_MemsetLineFullWidth(benchmark::State& state) {
+  BenchScreen plain;
+  std::uint8_t* row = plain.surface.pixelsForWriting() + 240 * kScreenWidth;
   int colour = 1;
-  for (auto _ : state) {
-    bench.surface.drawLine(PointSpec::at(0, 59), PointSpec::at(639, 479), colour);
-    colour ^= 3;
-    benchmark::ClobberMemory();
+  measureBaseline(state, [&] { memsetRow(row, colour); });
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kScreenWidth));
+}
+BENCHMARK(BM_MemsetLineFullWidth);
+
+// Sloped line -----------------------------------------------------------------
+
+// Across the screen and down the grid area: 640 pixels in 421 rows.
+constexpr Pixel kSlopeStart{0, 59};
+constexpr Pixel kSlopeEnd{639, 479};
+
+// The textbook loop: one pixel a column, the row stepping once the exact
+// line is a quarter pixel past it (the surface's rounding).
+void stepLine(std::uint8_t* pixels, Pixel start, Pixel end, std::uint8_t colour) {
+  const int dx = end.x - start.x, dy = end.y - start.y;
+  int remainder = 3 * dx, y = start.y;
+  for (int x = start.x; x <= end.x; ++x) {
+    pixels[y * kScreenWidth + x] = colour;
+    remainder += 4 * dy;
+    if (remainder >= 4 * dx) {
+      remainder -= 4 * dx;
+      ++y;
+    }
   }
+}
+
+void BM_DrawLineFullWidthSloped(benchmark::State& state) {
+  BenchScreen bench, plain;
+  bench.surface.drawLine(PointSpec::at(kSlopeStart.x, kSlopeStart.y), PointSpec::at(kSlopeEnd.x, kSlopeEnd.y), 1);
+  stepLine(plain.surface.pixelsForWriting(), kSlopeStart, kSlopeEnd, 1);
+  if (!samePixels(bench.surface, plain.surface)) state.SkipWithError("the stepping loop sets other pixels");
+  int colour = 1, plainColour = 1;
+  measureAgainst(
+      state, "BM_SteppedLineFullWidthSloped",
+      [&] {
+        bench.surface.drawLine(PointSpec::at(kSlopeStart.x, kSlopeStart.y), PointSpec::at(kSlopeEnd.x, kSlopeEnd.y),
+                               colour);
+        colour ^= 3;
+      },
+      [&] {
+        stepLine(plain.surface.pixelsForWriting(), kSlopeStart, kSlopeEnd, static_cast<std::uint8_t>(plainColour));
+        plainColour ^= 3;
+      });
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kScreenWidth));
 }
 BENCHMARK(BM_DrawLineFullWidthSloped);
 
-void BM_MemsetLineFullWidth(benchmark::State& state) { memsetPixels(state, kScreenWidth); }
-BENCHMARK(BM_MemsetLineFullWidth);
+void BM_SteppedLineFullWidthSloped(benchmark::State& state) {
+  BenchScreen plain;
+  int colour = 1;
+  measureBaseline(state, [&] {
+    stepLine(plain.surface.pixelsForWriting(), kSlopeStart, kSlopeEnd, static_cast<std::uint8_t>(colour));
+    colour ^= 3;
+  });
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kScreenWidth));
+}
+BENCHMARK(BM_SteppedLineFullWidthSloped);
+
+// Drawing string ----------------------------------------------------------------
 
 // A 300-byte string with rotation and scale, like the title artwork: the
-// rotation is set once, then the string draws a closed star of strokes.
-std::string rotatedString() {
-  std::string commands = "ta17s6";
+// rotation is set once, then the string draws a closed star of strokes. Kept
+// as its commands, which joined make the string.
+std::vector<std::string> rotatedCommands() {
+  std::vector<std::string> commands = {"ta17", "s6"};
+  std::size_t length = 6;
   const char* strokes[] = {"r12", "e9", "u12", "h9", "l12", "g9", "d12", "f9", "br3", "nu8", "nd8"};
-  for (int i = 0; commands.size() + 4 <= 300; ++i) commands += strokes[i % std::size(strokes)];
-  while (commands.size() < 300) commands += "bl0";
-  commands.resize(300);
+  for (int i = 0; length + 4 <= 300; ++i) {
+    commands.emplace_back(strokes[i % std::size(strokes)]);
+    length += commands.back().size();
+  }
+  for (; length < 300; length += 3) commands.emplace_back("bl0");
+  commands.back().resize(commands.back().size() - (length - 300));
   return commands;
 }
 
-std::size_t pixelsDrawnBy(const std::string& commands) {
-  BenchScreen bench;
-  bench.surface.plot(PointSpec::at(320, 240), 0);
-  drawString(bench.surface, "c1" + commands);
-  std::size_t drawn = 0;
-  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) drawn += bench.surface.pixels()[i] != 0;
-  return drawn;
+std::string joined(const std::vector<std::string>& commands) {
+  std::string text;
+  for (const std::string& command : commands) text += command;
+  return text;
+}
+
+constexpr Pixel kStringStart{320, 240};
+
+struct Segment {
+  Pixel from, to;
+};
+
+// The lines the string draws, found by running its commands one at a time
+// and reading where each move takes the pen.
+std::vector<Segment> segmentsOf(const std::vector<std::string>& commands) {
+  BenchScreen scratch;
+  Surface& surface = scratch.surface;
+  surface.plot(PointSpec::at(kStringStart.x, kStringStart.y), 0);
+  std::vector<Segment> segments;
+  for (const std::string& command : commands) {
+    const bool blind = command[0] == 'b', returning = command[0] == 'n';
+    const bool setting = command[0] == 't' || command[0] == 's' || command[0] == 'c';
+    const std::string move = blind || returning ? command.substr(1) : command;
+    const Pixel from = surface.lastPoint();
+    const DrawPen pen = surface.pen();
+    drawString(surface, move);
+    if (!setting && !blind && !move.empty()) segments.push_back({from, surface.lastPoint()});
+    if (returning) {
+      surface.setLastPoint(from);
+      surface.pen() = pen;
+    }
+  }
+  return segments;
+}
+
+void drawStringOnce(Surface& surface, const std::string& colour, const std::string& commands) {
+  surface.plot(PointSpec::at(kStringStart.x, kStringStart.y), 0);  // the pen back to its start
+  drawString(surface, colour);
+  drawString(surface, commands);
 }
 
 void BM_DrawString300(benchmark::State& state) {
-  BenchScreen bench;
-  const std::string commands = rotatedString();
+  const std::vector<std::string> pieces = rotatedCommands();
+  const std::string commands = joined(pieces);
+  const std::vector<Segment> segments = segmentsOf(pieces);
+  BenchScreen bench, plain;
+  drawStringOnce(bench.surface, "c1", commands);
+  for (const Segment& s : segments) plain.surface.lineBetween(s.from, s.to, 1);
+  if (!samePixels(bench.surface, plain.surface)) state.SkipWithError("the direct lines set other pixels");
+  std::size_t pixels = 0;
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) pixels += bench.surface.pixels()[i] != 0;
+
   const std::string colours[] = {"c1", "c2"};
-  int which = 0;
-  for (auto _ : state) {
-    bench.surface.plot(PointSpec::at(320, 240), 0);  // the pen back to its start
-    drawString(bench.surface, colours[which]);
-    drawString(bench.surface, commands);
-    which ^= 1;
-    benchmark::ClobberMemory();
-  }
+  int which = 0, plainColour = 1;
+  measureAgainst(
+      state, "BM_DirectLinesDrawString300",
+      [&] {
+        drawStringOnce(bench.surface, colours[which], commands);
+        which ^= 1;
+      },
+      [&] {
+        for (const Segment& s : segments) plain.surface.lineBetween(s.from, s.to, plainColour);
+        plainColour ^= 3;
+      });
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * commands.size()));
-  state.counters["pixels"] = static_cast<double>(pixelsDrawnBy(commands));
+  state.counters["pixels"] = static_cast<double>(pixels);
+  state.counters["lines"] = static_cast<double>(segments.size());
   state.counters["errors"] = bench.errors.raisedCount();
 }
 BENCHMARK(BM_DrawString300);
 
-void BM_MemsetDrawString300(benchmark::State& state) { memsetPixels(state, pixelsDrawnBy(rotatedString())); }
-BENCHMARK(BM_MemsetDrawString300);
+void BM_DirectLinesDrawString300(benchmark::State& state) {
+  const std::vector<Segment> segments = segmentsOf(rotatedCommands());
+  BenchScreen plain;
+  int colour = 1;
+  measureBaseline(state, [&] {
+    for (const Segment& s : segments) plain.surface.lineBetween(s.from, s.to, colour);
+    colour ^= 3;
+  });
+}
+BENCHMARK(BM_DirectLinesDrawString300);
+
+// Text row ------------------------------------------------------------------------
+
+constexpr int kTextRow = 5;
+
+std::string alphabetRow() {
+  std::string row;
+  for (int i = 0; i < kColumns; ++i) row += static_cast<char>('A' + i % 26);
+  return row;
+}
+
+// Each glyph copied a pixel at a time from its bits, the background black.
+void copyGlyphBits(std::uint8_t* pixels, const std::string& row, std::uint8_t colour) {
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const Glyph& glyph = kVgaFont[static_cast<std::uint8_t>(row[i])];
+    std::uint8_t* cell = pixels + (kTextRow - 1) * 16 * kScreenWidth + i * 8;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 8; ++x) cell[y * kScreenWidth + x] = (glyph[y] >> (7 - x)) & 1 ? colour : 0;
+  }
+}
 
 // A full 80-column row of text: 80 cells of 8x16 pixels.
 void BM_PrintRow80(benchmark::State& state) {
-  BenchScreen bench;
-  std::string row;
-  for (int i = 0; i < kColumns; ++i) row += static_cast<char>('A' + i % 26);
-  int colour = 14;
-  for (auto _ : state) {
-    bench.screen->text.locate(5, 1);
+  const std::string row = alphabetRow();
+  BenchScreen bench, plain;
+  auto print = [&bench, &row](int colour) {
+    bench.screen->text.locate(kTextRow, 1);
     bench.screen->text.setTextColour(colour);
     bench.screen->text.printText(row);
-    colour ^= 14 ^ 15;
-    benchmark::ClobberMemory();
-  }
+  };
+  print(14);
+  copyGlyphBits(plain.surface.pixelsForWriting(), row, 14);
+  if (!samePixels(bench.surface, plain.surface)) state.SkipWithError("the glyph copy sets other pixels");
+  int colour = 14, plainColour = 14;
+  measureAgainst(
+      state, "BM_GlyphBitsPrintRow80",
+      [&] {
+        print(colour);
+        colour ^= 14 ^ 15;
+      },
+      [&] {
+        copyGlyphBits(plain.surface.pixelsForWriting(), row, static_cast<std::uint8_t>(plainColour));
+        plainColour ^= 14 ^ 15;
+      });
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kColumns * 8 * 16));
   state.counters["errors"] = bench.errors.raisedCount();
 }
 BENCHMARK(BM_PrintRow80);
 
-void BM_MemsetPrintRow80(benchmark::State& state) { memsetPixels(state, kColumns * 8 * 16); }
-BENCHMARK(BM_MemsetPrintRow80);
+void BM_GlyphBitsPrintRow80(benchmark::State& state) {
+  const std::string row = alphabetRow();
+  BenchScreen plain;
+  int colour = 14;
+  measureBaseline(state, [&] {
+    copyGlyphBits(plain.surface.pixelsForWriting(), row, static_cast<std::uint8_t>(colour));
+    colour ^= 14 ^ 15;
+  });
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kColumns * 8 * 16));
+}
+BENCHMARK(BM_GlyphBitsPrintRow80);
 
 }  // namespace
 }  // namespace vanto

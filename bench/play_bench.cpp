@@ -1,9 +1,12 @@
 // The work behind one key press during play: an arrow move (mark, next
 // square, both clue lines), overtyping a letter (fill, mark, glyph), the
-// Spacebar, and the whole play screen. A key must feel instant, so these are
-// measured against a 60 Hz frame (16.7 ms).
+// Spacebar, and the whole play screen. A key must feel instant, so the
+// baseline of each is a 60 Hz frame (16.7 ms): `ratio` is its time over the
+// frame's. No plainer code does the same work to set them against.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "flow/key_loop.h"
@@ -12,6 +15,22 @@
 
 namespace vanto {
 namespace {
+
+// Runs the work under the benchmark's timing and reports its time per
+// iteration over one 60 Hz frame as the counter "ratio".
+template <class Work>
+void measureAgainstFrame(benchmark::State& state, Work work) {
+  constexpr double kFrameSeconds = 1.0 / 60;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    work();
+    benchmark::ClobberMemory();
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  state.counters["ratio"] =
+      seconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)) / kFrameSeconds;
+  state.SetLabel("baseline a 60 Hz frame");
+}
 
 struct BenchProgram {
   BenchProgram() {
@@ -30,11 +49,10 @@ struct BenchProgram {
 void BM_ArrowMove(benchmark::State& state) {
   BenchProgram bench;
   GameState& game = bench.program->state;
-  for (auto _ : state) {
+  measureAgainstFrame(state, [&] {
     eraseCursorMark(game, bench.console->surface());
     moveRight(game, bench.program->clueBook, bench.console->screen);
-    benchmark::ClobberMemory();
-  }
+  });
 }
 BENCHMARK(BM_ArrowMove);
 
@@ -43,30 +61,22 @@ void BM_OvertypeLetter(benchmark::State& state) {
   const CellEntry letters[] = {CellEntry::of('W'), CellEntry::of('M')};
   int next = 0;
   typeLetter(*bench.program, CellEntry::of('B'));
-  for (auto _ : state) {
-    typeLetter(*bench.program, letters[next ^= 1]);
-    benchmark::ClobberMemory();
-  }
+  measureAgainstFrame(state, [&] { typeLetter(*bench.program, letters[next ^= 1]); });
 }
 BENCHMARK(BM_OvertypeLetter);
 
 void BM_EraseSquare(benchmark::State& state) {
   BenchProgram bench;
-  for (auto _ : state) {
-    eraseSquare(*bench.program);
-    benchmark::ClobberMemory();
-  }
+  measureAgainstFrame(state, [&] { eraseSquare(*bench.program); });
 }
 BENCHMARK(BM_EraseSquare);
 
 void BM_BuildMainScreen(benchmark::State& state) {
   BenchProgram bench;
-  for (auto _ : state) {
+  measureAgainstFrame(state, [&] {
     bench.console->screen.setDisplayMode(DisplayMode::graphics);
     buildMainScreen(*bench.program);
-    benchmark::ClobberMemory();
-  }
-  state.SetLabel("whole play screen");
+  });
 }
 BENCHMARK(BM_BuildMainScreen)->Unit(benchmark::kMicrosecond);
 

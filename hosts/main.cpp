@@ -10,6 +10,7 @@
 #include "hosts/common/export_file.h"
 #include "hosts/headless/headless_host.h"
 #ifdef VANTO14_HAVE_SDL
+#include "hosts/common/window_module.h"
 #include "hosts/sdl/window_host.h"
 #endif
 
@@ -34,9 +35,19 @@ int runHeadlessFromFiles(const vanto::CommandLine& line) {
   return vanto::runHeadless(options);
 }
 
+// The window host is a module loaded only here, so the other actions start
+// without the window system's libraries.
 int runWindow([[maybe_unused]] const vanto::CommandLine& line) {
 #ifdef VANTO14_HAVE_SDL
-  return vanto::runWindowed({.scale = line.scale, .fullscreen = line.fullscreen});
+  std::string error;
+  void* entry = vanto::loadWindowEntry(
+      vanto::windowModulePaths(vanto::ownProgramPath(), VANTO14_MODULE_RELATIVE_DIR, VANTO14_MODULE_DIR), error);
+  if (!entry) {
+    std::fprintf(stderr, "vanto14: %s; try --headless\n", error.c_str());
+    return 1;
+  }
+  using WindowEntry = int (*)(const vanto::WindowOptions&);
+  return reinterpret_cast<WindowEntry>(entry)({.scale = line.scale, .fullscreen = line.fullscreen});
 #else
   std::fputs("vanto14: the window host is not built into this program; try --headless\n", stderr);
   return 1;

@@ -1,7 +1,10 @@
 // The across and down clue lines inside the clue boxes below the grid. Each
-// line is blanked in full before it is printed, so a short clue never shows
-// the tail of a longer one.
+// field is printed padded to its full width, so a short clue never shows the
+// tail of a longer one, and each cell is written once.
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/palette.h"
 #include "puzzle/clue_book.h"
@@ -19,21 +22,30 @@ constexpr ClueLine kAcrossLine = {24, Colour::yellow};
 constexpr ClueLine kDownLine = {28, Colour::white};
 constexpr int kNumberColumn = 4;
 constexpr int kTextColumn = 8;
-constexpr int kTextPlaces = 32;
+constexpr std::size_t kTextPlaces = 32;
 
 void showClueLine(const ClueLine& line, ClueIndex index, int number, const std::string& clue, TextLayer& text) {
   text.setTextColour(vanto::number(line.colour));
   text.locate(line.row, kNumberColumn);
-  text.printText("  ");
-  text.locate(line.row, kTextColumn);
-  text.printText(std::string(kTextPlaces, ' '));
   // Index 0 (a square outside any word that way) leaves the line blank.
-  if (showable(index)) {
-    text.locate(line.row, kNumberColumn);
+  const bool shown = showable(index);
+  if (shown) {
     text.printTwoPlaces(number);
-    text.locate(line.row, kTextColumn);
-    text.printText(clue);
+  } else {
+    text.printText("  ");
   }
+  text.locate(line.row, kTextColumn);
+  const std::string_view words = shown ? std::string_view(clue) : std::string_view();
+  if (words.size() >= kTextPlaces) {
+    text.printText(words);
+    return;
+  }
+  std::array<char, kTextPlaces> padded;
+  padded.fill(' ');
+  std::copy(words.begin(), words.end(), padded.begin());
+  text.printText(std::string_view(padded.data(), padded.size()));
+  // The cursor ends where it would after the clue alone.
+  if (shown) text.locate(line.row, kTextColumn + static_cast<int>(words.size()));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Screenshots as palette PNGs through libpng, encoded in memory and written
-// by the safe file writer. The palette is always the
+// Screenshots as palette PNGs through libpng, encoded in memory with 4-bit
+// indices and written by the safe file writer. The palette is always the
 // program's 16 colours, so a golden image compares by index alone. libpng
 // reports failures by longjmp; the two functions that call it write only into
 // objects their callers own, so nothing in their own frames changes between
@@ -33,7 +33,14 @@ void appendToBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void flushNothing(png_structp) {}
 
-bool encodePalettePng(std::string& bytes, const IndexedImage& image, std::string& message) {
+// Two pixels a byte, the left one in the high half, as PNG packs 4-bit rows.
+void packRow(const std::uint8_t* pixels, int width, std::vector<png_byte>& row) {
+  for (int x = 0; x + 1 < width; x += 2) row[std::size_t(x / 2)] = png_byte(pixels[x] << 4 | pixels[x + 1]);
+  if (width % 2) row.back() = png_byte(pixels[width - 1] << 4);
+}
+
+bool encodePalettePng(std::string& bytes, std::vector<png_byte>& row, const IndexedImage& image, int compression,
+                      std::string& message) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &message, recordPngError, ignorePngWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
@@ -42,14 +49,17 @@ bool encodePalettePng(std::string& bytes, const IndexedImage& image, std::string
     return false;
   }
   png_set_write_fn(png, &bytes, appendToBytes, flushNothing);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+  png_set_compression_level(png, compression);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[kColourCount];
   for (int i = 0; i < kColourCount; ++i) palette[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b};
   png_set_PLTE(png, info, palette, kColourCount);
   png_write_info(png, info);
-  for (int y = 0; y < image.height; ++y)
-    png_write_row(png, image.pixels.data() + std::size_t(y) * std::size_t(image.width));
+  for (int y = 0; y < image.height; ++y) {
+    packRow(image.pixels.data() + std::size_t(y) * std::size_t(image.width), image.width, row);
+    png_write_row(png, row.data());
+  }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -110,7 +120,7 @@ IndexedImage captureScreen(const Screen& screen) {
   return image;
 }
 
-std::string encodeIndexedPng(const IndexedImage& image, std::string& problem) {
+std::string encodeIndexedPng(const IndexedImage& image, std::string& problem, int compression) {
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() != std::size_t(image.width) * std::size_t(image.height)) {
     problem = "the image size does not match its pixels";
@@ -123,7 +133,8 @@ std::string encodeIndexedPng(const IndexedImage& image, std::string& problem) {
     }
   }
   std::string bytes;
-  if (!encodePalettePng(bytes, image, problem)) return {};
+  std::vector<png_byte> row((std::size_t(image.width) + 1) / 2);
+  if (!encodePalettePng(bytes, row, image, compression, problem)) return {};
   return bytes;
 }
 

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace vanto {
 namespace {
@@ -35,7 +37,24 @@ TEST(ScreenshotTest, RoundTripKeepsEveryIndex) {
   EXPECT_EQ(back.pixels, image.pixels);
 }
 
-TEST(ScreenshotTest, FileIsAPalettePngWithTheProgramColoursInOrder) {
+TEST(ScreenshotTest, EncodesInMemoryTheBytesTheFileHolds) {
+  const IndexedImage image = stripes(5, 3);  // an odd width leaves half a byte a row
+  std::string problem;
+  const std::string png = encodeIndexedPng(image, problem);
+  ASSERT_FALSE(png.empty()) << problem;
+  const std::string path = tempPath("memory.png");
+  ASSERT_TRUE(writeIndexedPng(image, path).ok());
+  std::ifstream file(path, std::ios::binary);
+  const std::string written{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_EQ(png, written);
+
+  IndexedImage bad = image;
+  bad.pixels[4] = 16;  // would spill into its neighbour's half of the byte
+  EXPECT_TRUE(encodeIndexedPng(bad, problem).empty());
+  EXPECT_EQ(problem, "a pixel holds no colour number 0..15");
+}
+
+TEST(ScreenshotTest, FileIsAFourBitPalettePngWithTheProgramColoursInOrder) {
   const std::string path = tempPath("palette.png");
   ASSERT_TRUE(writeIndexedPng(stripes(16, 1), path).ok());
   png_image png{};
@@ -52,6 +71,7 @@ TEST(ScreenshotTest, FileIsAPalettePngWithTheProgramColoursInOrder) {
   png_init_io(read, file);
   png_read_info(read, info);
   EXPECT_EQ(png_get_color_type(read, info), PNG_COLOR_TYPE_PALETTE);
+  EXPECT_EQ(png_get_bit_depth(read, info), 4);
   png_colorp palette = nullptr;
   int entries = 0;
   png_get_PLTE(read, info, &palette, &entries);

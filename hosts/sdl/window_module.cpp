@@ -1,0 +1,7 @@
+// The window host's entry when it is built as a loadable module: the program
+// looks this name up with dlsym and calls it with the window options.
+#include "hosts/sdl/window_host.h"
+
+extern "C" __attribute__((visibility("default"))) int vanto14RunWindowed(const vanto::WindowOptions& options) {
+  return vanto::runWindowed(options);
+}

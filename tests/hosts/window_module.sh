@@ -1,0 +1,47 @@
+#!/bin/bash
+# Only the window module needs SDL: the program and the sketch tool start
+# without it. A program whose module cannot be loaded says why in one line
+# and ends with exit code 1, while its scripted runs still work; an installed
+# program, even installed under another prefix, finds its module.
+#
+#   window_module.sh VANTO14 MODULE SKETCH BUILD-DIR
+set -u
+program=$1 module=$2 sketch=$3 build=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL $*"
+  failures=$((failures + 1))
+}
+needs_sdl() { readelf -d "$1" | grep NEEDED | grep -q 'libSDL2'; }
+
+needs_sdl "$program" && fail "the program needs SDL2: $(readelf -d "$program" | grep NEEDED)"
+needs_sdl "$sketch" && fail "the sketch tool needs SDL2"
+needs_sdl "$module" || fail "the window module does not need SDL2 (is it the window host?)"
+
+# A copy of the program beside a file that is no module.
+cp "$program" "$work/vanto14"
+echo "not a module" >"$work/vanto14-window.so"
+cd "$work" || exit 1
+code=0
+env -u SDL_VIDEODRIVER HOME="$work" timeout 20 ./vanto14 >out.txt 2>err.txt || code=$?
+[ "$code" -eq 1 ] || fail "exit code $code, not 1, with a broken module"
+[ "$(wc -l <err.txt)" -eq 1 ] || fail "not one line on stderr: $(cat err.txt)"
+grep -q "vanto14-window.so" err.txt || fail "the message does not name the module: $(cat err.txt)"
+[ -s out.txt ] && fail "something on stdout"
+: >empty.keys
+./vanto14 --headless --keys empty.keys --screenshot shot.png || fail "a headless run needs the module"
+[ -s shot.png ] || fail "no screenshot from the headless run"
+./vanto14 --version | grep -q '^vanto14 ' || fail "--version needs the module"
+
+# Installed elsewhere than configured: the module is found beside the program
+# (SDL then finds no display, which is the next thing the window host says).
+cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install"
+code=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$work" timeout 20 "$work/prefix/bin/vanto14" 2>installed.txt || code=$?
+[ "$code" -eq 1 ] && grep -q "no display available" installed.txt ||
+  fail "the installed program did not reach the window host (exit $code): $(cat installed.txt)"
+
+[ "$failures" -eq 0 ] && echo "ok   $(cat err.txt)"
+exit $((failures > 0))
