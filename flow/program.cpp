@@ -73,6 +73,7 @@ int runProgram(Program& program) {
   loadSavedGame(program);
   if (!program.state.resumed) startOnFirstSquare(program);
 
+  program.playing = true;
   runKeyLoop(program);
   offerSave(program);
   return endProgram(program);

@@ -17,6 +17,7 @@ struct Program {
   GameState state;
   ClueBook clueBook;
   LetterGlyphs letterGlyphs;
+  bool playing = false;  // from the key loop on, through the save prompt
 };
 
 // Runs the whole program and returns its exit code. A host may end it early

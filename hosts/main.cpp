@@ -1,13 +1,17 @@
 // Entry point: picks the host from the command line and runs it.
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "hosts/common/command_line.h"
 #include "hosts/common/export_file.h"
+#include "hosts/common/save_folder.h"
+#include "hosts/common/script_file.h"
+#include "hosts/common/session_signals.h"
 #include "hosts/headless/headless_host.h"
 #ifdef VANTO14_HAVE_SDL
 #include "hosts/common/window_module.h"
@@ -16,18 +20,40 @@
 
 namespace {
 
-int runHeadlessFromFiles(const vanto::CommandLine& line) {
+// --help and --version exist to be read: output that is lost fails them.
+int printToStandardOutput(const std::string& text) {
+  std::fputs(text.c_str(), stdout);
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "vanto14: cannot write to standard output (%s)\n", std::strerror(errno));
+  return 1;
+}
+
+// The folder --save-dir names, made if missing; false (with a message) when it
+// cannot be had.
+bool prepareSaveFolder(const vanto::CommandLine& line, std::string& folder) {
+  if (line.saveDir.empty()) return true;
+  std::string error;
+  folder = vanto::saveFolderFor(line.saveDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), error);
+  if (folder.empty()) {
+    std::fprintf(stderr, "vanto14: no folder for --save-dir %s (%s)\n", line.saveDir.c_str(), error.c_str());
+    return false;
+  }
+  if (const vanto::IoResult made = vanto::makeSaveFolder(folder); !made.ok()) {
+    std::fprintf(stderr, "vanto14: cannot keep the game in %s\n", made.reason.c_str());
+    return false;
+  }
+  return true;
+}
+
+int runHeadlessFromFiles(const vanto::CommandLine& line, const std::string& saveFolder) {
   vanto::HeadlessOptions options;
   if (!line.keysPath.empty()) {
-    std::ifstream in(line.keysPath, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-      std::fprintf(stderr, "vanto14: cannot read the key script %s\n", line.keysPath.c_str());
+    if (const vanto::IoResult read = vanto::readScriptText(line.keysPath, options.keysScript); !read.ok()) {
+      std::fprintf(stderr, "vanto14: cannot read the key script %s: %s\n", line.keysPath.c_str(), read.reason.c_str());
       return 2;
     }
-    options.keysScript = text.str();
   }
+  options.saveFolder = saveFolder;
   options.screenshotPath = line.screenshotPath;
   options.reportPath = line.reportPath;
   options.numLock = line.numLock;
@@ -37,7 +63,7 @@ int runHeadlessFromFiles(const vanto::CommandLine& line) {
 
 // The window host is a module loaded only here, so the other actions start
 // without the window system's libraries.
-int runWindow([[maybe_unused]] const vanto::CommandLine& line) {
+int runWindow([[maybe_unused]] const vanto::CommandLine& line, [[maybe_unused]] const std::string& saveFolder) {
 #ifdef VANTO14_HAVE_SDL
   std::string error;
   void* entry = vanto::loadWindowEntry(
@@ -47,7 +73,8 @@ int runWindow([[maybe_unused]] const vanto::CommandLine& line) {
     return 1;
   }
   using WindowEntry = int (*)(const vanto::WindowOptions&);
-  return reinterpret_cast<WindowEntry>(entry)({.scale = line.scale, .fullscreen = line.fullscreen});
+  return reinterpret_cast<WindowEntry>(entry)(
+      {.scale = line.scale, .fullscreen = line.fullscreen, .saveFolder = saveFolder});
 #else
   std::fputs("vanto14: the window host is not built into this program; try --headless\n", stderr);
   return 1;
@@ -57,16 +84,18 @@ int runWindow([[maybe_unused]] const vanto::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vanto::ignoreBrokenPipes();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const vanto::CommandLine line = vanto::parseCommandLine(args);
   using Action = vanto::CommandLine::Action;
+  std::string saveFolder;  // empty: the current folder
   switch (line.action) {
-    case Action::help: std::fputs(vanto::helpText().c_str(), stdout); return 0;
-    case Action::version: std::puts("vanto14 " VANTO14_VERSION); return 0;
+    case Action::help: return printToStandardOutput(vanto::helpText());
+    case Action::version: return printToStandardOutput("vanto14 " VANTO14_VERSION "\n");
     case Action::usageError: std::fprintf(stderr, "vanto14: %s (see --help)\n", line.error.c_str()); return 2;
-    case Action::headless: return runHeadlessFromFiles(line);
+    case Action::headless: return prepareSaveFolder(line, saveFolder) ? runHeadlessFromFiles(line, saveFolder) : 1;
     case Action::exportFile: return vanto::exportPuzzleFile(line.exportPath);
-    case Action::window: return runWindow(line);
+    case Action::window: return prepareSaveFolder(line, saveFolder) ? runWindow(line, saveFolder) : 1;
   }
   return 2;
 }

@@ -5,6 +5,8 @@
 
 #include <charconv>
 
+#include "hosts/common/save_folder.h"
+
 namespace vanto {
 
 namespace {
@@ -32,6 +34,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
   bool exportFile = false;
   std::string_view windowOption;    // the first option of the window host given
   std::string_view headlessOption;  // the first option of the headless host given
+  std::string_view saveDirOption;   // an option of both hosts
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -70,6 +73,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
     } else if (arg == "--num-lock" || arg == "--caps-lock") {
       (arg == "--num-lock" ? line.numLock : line.capsLock) = true;
       headlessOption = headlessOption.empty() ? arg : headlessOption;
+    } else if (arg == "--save-dir") {
+      if (!value(line.saveDir)) return usageError("--save-dir needs a folder");
+      saveDirOption = arg;
     } else if (arg == "--export") {
       if (!value(line.exportPath)) return usageError("--export needs a file name");
       exportFile = true;
@@ -83,6 +89,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
   if (!headlessOption.empty() && !headless)
     return usageError(std::string(headlessOption) + " is an option of --headless");
   if (headless && exportFile) return usageError("--headless and --export cannot be combined");
+  if (!saveDirOption.empty() && exportFile) return usageError("--save-dir is not an option of --export");
   if (!windowOption.empty() && (headless || exportFile))
     return usageError(std::string(windowOption) + " is an option of the window");
   if (headless) line.action = CommandLine::Action::headless;
@@ -100,18 +107,24 @@ std::string helpText() {
          std::to_string(kLargestScale) +
          ")\n"
          "  --headless           run without a window, on a key script, taking no real time\n"
-         "  --keys SCRIPT        with --headless: the key script, whitespace-separated key tokens\n"
+         "  --keys FILE          with --headless: read the key script, whitespace-separated\n"
+         "                       key tokens, from FILE (- for standard input)\n"
          "  --screenshot FILE    with --headless: write the final screen as a palette PNG\n"
          "  --report FILE        with --headless: write a JSON report of how the run ended\n"
          "  --num-lock           with --headless: Num Lock is on at the start\n"
          "  --caps-lock          with --headless: Caps Lock is on at the start\n"
+         "  --save-dir DIR       keep the saved game (and the window's Ctrl+F5 screenshots)\n"
+         "                       in DIR, made if missing; --save-dir " +
+         std::string(kDataFolderValue) +
+         " keeps them in\n"
+         "                       $XDG_DATA_HOME/vanto14 (~/.local/share/vanto14 when unset)\n"
          "  --export FILE        write the puzzle as FILE (.ipuz or .puz) and exit\n"
          "  --help               show this help and exit\n"
          "  --version            show the version and exit\n"
          "\n"
          "The window starts Num Lock and Caps Lock from the system's lock states;\n"
          "where the system does not report them, both start off.\n"
-         "The game is saved to vanto14.sav in the current folder.\n";
+         "Without --save-dir the game is saved to vanto14.sav in the current folder.\n";
 }
 
 }  // namespace vanto

@@ -17,13 +17,17 @@ struct CommandLine {
   bool fullscreen = false;
 
   // Headless host.
-  std::string keysPath;  // empty: no keys
+  std::string keysPath;  // empty: no keys; "-": standard input
   std::string screenshotPath;
   std::string reportPath;
   bool numLock = false;
   bool capsLock = false;
 
   std::string exportPath;
+
+  // Both hosts: the folder of the saved game (and the window's screenshots);
+  // empty for the current folder, kDataFolderValue for the player's data folder.
+  std::string saveDir;
 
   std::string error;  // for usageError: one line, without the program name
 };

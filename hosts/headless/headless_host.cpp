@@ -1,14 +1,19 @@
 // The headless host: no window, no real time. Keys come from a script, one
 // token whenever the program asks for a key and has none; the title's pauses
-// take no time. At the end the screen and a report are written as asked.
+// take no time. At the end the screen and a report are written as asked. A
+// session signal stops the run at the next key, as in the window.
 #include "hosts/headless/headless_host.h"
 
 #include <cstdio>
 
 #include "flow/program.h"
+#include "flow/save_file.h"
+#include "flow/session_end.h"
 #include "hosts/common/file_save_store.h"
 #include "hosts/common/report.h"
+#include "hosts/common/save_folder.h"
 #include "hosts/common/screenshot.h"
+#include "hosts/common/session_signals.h"
 #include "hosts/headless/script_key_source.h"
 #include "platform/console.h"
 
@@ -16,14 +21,36 @@ namespace vanto {
 
 namespace {
 
+// A session signal stops the run at the next key the program asks for.
+void stopOnSessionSignal() {
+  if (sessionSignal() != 0) throw RunStopped{};
+}
+
 class NoTimeTimer : public PauseTimer {
  public:
-  void pause(int) override {}
+  void pause(int) override { stopOnSessionSignal(); }
+};
+
+class SignalAwareSource : public KeySource {
+ public:
+  explicit SignalAwareSource(KeySource& keys) : keys_(keys) {}
+  void deliverPending(Keyboard& keyboard) override {
+    stopOnSessionSignal();
+    keys_.deliverPending(keyboard);
+  }
+  void deliverAtLeastOne(Keyboard& keyboard) override {
+    stopOnSessionSignal();
+    keys_.deliverAtLeastOne(keyboard);
+  }
+
+ private:
+  KeySource& keys_;
 };
 
 }  // namespace
 
 int runHeadless(const HeadlessOptions& options) {
+  const SessionSignalCatcher signals;
   KeyScript script = parseKeyScript(options.keysScript);
   if (!script.ok()) {
     std::fprintf(stderr, "vanto14: unknown key token '%s' in the key script\n", script.unknownToken.c_str());
@@ -31,12 +58,13 @@ int runHeadless(const HeadlessOptions& options) {
   }
 
   Console console;
-  FileSaveStore saves;
-  console.saves = &saves;
-  ScriptKeySource source(std::move(script.keys));
+  ScriptKeySource scriptKeys(std::move(script.keys));
+  SignalAwareSource source(scriptKeys);
   NoTimeTimer timer;
+  FileSaveStore saves(inFolder(options.saveFolder, kSaveFileName));
   console.keyboard.connect(&source);
   console.timer = &timer;
+  console.saves = &saves;
   console.keyboard.writeKeyboardFlags(
       static_cast<std::uint8_t>((options.numLock ? kNumLockFlag : 0) | (options.capsLock ? kCapsLockFlag : 0)));
 
@@ -47,6 +75,7 @@ int runHeadless(const HeadlessOptions& options) {
       report.exitCode = runProgram(program);
       report.ended = RunEnd::programEnd;
     } catch (const RunStopped&) {
+      if (sessionSignal() != 0) return reportSessionEnd(endWithSession(program));
       report.exitCode = 0;
       report.ended = RunEnd::keysUsedUp;
     }

@@ -12,9 +12,13 @@ struct HeadlessOptions {
   std::string reportPath;      // empty: none
   bool numLock = false;
   bool capsLock = false;
+  std::string saveFolder;  // empty: the current folder
 };
 
 // Returns the exit code (2 for an unknown token, with a message on stderr).
+// SIGTERM, SIGHUP or SIGINT ends the run between two keys as in the window:
+// the game is saved during play and at the save prompt, and no screenshot or
+// report is written, since the run did not get to its end.
 int runHeadless(const HeadlessOptions& options);
 
 }  // namespace vanto

@@ -1,6 +1,7 @@
 #include "hosts/sdl/window_display.h"
 
 #include <array>
+#include <cstdio>
 
 #include "hosts/common/logo_icon.h"
 #include "hosts/sdl/scaling.h"
@@ -9,7 +10,8 @@ namespace vanto {
 
 namespace {
 
-constexpr const char* kWindowTitle = "vanto14 \xE2\x80\x93 Puzzle #14 crossword";
+// Plain ASCII, so that every window manager shows it alike whatever the locale.
+constexpr const char* kWindowTitle = "vanto14 - Puzzle #14 crossword";
 constexpr int kTextFrameHeight = kTextRows * 16;  // 640x400
 constexpr int kIconSize = 48;
 
@@ -31,11 +33,14 @@ WindowDisplay::~WindowDisplay() {
 }
 
 bool WindowDisplay::open(const WindowOptions& options, std::string& error) {
-  int scale = options.scale;
-  if (scale <= 0) {
-    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-    scale = windowScaleFor(usable.w, usable.h);
+  SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  const int fitting = windowScaleFor(usable.w, usable.h);
+  int scale = options.scale <= 0 ? fitting : options.scale;
+  if (scale > fitting) {
+    std::fprintf(stderr, "vanto14: --scale %d does not fit the desktop (%dx%d); using --scale %d\n", scale, usable.w,
+                 usable.h, fitting);
+    scale = fitting;
   }
   // Hidden until the renderer exists: making one may replace the window (to
   // get a visual for OpenGL), and the player should see only the final one.

@@ -1,7 +1,8 @@
 // The window players use: SDL2 video and keyboard around the same program the
 // headless host runs. What it supports: any window size (sharp, 4:3, black
 // bars), fullscreen on Alt+Enter or F11, real-time pauses, typematic repeat,
-// Alt codes, Ctrl+F5 screenshots, and a close that never loses a game. What it
+// Alt codes, Ctrl+F5 screenshots, a close that never loses a game, and a
+// session's end (logout, a closed terminal, Ctrl+C) that saves it. What it
 // lacks: the keyboard lights are not driven; the game's Num Lock and Caps Lock
 // are its own, started from the machine's.
 #include "hosts/sdl/window_host.h"
@@ -16,7 +17,11 @@
 
 #include "flow/keyboard_locks.h"
 #include "flow/program.h"
+#include "flow/save_file.h"
+#include "flow/session_end.h"
 #include "hosts/common/file_save_store.h"
+#include "hosts/common/save_folder.h"
+#include "hosts/common/session_signals.h"
 #include "hosts/sdl/terminal_notice.h"
 #include "hosts/sdl/window_display.h"
 #include "hosts/sdl/window_session.h"
@@ -25,13 +30,16 @@ namespace vanto {
 
 namespace {
 
+constexpr Uint32 kVideoRetryWaitMs = 200;
+
 // The closing notice also goes to the terminal the game was started from, so
-// it is still there when the window has gone.
-void printNoticeToTerminal(const Screen& screen) {
-  if (screen.surface.displayMode() != DisplayMode::text || !isatty(STDOUT_FILENO)) return;
+// it is still there when the window has gone. False when it could not be
+// written there.
+bool printNoticeToTerminal(const Screen& screen) {
+  if (screen.surface.displayMode() != DisplayMode::text || !isatty(STDOUT_FILENO)) return true;
   const std::string text = terminalText(screen.text, terminalColoursFromEnvironment());
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  return std::fflush(stdout) == 0 && written;
 }
 
 int runInWindow(const WindowOptions& options) {
@@ -42,23 +50,25 @@ int runInWindow(const WindowOptions& options) {
     return 1;
   }
   auto console = std::make_unique<Console>();
-  FileSaveStore saves;
-  console->saves = &saves;
   auto program = std::make_unique<Program>(*console);
-  WindowSession session(display, *console);
+  FileSaveStore saves(inFolder(options.saveFolder, kSaveFileName));
+  WindowSession session(display, *console, options.saveFolder);
   console->keyboard.connect(&session);
   console->timer = &session;
+  console->saves = &saves;
 
   int exitCode = 0;
   try {
     exitCode = runProgram(*program);
   } catch (const RunStopped&) {
+    if (sessionSignal() != 0) return reportSessionEnd(endWithSession(*program));
     // Closed at a prompt: the run ends where it stood, with the locks put back.
     restoreKeyboardLocks(program->state, console->keyboard);
     return 0;
   }
-  printNoticeToTerminal(console->screen);
-  if (console->screen.surface.displayMode() == DisplayMode::text && !session.closedSinceLastKey()) {
+  if (!printNoticeToTerminal(console->screen)) exitCode = 1;
+  if (console->screen.surface.displayMode() == DisplayMode::text && !session.closedSinceLastKey() &&
+      sessionSignal() == 0) {
     session.holdUntilKeyOrClose();
   }
   return exitCode;
@@ -75,15 +85,33 @@ std::string visibleVideoDrivers() {
   return drivers;
 }
 
+// Starts SDL's video. An X server may drop a new client's connection while it
+// is still closing that of a client that has just died (seen under Xvfb right
+// after a killed instance: the server resets the connection before its setup
+// reply), so where a display is named a failed start is tried once more after
+// a moment; without one there is nothing to wait for.
+bool startVideo() {
+  if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!(x11 && *x11) && !(wayland && *wayland)) return false;
+  SDL_Delay(kVideoRetryWaitMs);
+  return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
 }  // namespace
 
 int runWindowed(const WindowOptions& options) {
+  // The session's signals end the run through the game's own handlers (SDL's
+  // would only post a quit event, which the window takes as a close).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  const SessionSignalCatcher signals;
   // A windowed game should not switch the desktop's compositor off.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); !chosen || !*chosen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleVideoDrivers().c_str());
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (!startVideo()) {
     std::fprintf(stderr, "vanto14: no display available (%s); try --headless\n", SDL_GetError());
     return 1;
   }

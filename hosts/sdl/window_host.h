@@ -1,11 +1,14 @@
 // The SDL2 window players use.
 #pragma once
 
+#include <string>
+
 namespace vanto {
 
 struct WindowOptions {
   int scale = 0;  // 0: the largest whole multiple that fits the desktop
   bool fullscreen = false;
+  std::string saveFolder;  // the saved game and the screenshots; empty: the current folder
 };
 
 // Plays the game in a window; returns the exit code.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "hosts/common/session_signals.h"
 #include "hosts/sdl/key_mapping.h"
 #include "hosts/sdl/screenshot_file.h"
 
@@ -14,7 +15,7 @@ namespace vanto {
 
 namespace {
 
-constexpr double kWaitRestMs = 250;  // a wait with nothing due still looks round now and then
+constexpr double kWaitRestMs = 250;  // a wait with nothing due still looks round now and then (for signals too)
 
 bool ignoredForHold(SDL_Scancode scancode) {
   switch (scancode) {
@@ -38,8 +39,11 @@ bool repeats(Key key) { return key != Key::numLock && key != Key::capsLock && ke
 
 }  // namespace
 
-WindowSession::WindowSession(WindowDisplay& display, Console& console)
-    : display_(display), console_(console), keyboard_(console.keyboard) {
+WindowSession::WindowSession(WindowDisplay& display, Console& console, std::string screenshotFolder)
+    : display_(display),
+      console_(console),
+      keyboard_(console.keyboard),
+      screenshotFolder_(std::move(screenshotFolder)) {
   refreshMs_ = display_.refreshIntervalMs();
   if (const char* path = std::getenv("VANTO14_FRAME_LOG"); path && *path) frameLog_ = std::fopen(path, "w");
   log("refresh_us", static_cast<int>(std::lround(refreshMs_ * 1000)));
@@ -118,6 +122,11 @@ void WindowSession::noteQueueTaken() {
 // Events ------------------------------------------------------------------------
 
 void WindowSession::pump(Phase phase) {
+  if (sessionSignal() != 0) {
+    if (phase != Phase::holding) throw RunStopped{};
+    holdEnded_ = true;
+    return;
+  }
   SDL_Event event;
   // Events stay with SDL while the queue is full, so fast typing is not lost.
   while (keyboard_.pending() < Keyboard::kQueueCapacity && !holdEnded_ && SDL_PollEvent(&event)) {
@@ -131,7 +140,7 @@ void WindowSession::handle(const SDL_Event& event, Phase phase) {
     case SDL_KEYDOWN: onKeyDown(event.key, phase); break;
     case SDL_KEYUP: onKeyUp(event.key); break;
     case SDL_TEXTINPUT: onText(event.text.text); break;
-    case SDL_QUIT: onClose(phase); break;  // the window closed, or SIGINT/SIGTERM
+    case SDL_QUIT: onClose(phase); break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       display_.dropTextures();
@@ -187,8 +196,10 @@ bool WindowSession::hostKey(const SDL_Keysym& key) {
   if (key.scancode == SDL_SCANCODE_F5 && ctrl && !alt) {
     std::string message;
     std::error_code error;
-    saveNumberedScreenshot(console_.screen, std::filesystem::current_path(error), message);
-    std::fprintf(stderr, "vanto14: %s\n", message.c_str());
+    const std::filesystem::path folder =
+        screenshotFolder_.empty() ? std::filesystem::current_path(error) : std::filesystem::path(screenshotFolder_);
+    saveNumberedScreenshot(console_.screen, folder, message);
+    std::fprintf(stderr, "vanto14: %s\n", message.c_str());  // lost, if nobody reads it
     return true;
   }
   return false;
@@ -285,7 +296,8 @@ void WindowSession::presentIfDue() {
 
 void WindowSession::rest(double untilMs) {
   const double now = nowMs();
-  double wake = untilMs;
+  // A session signal does not wake SDL's wait, so no rest is longer than this.
+  double wake = std::min(untilMs, now + kWaitRestMs);
   if (!display_.minimised() && frameOutdated()) wake = std::min(wake, lastPresentMs_ + refreshMs_);
   if (const std::optional<std::uint64_t> repeat = typematic_.nextDueMs())
     wake = std::min(wake, static_cast<double>(*repeat));

@@ -5,7 +5,9 @@
 // so a player thinking costs almost no CPU.
 //
 // Closing the window asks the program to end as Esc does; a second close while
-// the program waits at a prompt ends the run on the spot (RunStopped).
+// the program waits at a prompt ends the run on the spot (RunStopped), and so
+// does a session signal (SIGTERM, SIGHUP, SIGINT) at any key the program
+// asks for. Ctrl+F5 writes numbered screenshots into the save folder.
 #pragma once
 
 #include <SDL.h>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <deque>
 #include <optional>
+#include <string>
 
 #include "hosts/common/frame_state.h"
 #include "hosts/common/typematic.h"
@@ -28,7 +31,8 @@ class WindowSession final : public KeySource, public PauseTimer {
   static constexpr double kPollRestMs = 10;         // how long a poll may sleep when nothing happens
   static constexpr double kBlinkPhaseMs = kTextBlinkPhaseMs;
 
-  WindowSession(WindowDisplay& display, Console& console);
+  // An empty screenshot folder is the current folder.
+  WindowSession(WindowDisplay& display, Console& console, std::string screenshotFolder);
   ~WindowSession() override;
 
   void deliverPending(Keyboard& keyboard) override;
@@ -73,6 +77,7 @@ class WindowSession final : public KeySource, public PauseTimer {
   AltCodeComposer altCode_;
   std::deque<int> keysAwaitingText_;  // scancodes of keys whose character follows as text
   bool locksRead_ = false;
+  std::string screenshotFolder_;
 
   std::optional<FrameState> shown_;  // empty: the window needs a frame whatever changed
   double lastPresentMs_ = -1e9;

@@ -51,6 +51,26 @@ TEST(CommandLineTest, HeadlessWithAllItsOptions) {
   EXPECT_EQ(parse({"--caps-lock", "--headless"}).action, Action::headless);
 }
 
+TEST(CommandLineTest, SaveDirServesBothHosts) {
+  struct Case {
+    std::vector<std::string_view> args;
+    Action action;
+  };
+  const Case cases[] = {
+      {{"--save-dir", "games"}, Action::window},
+      {{"--scale", "2", "--save-dir", "games"}, Action::window},
+      {{"--headless", "--save-dir", "games", "--keys", "-"}, Action::headless},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = parse(c.args);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.saveDir, "games");
+  }
+  EXPECT_EQ(parse({"--headless", "--keys", "-"}).keysPath, "-");
+  EXPECT_EQ(parse({"--save-dir", "xdg:"}).saveDir, "xdg:");
+  EXPECT_TRUE(parse({}).saveDir.empty());
+}
+
 TEST(CommandLineTest, HelpVersionAndExport) {
   EXPECT_EQ(parse({"--help"}).action, Action::help);
   EXPECT_EQ(parse({"--scale", "2", "--help"}).action, Action::help);
@@ -83,6 +103,9 @@ TEST(CommandLineTest, UsageErrorsNameTheirCause) {
       {{"--export", "p.puz", "--scale", "2"}, "--scale"},
       {{"--export"}, "--export"},
       {{"--headless", "--export", "p.puz"}, "--export"},
+      {{"--save-dir"}, "--save-dir"},
+      {{"--save-dir", "--headless"}, "--save-dir"},
+      {{"--export", "p.puz", "--save-dir", "games"}, "--save-dir"},
   };
   for (const Case& c : cases) {
     const CommandLine line = parseCommandLine(c.args);
@@ -95,14 +118,17 @@ TEST(CommandLineTest, UsageErrorsNameTheirCause) {
 TEST(CommandLineTest, HelpListsEveryOptionOnItsOwnLine) {
   const std::string help = helpText();
   for (const char* option :
-       {"--window", "--fullscreen", "--scale N", "--headless", "--keys SCRIPT", "--screenshot FILE", "--report FILE",
-        "--num-lock", "--caps-lock", "--export FILE", "--help", "--version"}) {
+       {"--window", "--fullscreen", "--scale N", "--headless", "--keys FILE", "--screenshot FILE", "--report FILE",
+        "--num-lock", "--caps-lock", "--save-dir DIR", "--export FILE", "--help", "--version"}) {
     std::istringstream lines(help);
     int found = 0;
     for (std::string text; std::getline(lines, text);) found += text.rfind(std::string("  ") + option, 0) == 0;
     EXPECT_EQ(found, 1) << option;
   }
   EXPECT_NE(help.find("both start off"), std::string::npos);
+  // Where the game is kept, in all three cases.
+  for (const char* where : {"current folder", "xdg:", "$XDG_DATA_HOME/vanto14", "~/.local/share/vanto14"})
+    EXPECT_NE(help.find(where), std::string::npos) << where;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/bin/bash
-# Closing the window never loses a game: during play a close (or SIGTERM)
-# brings up the save prompt as Esc does, and Y then saves; a second close at
+# Closing the window never loses a game: during play a close brings up the
+# save prompt as Esc does, and Y then saves; a second close at
 # the prompt ends the run without saving; a close in the solution view only
 # leaves the view, so the next one still asks; on the title a close ends the
 # run at once.
@@ -68,21 +68,21 @@ check close-during-play-prompt "x k Esc"
 ended "second close at the prompt" 10
 [ -e "$work/one/vanto14.sav" ] && fail "the second close saved the game"
 
-# 2. SIGTERM during play: the save prompt; Y saves the same file the headless run writes.
+# 2. Close during play, then Y: the same file the headless run writes.
 mkdir -p "$work/two"
 start_game "$work/two" "$program" --scale 5 || exit 1
 press x k Right e
-check sigterm-typed "x k Right e"
-kill -TERM "$GAME_PID"
-check sigterm-prompt "x k Right e Esc"
+check close-typed "x k Right e"
+"$xclose" "$GAME_WINDOW"
+check close-prompt "x k Right e Esc"
 press y
-check sigterm-saved-closing-notice "x k Right e Esc y"
+check close-saved-closing-notice "x k Right e Esc y"
 press space
 ended "key on the closing notice" 10
-if ! cmp -s "$work/two/vanto14.sav" "$work/headless-sigterm-saved-closing-notice/vanto14.sav"; then
-  fail "Y after SIGTERM did not save the game as the headless run did"
+if ! cmp -s "$work/two/vanto14.sav" "$work/headless-close-saved-closing-notice/vanto14.sav"; then
+  fail "Y after a close did not save the game as the headless run did"
 else
-  echo "ok   Y after SIGTERM saved the game"
+  echo "ok   Y after a close saved the game"
 fi
 
 # 3. A close in the solution view leaves the view; the next close still asks.
