@@ -25,10 +25,15 @@ struct BenchScreen {
   ErrorChannel errors;
   std::unique_ptr<Screen> screen = std::make_unique<Screen>(errors);
   Surface& surface = screen->surface;
+  // A frame's worth of pixels the baselines write the plain way.
+  std::vector<std::uint8_t> raw = std::vector<std::uint8_t>(std::size_t(kScreenWidth) * kScreenHeight);
 };
 
 bool samePixels(const Surface& a, const Surface& b) {
-  return std::memcmp(a.pixels(), b.pixels(), std::size_t(kScreenWidth) * kScreenHeight) == 0;
+  return std::ranges::equal(a.frame().pixels(), b.frame().pixels());
+}
+bool samePixels(const Surface& a, const std::vector<std::uint8_t>& raw) {
+  return std::ranges::equal(a.frame().pixels(), raw);
 }
 
 template <class Work>
@@ -86,7 +91,7 @@ void memsetRow(std::uint8_t* row, int& colour) {
 
 void BM_DrawLineFullWidth(benchmark::State& state) {
   BenchScreen bench, plain;
-  std::uint8_t* row = plain.surface.pixelsForWriting() + 240 * kScreenWidth;
+  std::uint8_t* row = plain.raw.data() + 240 * kScreenWidth;
   int colour = 1, plainColour = 1;
   measureAgainst(
       state, "BM_MemsetLineFullWidth",
@@ -101,7 +106,7 @@ BENCHMARK(BM_DrawLineFullWidth);
 
 void BM_MemsetLineFullWidth(benchmark::State& state) {
   BenchScreen plain;
-  std::uint8_t* row = plain.surface.pixelsForWriting() + 240 * kScreenWidth;
+  std::uint8_t* row = plain.raw.data() + 240 * kScreenWidth;
   int colour = 1;
   measureBaseline(state, [&] { memsetRow(row, colour); });
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kScreenWidth));
@@ -132,8 +137,8 @@ void stepLine(std::uint8_t* pixels, Pixel start, Pixel end, std::uint8_t colour)
 void BM_DrawLineFullWidthSloped(benchmark::State& state) {
   BenchScreen bench, plain;
   bench.surface.drawLine(PointSpec::at(kSlopeStart.x, kSlopeStart.y), PointSpec::at(kSlopeEnd.x, kSlopeEnd.y), 1);
-  stepLine(plain.surface.pixelsForWriting(), kSlopeStart, kSlopeEnd, 1);
-  if (!samePixels(bench.surface, plain.surface)) state.SkipWithError("the stepping loop sets other pixels");
+  stepLine(plain.raw.data(), kSlopeStart, kSlopeEnd, 1);
+  if (!samePixels(bench.surface, plain.raw)) state.SkipWithError("the stepping loop sets other pixels");
   int colour = 1, plainColour = 1;
   measureAgainst(
       state, "BM_SteppedLineFullWidthSloped",
@@ -143,7 +148,7 @@ void BM_DrawLineFullWidthSloped(benchmark::State& state) {
         colour ^= 3;
       },
       [&] {
-        stepLine(plain.surface.pixelsForWriting(), kSlopeStart, kSlopeEnd, static_cast<std::uint8_t>(plainColour));
+        stepLine(plain.raw.data(), kSlopeStart, kSlopeEnd, static_cast<std::uint8_t>(plainColour));
         plainColour ^= 3;
       });
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kScreenWidth));
@@ -154,7 +159,7 @@ void BM_SteppedLineFullWidthSloped(benchmark::State& state) {
   BenchScreen plain;
   int colour = 1;
   measureBaseline(state, [&] {
-    stepLine(plain.surface.pixelsForWriting(), kSlopeStart, kSlopeEnd, static_cast<std::uint8_t>(colour));
+    stepLine(plain.raw.data(), kSlopeStart, kSlopeEnd, static_cast<std::uint8_t>(colour));
     colour ^= 3;
   });
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kScreenWidth));
@@ -203,13 +208,11 @@ std::vector<Segment> segmentsOf(const std::vector<std::string>& commands) {
     const bool setting = command[0] == 't' || command[0] == 's' || command[0] == 'c';
     const std::string move = blind || returning ? command.substr(1) : command;
     const Pixel from = surface.lastPoint();
-    const DrawPen pen = surface.pen();
-    drawString(surface, move);
-    if (!setting && !blind && !move.empty()) segments.push_back({from, surface.lastPoint()});
-    if (returning) {
-      surface.setLastPoint(from);
-      surface.pen() = pen;
-    }
+    // A move that returns is first made on a copy, to see where it goes.
+    Surface probe = surface;
+    drawString(probe, move);
+    drawString(surface, command);
+    if (!setting && !blind && !move.empty()) segments.push_back({from, probe.lastPoint()});
   }
   return segments;
 }
@@ -229,7 +232,7 @@ void BM_DrawString300(benchmark::State& state) {
   for (const Segment& s : segments) plain.surface.lineBetween(s.from, s.to, 1);
   if (!samePixels(bench.surface, plain.surface)) state.SkipWithError("the direct lines set other pixels");
   std::size_t pixels = 0;
-  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) pixels += bench.surface.pixels()[i] != 0;
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) pixels += bench.surface.frame().pixels()[i] != 0;
 
   const std::string colours[] = {"c1", "c2"};
   int which = 0, plainColour = 1;
@@ -291,8 +294,8 @@ void BM_PrintRow80(benchmark::State& state) {
     bench.screen->text.printText(row);
   };
   print(14);
-  copyGlyphBits(plain.surface.pixelsForWriting(), row, 14);
-  if (!samePixels(bench.surface, plain.surface)) state.SkipWithError("the glyph copy sets other pixels");
+  copyGlyphBits(plain.raw.data(), row, 14);
+  if (!samePixels(bench.surface, plain.raw)) state.SkipWithError("the glyph copy sets other pixels");
   int colour = 14, plainColour = 14;
   measureAgainst(
       state, "BM_GlyphBitsPrintRow80",
@@ -301,7 +304,7 @@ void BM_PrintRow80(benchmark::State& state) {
         colour ^= 14 ^ 15;
       },
       [&] {
-        copyGlyphBits(plain.surface.pixelsForWriting(), row, static_cast<std::uint8_t>(plainColour));
+        copyGlyphBits(plain.raw.data(), row, static_cast<std::uint8_t>(plainColour));
         plainColour ^= 14 ^ 15;
       });
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kColumns * 8 * 16));
@@ -314,7 +317,7 @@ void BM_GlyphBitsPrintRow80(benchmark::State& state) {
   BenchScreen plain;
   int colour = 14;
   measureBaseline(state, [&] {
-    copyGlyphBits(plain.surface.pixelsForWriting(), row, static_cast<std::uint8_t>(colour));
+    copyGlyphBits(plain.raw.data(), row, static_cast<std::uint8_t>(colour));
     colour ^= 14 ^ 15;
   });
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kColumns * 8 * 16));

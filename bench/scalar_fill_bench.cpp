@@ -48,12 +48,18 @@ void scalarFill(std::uint8_t* pixels, int seedX, int seedY, std::uint8_t paint, 
 struct GridScreen {
   ErrorChannel errors;
   std::unique_ptr<Surface> surface = std::make_unique<Surface>(errors);
+  std::vector<std::uint8_t> pixels;  // the picture, copied out for the fill to work on
   GridScreen() { surface->setViewport(0, kTop, kScreenWidth - 1, kScreenHeight - 1, 7); }
+  std::uint8_t* copy() {
+    const auto frame = surface->frame().pixels();
+    pixels.assign(frame.begin(), frame.end());
+    return pixels.data();
+  }
 };
 
 void BM_ScalarFillGridArea(benchmark::State& state) {
   GridScreen screen;
-  std::uint8_t* pixels = screen.surface->pixelsForWriting();
+  std::uint8_t* pixels = screen.copy();
   std::uint8_t paint = 1;
   for (auto _ : state) {
     scalarFill(pixels, 320, 269, paint, 0);
@@ -67,7 +73,7 @@ BENCHMARK(BM_ScalarFillGridArea);
 void BM_ScalarFillComb(benchmark::State& state) {
   GridScreen screen;
   for (int x = 1; x < kScreenWidth; x += 2) screen.surface->lineBetween({x, kTop + 1}, {x, kScreenHeight - 1}, 0);
-  std::uint8_t* pixels = screen.surface->pixelsForWriting();
+  std::uint8_t* pixels = screen.copy();
   std::uint8_t paint = 1;
   for (auto _ : state) {
     scalarFill(pixels, 0, 400, paint, 0);

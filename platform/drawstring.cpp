@@ -36,7 +36,8 @@ std::int64_t floorDivide(std::int64_t value, std::int64_t divisor) {
 
 class Interpreter {
  public:
-  Interpreter(Surface& surface, const DrawVariables& variables) : surface_(surface), variables_(variables) {}
+  Interpreter(Surface& surface, DrawPen& pen, const DrawVariables& variables)
+      : surface_(surface), pen_(pen), variables_(variables) {}
 
   // Returns 0, or the error number that stopped the string.
   int run(std::string_view commands, int nesting);
@@ -57,6 +58,7 @@ class Interpreter {
   void setAngle(int degrees);
 
   Surface& surface_;
+  DrawPen& pen_;
   const DrawVariables& variables_;
   // Prefixes belong to the string being read; a string executed by X reads on
   // as if written in place, so it shares them.
@@ -65,16 +67,16 @@ class Interpreter {
 };
 
 // A colour operand: 0..255, the numbers above 15 taken as white.
-int colourOperand(std::int64_t value, int& colour) {
-  if (value < 0 || value > 255) return kIllegalFunctionCall;
-  colour = static_cast<int>(std::min<std::int64_t>(value, 15));
-  return 0;
+ReadResult<int> colourOperand(const ReadResult<std::int64_t>& number) {
+  if (!number.ok()) return ReadResult<int>::failure(number.error);
+  if (number.value < 0 || number.value > 255) return ReadResult<int>::failure(kIllegalFunctionCall);
+  return {static_cast<int>(std::min<std::int64_t>(number.value, 15))};
 }
 
 // C, S and A must have their number written out.
-int requiredNumber(DrawStringReader& reader, std::int64_t& value) {
-  if (reader.letterOrEndNext()) return kIllegalFunctionCall;
-  return reader.readNumber(value);
+ReadResult<std::int64_t> requiredNumber(DrawStringReader& reader) {
+  if (reader.letterOrEndNext()) return ReadResult<std::int64_t>::failure(kIllegalFunctionCall);
+  return reader.readNumber();
 }
 
 int Interpreter::run(std::string_view commands, int nesting) {
@@ -108,20 +110,20 @@ int Interpreter::command(DrawStringReader& reader, int nesting) {
 }
 
 int Interpreter::movement(DrawStringReader& reader, std::int64_t unitX, std::int64_t unitY) {
-  std::int64_t length = 1;
-  if (!reader.letterOrEndNext())
-    if (const int fault = reader.readNumber(length)) return fault;
-  moveBy(unitX * length, unitY * length);
+  const auto length = reader.letterOrEndNext() ? ReadResult<std::int64_t>{1} : reader.readNumber();
+  if (!length.ok()) return length.error;
+  moveBy(unitX * length.value, unitY * length.value);
   return 0;
 }
 
 int Interpreter::moveCommand(DrawStringReader& reader) {
   const bool relative = reader.peek() == '+' || reader.peek() == '-';
-  std::int64_t x = 0;
-  std::int64_t y = 0;
-  if (const int fault = reader.readNumber(x)) return fault;
+  const auto first = reader.readNumber();
+  if (!first.ok()) return first.error;
   if (reader.take() != ',') return kIllegalFunctionCall;
-  if (const int fault = reader.readNumber(y)) return fault;
+  const auto second = reader.readNumber();
+  if (!second.ok()) return second.error;
+  const std::int64_t x = first.value, y = second.value;
   if (relative) {
     moveBy(x, y);
   } else {
@@ -134,52 +136,50 @@ int Interpreter::moveCommand(DrawStringReader& reader) {
 }
 
 int Interpreter::colourCommand(DrawStringReader& reader) {
-  std::int64_t value = 0;
-  int colour = 0;
-  if (const int fault = requiredNumber(reader, value)) return fault;
-  if (const int fault = colourOperand(value, colour)) return fault;
-  surface_.setDrawColour(colour);
+  const auto colour = colourOperand(requiredNumber(reader));
+  if (!colour.ok()) return colour.error;
+  surface_.setDrawColour(colour.value);
   return 0;
 }
 
 int Interpreter::scaleCommand(DrawStringReader& reader) {
-  std::int64_t value = 0;
-  if (const int fault = requiredNumber(reader, value)) return fault;
-  if (value < 1 || value > 255) return kIllegalFunctionCall;
-  surface_.pen().scale = static_cast<int>(value);
+  const auto scale = requiredNumber(reader);
+  if (!scale.ok()) return scale.error;
+  if (scale.value < 1 || scale.value > 255) return kIllegalFunctionCall;
+  pen_.scale = static_cast<int>(scale.value);
   return 0;
 }
 
 int Interpreter::angleCommand(DrawStringReader& reader) {
-  std::int64_t quarter = 0;
-  if (const int fault = requiredNumber(reader, quarter)) return fault;
-  if (quarter < 0 || quarter > 3) return kIllegalFunctionCall;
-  setAngle(static_cast<int>(quarter) * 90);
+  const auto quarter = requiredNumber(reader);
+  if (!quarter.ok()) return quarter.error;
+  if (quarter.value < 0 || quarter.value > 3) return kIllegalFunctionCall;
+  setAngle(static_cast<int>(quarter.value) * 90);
   return 0;
 }
 
 int Interpreter::turnCommand(DrawStringReader& reader) {
   if (reader.take() != 'A') return kIllegalFunctionCall;
-  std::int64_t degrees = 0;
   if (reader.atEnd()) return kIllegalFunctionCall;
-  if (const int fault = reader.readNumber(degrees)) return fault;
-  if (degrees < -360 || degrees > 360) return kIllegalFunctionCall;
-  setAngle(static_cast<int>(degrees < 0 ? degrees + 360 : degrees));
+  const auto degrees = reader.readNumber();
+  if (!degrees.ok()) return degrees.error;
+  if (degrees.value < -360 || degrees.value > 360) return kIllegalFunctionCall;
+  setAngle(static_cast<int>(degrees.value < 0 ? degrees.value + 360 : degrees.value));
   return 0;
 }
 
 int Interpreter::fillCommand(DrawStringReader& reader) {
-  std::int64_t paintValue = 0;
-  std::int64_t borderValue = 0;
   if (reader.atEnd()) return kIllegalFunctionCall;
-  if (const int fault = reader.readNumber(paintValue)) return fault;
+  const auto paintNumber = reader.readNumber();
+  if (!paintNumber.ok()) return paintNumber.error;
   if (reader.take() != ',') return kIllegalFunctionCall;
   if (reader.atEnd()) return kIllegalFunctionCall;
-  if (const int fault = reader.readNumber(borderValue)) return fault;
-  int paint = 0;
-  int border = 0;
-  if (const int fault = colourOperand(paintValue, paint)) return fault;
-  if (const int fault = colourOperand(borderValue, border)) return fault;
+  const auto borderNumber = reader.readNumber();
+  if (!borderNumber.ok()) return borderNumber.error;
+  const auto paintColour = colourOperand(paintNumber), borderColour = colourOperand(borderNumber);
+  if (!paintColour.ok()) return paintColour.error;
+  if (!borderColour.ok()) return borderColour.error;
+  const int paint = paintColour.value, border = borderColour.value;
   // The fill resolves no point argument, so the pen keeps its fractions.
   surface_.setDrawColour(paint);
   if (surface_.insideViewport(surface_.lastPoint())) {
@@ -191,9 +191,9 @@ int Interpreter::fillCommand(DrawStringReader& reader) {
 }
 
 int Interpreter::executeCommand(DrawStringReader& reader, int nesting) {
-  const DrawVariables::Value* found = nullptr;
-  if (const int fault = reader.readReference(found)) return fault;
-  const std::string* commands = std::get_if<std::string>(found);
+  const auto found = reader.readReference();
+  if (!found.ok()) return found.error;
+  const std::string* commands = std::get_if<std::string>(found.value);
   if (!commands) return kTypeMismatch;
   if (nesting >= kMaxNesting) return kIllegalFunctionCall;
   return run(*commands, nesting + 1);
@@ -206,7 +206,7 @@ void Interpreter::moveBy(std::int64_t dx, std::int64_t dy) {
   constexpr std::int64_t kLongestMove = std::int64_t(1) << 20;
   dx = std::clamp(dx, -kLongestMove, kLongestMove);
   dy = std::clamp(dy, -kLongestMove, kLongestMove);
-  DrawPen& pen = surface_.pen();
+  const DrawPen& pen = pen_;
   if (pen.scale != 0) {
     dx = dx * pen.scale / 4;  // C++ division truncates toward zero
     dy = dy * pen.scale / 4;
@@ -237,15 +237,15 @@ void Interpreter::finishMove(Pixel to, std::uint8_t fractionX, std::uint8_t frac
   if (!noDraw_) surface_.lineBetween(surface_.lastPoint(), to, surface_.drawColour());
   if (!noMove_) {
     surface_.setLastPoint(to);
-    surface_.pen().fractionX = fractionX;
-    surface_.pen().fractionY = fractionY;
+    pen_.fractionX = fractionX;
+    pen_.fractionY = fractionY;
   }
   noDraw_ = false;
   noMove_ = false;
 }
 
 void Interpreter::setAngle(int degrees) {
-  DrawPen& pen = surface_.pen();
+  DrawPen& pen = pen_;
   const float radians = static_cast<float>(degrees) * kRadiansPerDegree;
   pen.rotated = true;
   pen.cosine = std::cos(radians);
@@ -268,7 +268,9 @@ void drawString(Surface& surface, std::string_view commands, const DrawVariables
     surface.errors().raise(kIllegalFunctionCall);
     return;
   }
-  Interpreter interpreter(surface, variables);
+  // The pen first catches up with what the surface did since the last string.
+  surface.pen_.catchUp(surface.state_);
+  Interpreter interpreter(surface, surface.pen_, variables);
   if (const int fault = interpreter.run(commands, 0); fault > 0) surface.errors().raise(fault);
 }
 

@@ -42,7 +42,7 @@ char DrawStringReader::take() {
 
 bool DrawStringReader::letterOrEndNext() { return atEnd() || isLetter(peek()); }
 
-int DrawStringReader::readNumber(std::int64_t& value) {
+ReadResult<std::int64_t> DrawStringReader::readNumber() {
   // Signs are read in a loop rather than by recursion: "-" negates whatever
   // number follows, "+" is skipped.
   bool negative = false;
@@ -56,48 +56,48 @@ int DrawStringReader::readNumber(std::int64_t& value) {
       break;
     }
   }
-  value = 0;
+  std::int64_t value = 0;
   if (peek() == '=') {
     take();
-    if (const int fault = referencedNumber(value)) return fault;
+    const auto referenced = referencedNumber();
+    if (!referenced.ok()) return referenced;
+    value = referenced.value;
   } else {
     int digits = 0;
     while (!atEnd() && isDigit(peek())) {
       value = value * 10 + (take() - '0');
       if (++digits > kMaxDigits) {
-        if (!atEnd()) return kIllegalFunctionCall;
+        if (!atEnd()) return ReadResult<std::int64_t>::failure(kIllegalFunctionCall);
         break;
       }
     }
     if (peek() == ';') take();
   }
-  if (negative) value = -value;
-  return 0;
+  return {negative ? -value : value};
 }
 
-int DrawStringReader::referencedNumber(std::int64_t& value) {
-  const DrawVariables::Value* found = nullptr;
-  if (const int fault = readReference(found)) return fault;
-  if (const int* integer = std::get_if<int>(found)) {
-    value = *integer;
-    return 0;
-  }
-  if (const double* real = std::get_if<double>(found)) {
+ReadResult<std::int64_t> DrawStringReader::referencedNumber() {
+  using Result = ReadResult<std::int64_t>;
+  const auto found = readReference();
+  if (!found.ok()) return Result::failure(found.error);
+  if (const int* integer = std::get_if<int>(found.value)) return {*integer};
+  if (const double* real = std::get_if<double>(found.value)) {
     const double rounded = std::nearbyint(*real);  // default rounding: half to even
-    if (!std::isfinite(rounded) || std::fabs(rounded) > kLargestReferencedValue) return kIllegalFunctionCall;
-    value = static_cast<std::int64_t>(rounded);
-    return 0;
+    if (!std::isfinite(rounded) || std::fabs(rounded) > kLargestReferencedValue)
+      return Result::failure(kIllegalFunctionCall);
+    return {static_cast<std::int64_t>(rounded)};
   }
-  return kTypeMismatch;
+  return Result::failure(kTypeMismatch);
 }
 
-int DrawStringReader::readReference(const DrawVariables::Value*& found) {
+ReadResult<const DrawVariables::Value*> DrawStringReader::readReference() {
+  using Result = ReadResult<const DrawVariables::Value*>;
   std::string name;
   while (!atEnd() && isNameCharacter(peek())) name += take();
-  if (name.empty() || peek() != ';') return kIllegalFunctionCall;
+  if (name.empty() || peek() != ';') return Result::failure(kIllegalFunctionCall);
   take();
-  found = variables_.find(name);
-  return found ? 0 : kIllegalFunctionCall;
+  const DrawVariables::Value* found = variables_.find(name);
+  return found ? Result{found} : Result::failure(kIllegalFunctionCall);
 }
 
 }  // namespace vanto

@@ -11,6 +11,17 @@
 
 namespace vanto {
 
+// What a read gives: the value, or the error number that stops the string
+// (kIllegalFunctionCall for a malformed number or reference, kTypeMismatch for
+// a string where a number is needed).
+template <class T>
+struct ReadResult {
+  T value{};
+  int error = 0;
+  bool ok() const { return error == 0; }
+  static ReadResult failure(int number) { return {T{}, number}; }
+};
+
 class DrawStringReader {
  public:
   DrawStringReader(std::string_view text, const DrawVariables& variables) : text_(text), variables_(variables) {}
@@ -22,17 +33,14 @@ class DrawStringReader {
   // Where a movement letter may leave its length out.
   bool letterOrEndNext();
 
-  // Reads a number into value. Returns 0, or the error number when the number
-  // is malformed (kIllegalFunctionCall) or refers to a string (kTypeMismatch).
-  int readNumber(std::int64_t& value);
-  // Reads the variable name of a reference up to its ";" and finds it.
-  // Returns 0 with found set, or kIllegalFunctionCall for an incomplete or
-  // unknown reference.
-  int readReference(const DrawVariables::Value*& found);
+  ReadResult<std::int64_t> readNumber();
+  // Reads the variable name of a reference up to its ";" and finds it; an
+  // incomplete or unknown reference fails.
+  ReadResult<const DrawVariables::Value*> readReference();
 
  private:
   void skipBlanks();
-  int referencedNumber(std::int64_t& value);
+  ReadResult<std::int64_t> referencedNumber();
 
   std::string_view text_;
   std::size_t position_ = 0;

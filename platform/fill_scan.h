@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vanto::scan {
 
 inline constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
@@ -83,6 +87,32 @@ inline bool anyOther(const std::uint8_t* p, std::size_t n, std::uint8_t value) {
   for (; i < n; ++i)
     if (p[i] != value) return true;
   return false;
+}
+
+// Bit masks of the 32 bytes p[0..32): bit i set where p[i] equals `first`,
+// respectively `second`. One read of the bytes serves both.
+struct ByteMasks {
+  std::uint32_t first, second;
+};
+inline ByteMasks equalMasks32(const std::uint8_t* p, std::uint8_t first, std::uint8_t second) {
+#if defined(__SSE2__)
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+  const auto mask = [&](std::uint8_t value) {
+    const __m128i pattern = _mm_set1_epi8(static_cast<char>(value));
+    const auto lowBits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, pattern)));
+    const auto highBits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, pattern)));
+    return lowBits | highBits << 16;
+  };
+  return {mask(first), mask(second)};
+#else
+  ByteMasks masks{0, 0};
+  for (int i = 0; i < 32; ++i) {
+    masks.first |= std::uint32_t(p[i] == first) << i;
+    masks.second |= std::uint32_t(p[i] == second) << i;
+  }
+  return masks;
+#endif
 }
 
 // Sets p[0..n) to colour. Short runs, the most common in lines and thin

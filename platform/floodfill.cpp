@@ -8,18 +8,13 @@
 // rows that had the paint colour, and the letter-erasing fill of play relies on
 // exactly where it stops.
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "platform/fill_scan.h"
 #include "platform/surface.h"
 
 namespace vanto {
-
-// Hands the fill the surface's private parts.
-class Surface::FillRun {
- public:
-  static std::size_t run(Surface& surface, Pixel seed, std::uint8_t paint, std::uint8_t border);
-};
 
 namespace {
 
@@ -129,6 +124,110 @@ inline bool paintRun(const FillArea& area, std::uint8_t* row, int first, int las
   return true;
 }
 
+// Bits low..high of a word, 0 <= low <= high <= 63.
+constexpr std::uint64_t bitRange(int low, int high) {
+  return (~std::uint64_t(0) >> (63 - high)) & (~std::uint64_t(0) << low);
+}
+
+constexpr int kWindow = 32;     // columns read at once by the short path
+constexpr int kWindowLead = 8;  // of them before the parent's first column
+constexpr int kShortestOverhangRoom = 8;
+constexpr std::uint64_t kWindowBits = bitRange(0, kWindow - 1);
+
+// Appends the span and counts it only when it is due: the slot is written
+// either way, so the decision costs no branch. The caller has made room.
+inline void pushIf(FillQueue& queue, std::uint64_t span, bool due) {
+  queue.spans[(queue.head + queue.count) & queue.mask] = span;
+  queue.count += due ? 1 : 0;
+  queue.peak = std::max(queue.peak, queue.count);
+}
+
+// Queues a due span; false if it could not be queued (the fill stops).
+template <bool kChecked>
+inline bool queueIf(const QueueStorage& storage, FillQueue& queue, std::uint64_t span, bool due) {
+  if constexpr (kChecked) {
+    return !due || push(storage, queue, span);
+  } else {
+    pushIf(queue, span, due);
+    return true;
+  }
+}
+
+// The most spans one short parent can queue: its left part, its first child,
+// a further run for every other column under it, and the overhang.
+constexpr std::size_t kMostQueuedByShortParent = 3 + kWindow / 2;
+
+// processSpan for a parent short enough that the columns around it on the next
+// row fit in one 32-column window. The window's border and paint pixels become
+// two bit masks, and the runs, their ends and whether they change come out of
+// bit counts instead of a branch per pixel, which is what costs on rows broken
+// up by scattered border pixels. Far from the queue's limit (kChecked false)
+// the spans are queued without a branch as well.
+template <bool kChecked>
+void processWindow(const FillArea& area, const QueueStorage& storage, FillQueue& queue, std::uint8_t* window,
+                   int windowStart, int offset, int length, int direction, std::uint64_t open,
+                   std::uint64_t unpainted) {
+  const int parentFirst = kWindowLead, parentLast = kWindowLead + length - 1;
+  const std::uint64_t under = open & bitRange(parentFirst, parentLast);
+  // The last column of the run through the open column x: there is a border,
+  // the viewport's edge or the window's end at or after parentLast.
+  const auto runLast = [&](int x) { return x + std::countr_zero(~open >> x) - 1; };
+  const auto changed = [&](int first, int last) { return (unpainted & bitRange(first, last)) != 0; };
+  const auto paint = [&](int first, int last) {
+    setRun(window + first, static_cast<std::size_t>(last - first + 1), area.paint);
+  };
+  const auto span = [&](int first, int last, int towards) {
+    return packSpan(offset, windowStart + first, windowStart + last, towards);
+  };
+
+  const int x = std::countr_zero(under);
+  const int first = x == parentFirst ? 64 - std::countl_zero(~open & bitRange(0, parentFirst)) : x;
+  int last = runLast(x);
+  const bool leftChanged = first < parentFirst && changed(first, parentFirst - 1);
+  const bool restChanged = changed(std::max(first, parentFirst), last);
+  paint(first, last);
+  if (!queueIf<kChecked>(storage, queue, span(first, parentFirst - 1, -direction),
+                         leftChanged && parentFirst - first >= 2))
+    return;
+  if (!queueIf<kChecked>(storage, queue, span(first, last, direction), leftChanged || restChanged)) return;
+
+  for (std::uint64_t further = under & ~bitRange(0, last); further != 0; further &= ~bitRange(0, last)) {
+    const int start = std::countr_zero(further);
+    last = runLast(start);
+    const bool runChanged = changed(start, last);
+    paint(start, last);
+    if (!queueIf<kChecked>(storage, queue, span(start, last, direction), runChanged)) return;
+  }
+  queueIf<kChecked>(storage, queue, span(parentLast + 2, last, -direction), last - parentLast >= 2);
+}
+
+// Takes the parent by the window when it fits; false, having done nothing,
+// when it is too long or a run may reach out of the window.
+inline bool processShortSpan(const FillArea& area, const QueueStorage& storage, FillQueue& queue, std::uint64_t parent,
+                             int offset) {
+  const int a = spanFirst(parent), length = spanLength(parent);
+  if (length > kWindow - kWindowLead - kShortestOverhangRoom) return false;
+  const int windowStart = a - kWindowLead;
+  if (offset + windowStart < 0 || offset + windowStart + kWindow > kScreenWidth * kScreenHeight) return false;
+  std::uint8_t* const window = area.pixels + offset + windowStart;
+  const std::uint64_t inView =
+      bitRange(std::max(area.xmin - windowStart, 0), std::min(area.xmax - windowStart, kWindow - 1));
+  const ByteMasks masks = equalMasks32(window, area.border, area.paint);
+  const std::uint64_t open = ~std::uint64_t(masks.first) & inView;
+  const int parentFirst = kWindowLead, parentLast = kWindowLead + length - 1;
+  if ((open & bitRange(parentFirst, parentLast)) == 0) return true;
+  if (((~open & kWindowBits) >> parentLast) == 0) return false;  // open up to the window's end
+  if ((open >> parentFirst & 1) != 0 && (~open & bitRange(0, parentFirst)) == 0) return false;  // or its start
+  const int direction = spanDirection(parent);
+  if (queue.room - queue.count >= kMostQueuedByShortParent)
+    processWindow<false>(area, storage, queue, window, windowStart, offset, length, direction, open,
+                         ~std::uint64_t(masks.second));
+  else
+    processWindow<true>(area, storage, queue, window, windowStart, offset, length, direction, open,
+                        ~std::uint64_t(masks.second));
+  return true;
+}
+
 // Processes one parent span: looks at the next row in its direction, paints
 // the runs found there and queues them as the steps say.
 [[gnu::noinline]] void processSpan(const FillArea& area, const QueueStorage& storage, FillQueue& queue,
@@ -136,6 +235,7 @@ inline bool paintRun(const FillArea& area, std::uint8_t* row, int first, int las
   const int direction = spanDirection(parent);
   const int offset = spanRowOffset(parent) + direction * kScreenWidth;
   if (offset < area.topOffset || offset > area.bottomOffset) return;
+  if (processShortSpan(area, storage, queue, parent, offset)) return;
   std::uint8_t* row = area.pixels + offset;
   const int a = spanFirst(parent);
   const int parentLast = a + spanLength(parent) - 1;
@@ -163,13 +263,12 @@ inline bool paintRun(const FillArea& area, std::uint8_t* row, int first, int las
   if (last - parentLast >= 2) push(storage, queue, packSpan(offset, parentLast + 2, last, -direction));
 }
 
-}  // namespace
-
-std::size_t Surface::FillRun::run(Surface& surface, Pixel seed, std::uint8_t paint, std::uint8_t border) {
-  const Viewport& view = surface.viewport_;
-  const FillArea area{surface.pixels_.data(),   view.xmin, view.xmax, view.ymin * kScreenWidth,
-                      view.ymax * kScreenWidth, paint,     border,    kLowBits * border};
-  const QueueStorage storage{surface.fillQueue_, surface.fillQueueLimit_, surface.errors_};
+// Fills from the seed inside the viewport; returns the queue's peak.
+std::size_t fillRegion(std::uint8_t* raster, const Rect& view, Pixel seed, std::uint8_t paint, std::uint8_t border,
+                       FillQueueStorage& queueStorage, ErrorChannel& errors) {
+  const FillArea area{raster, view.xmin, view.xmax,        view.ymin * kScreenWidth, view.ymax * kScreenWidth,
+                      paint,  border,    kLowBits * border};
+  const QueueStorage storage{queueStorage.spans, queueStorage.limit, errors};
   FillQueue queue{storage.spans.data(),
                   storage.spans.empty() ? 0 : storage.spans.size() - 1,
                   0,
@@ -228,11 +327,13 @@ std::size_t Surface::FillRun::run(Surface& surface, Pixel seed, std::uint8_t pai
   return queue.peak;
 }
 
+}  // namespace
+
 void Surface::fillFrom(Pixel seed, int paint, int border) {
   if (mode_ != DisplayMode::graphics || !insideViewport(seed)) return;
   const auto asDrawn = [](int colour) { return static_cast<std::uint8_t>(colour >= 0 && colour < 16 ? colour : 15); };
-  lastFillQueuePeak_ = FillRun::run(*this, seed, asDrawn(paint), asDrawn(border));
-  touch();
+  fillQueue_.lastPeak =
+      fillRegion(frame_.raster(), state_.viewport, seed, asDrawn(paint), asDrawn(border), fillQueue_, errors_);
 }
 
 void Surface::floodFill(PointSpec p, ColourArg paint, ColourArg border) {
@@ -241,9 +342,9 @@ void Surface::floodFill(PointSpec p, ColourArg paint, ColourArg border) {
   if (!paintColour) return;
   const auto borderColour = border ? colourArgument(border) : paintColour;
   if (!borderColour) return;
-  const Pixel seed = resolve(p);
+  const Pixel seed = state_.resolve(p);
   if (!insideViewport(seed)) return;
-  drawColour_ = *paintColour;
+  state_.drawColour = *paintColour;
   fillFrom(seed, *paintColour, *borderColour);
 }
 

@@ -7,7 +7,11 @@
 
 namespace vanto {
 
-using Glyph = std::array<std::uint8_t, 16>;
+// The size of a character cell, in the graphics mode and the text mode alike.
+inline constexpr int kGlyphWidth = 8;
+inline constexpr int kGlyphHeight = 16;
+
+using Glyph = std::array<std::uint8_t, kGlyphHeight>;
 extern const std::array<Glyph, 256> kVgaFont;
 
 }  // namespace vanto

@@ -5,7 +5,6 @@
 #include "platform/textlayer.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "platform/font.h"
@@ -14,8 +13,6 @@ namespace vanto {
 
 namespace {
 
-constexpr int kCellWidth = 8;
-constexpr int kCellHeight = 16;
 constexpr int kGraphicsScrollBottom = 29;
 constexpr int kTextScrollBottom = 24;
 constexpr int kTabWidth = 8;
@@ -28,9 +25,9 @@ constexpr int kLongestRepeat = 32767;
 constexpr std::array<std::uint64_t, 256> makeRowMasks() {
   std::array<std::uint64_t, 256> masks{};
   for (int bits = 0; bits < 256; ++bits) {
-    std::array<std::uint8_t, kCellWidth> pixels{};
-    for (int x = 0; x < kCellWidth; ++x) pixels[x] = (bits & (0x80 >> x)) ? 0xFF : 0x00;
-    masks[bits] = __builtin_bit_cast(std::uint64_t, pixels);  // std::bit_cast, which older libc++ lacks
+    std::array<std::uint8_t, kGlyphWidth> pixels{};
+    for (int x = 0; x < kGlyphWidth; ++x) pixels[x] = (bits & (0x80 >> x)) ? 0xFF : 0x00;
+    masks[bits] = __builtin_bit_cast(std::uint64_t, pixels);  // libc++ 13 has no std::bit_cast
   }
   return masks;
 }
@@ -177,10 +174,7 @@ void TextLayer::lineEnd() {
 
 void TextLayer::scrollRegion() {
   if (surface_.displayMode() == DisplayMode::graphics) {
-    std::uint8_t* pixels = surface_.pixelsForWriting();
-    constexpr std::size_t kRowBytes = std::size_t(kScreenWidth) * kCellHeight;
-    std::memmove(pixels, pixels + kRowBytes, kRowBytes * (kGraphicsScrollBottom - 1));
-    std::memset(pixels + kRowBytes * (kGraphicsScrollBottom - 1), 0, kRowBytes);
+    surface_.frame().scrollUp(0, kGraphicsScrollBottom * kGlyphHeight - 1, kGlyphHeight);
     return;
   }
   std::memmove(&cells_[0], &cells_[kColumns], sizeof(TextCell) * kColumns * (kTextScrollBottom - 1));
@@ -193,7 +187,7 @@ void TextLayer::scrollRegion() {
 void TextLayer::clearCells() {
   home();
   if (surface_.displayMode() == DisplayMode::graphics) {
-    std::memset(surface_.pixelsForWriting(), 0, std::size_t(kScreenWidth) * kScreenHeight);
+    surface_.frame().fill(kWholeScreen, 0);
     return;
   }
   cells_.fill(
@@ -210,12 +204,9 @@ void TextLayer::put(std::uint8_t character) {
   }
   const std::uint64_t colour = 0x0101010101010101ull * static_cast<std::uint8_t>(surface_.foregroundColour() & 15);
   const Glyph& glyph = kVgaFont[character];
-  std::uint8_t* cell =
-      surface_.pixelsForWriting() + (row_ - 1) * kCellHeight * kScreenWidth + (column_ - 1) * kCellWidth;
-  for (int y = 0; y < kCellHeight; ++y) {
-    const std::uint64_t row = kRowMasks[glyph[y]] & colour;
-    std::memcpy(cell + y * kScreenWidth, &row, sizeof row);
-  }
+  std::array<std::uint64_t, kGlyphHeight> cell;
+  for (int y = 0; y < kGlyphHeight; ++y) cell[y] = kRowMasks[glyph[y]] & colour;
+  surface_.frame().setBlock8((column_ - 1) * kGlyphWidth, (row_ - 1) * kGlyphHeight, cell);
 }
 
 std::string repeatChar(ErrorChannel& errors, int n, std::uint8_t code) {

@@ -6,7 +6,7 @@
 namespace vanto {
 
 FrameState FrameWatch::current(const Screen& screen, double nowMs) {
-  FrameState frame{screen.surface.displayMode(), screen.surface.version(), 0, true};
+  FrameState frame{screen.surface.displayMode(), screen.surface.frame().version(), 0, true};
   if (frame.mode == DisplayMode::text) {
     frame.text = screen.text.version();
     // The cells are scanned for blinking ones only when the text has changed.

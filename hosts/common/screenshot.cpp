@@ -111,7 +111,7 @@ IndexedImage captureScreen(const Screen& screen) {
   image.width = kScreenWidth;
   if (screen.surface.displayMode() == DisplayMode::graphics) {
     image.height = kScreenHeight;
-    image.pixels.assign(screen.surface.pixels(), screen.surface.pixels() + kScreenWidth * kScreenHeight);
+    image.pixels.assign(screen.surface.frame().pixels().begin(), screen.surface.frame().pixels().end());
   } else {
     image.height = kTextModeHeight;
     image.pixels.assign(std::size_t(kScreenWidth) * kTextModeHeight, 0);

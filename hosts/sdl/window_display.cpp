@@ -90,7 +90,7 @@ bool WindowDisplay::ensureTexture(SDL_Texture*& texture, int& width, int& height
 void WindowDisplay::present(const Screen& screen, bool blinkOn) {
   const bool text = screen.surface.displayMode() == DisplayMode::text;
   const int height = text ? kTextFrameHeight : kScreenHeight;
-  const std::uint8_t* indexed = screen.surface.pixels();
+  const std::uint8_t* indexed = screen.surface.frame().pixels().data();
   if (text) {
     renderTextMode(screen.text, textFrame_.data(), blinkOn);
     indexed = textFrame_.data();

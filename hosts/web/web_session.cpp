@@ -168,7 +168,7 @@ void WebSession::presentIfChanged() {
   if (shown_ == frame) return;
   const Screen& screen = console_.screen;
   const bool text = frame.mode == DisplayMode::text;
-  const std::uint8_t* numbers = screen.surface.pixels();
+  const std::uint8_t* numbers = screen.surface.frame().pixels().data();
   if (text) {
     renderTextMode(screen.text, colourNumbers_.data(), frame.blinkOn);
     numbers = colourNumbers_.data();

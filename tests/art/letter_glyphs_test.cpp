@@ -122,9 +122,9 @@ TEST_F(LetterGlyphsTest, AnythingButACapitalLetterIsAnEmptyEntryThatDrawsNothing
     EXPECT_TRUE(entry.empty());
     EXPECT_EQ(entry, CellEntry());
     const Pixel origin = placePen();
-    const std::uint64_t version = surface().version();
+    const std::uint64_t version = surface().frame().version();
     drawLetterGlyph(surface(), glyphs, entry, Colour::blue);
-    EXPECT_EQ(surface().version(), version);
+    EXPECT_EQ(surface().frame().version(), version);
     EXPECT_EQ(surface().lastPoint(), origin);
   }
   EXPECT_EQ(console.errors.raisedCount(), 0);

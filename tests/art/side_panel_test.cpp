@@ -45,7 +45,7 @@ class SidePanelTest : public ::testing::Test {
   void SetUp() override {
     drawGrid(console.surface());
     drawClueLabels(console.screen);
-    before.assign(console.surface().pixels(), console.surface().pixels() + kScreenWidth * kScreenHeight);
+    before.assign(console.surface().frame().pixels().begin(), console.surface().frame().pixels().end());
     drawSidePanel(console.screen);
   }
   const Surface& surface() { return console.surface(); }
@@ -95,11 +95,11 @@ TEST_F(SidePanelTest, ItLeavesTheYellowPixelAboveThePanelAndTheRestOfTheScreenAl
 }
 
 TEST_F(SidePanelTest, DrawingItAgainGivesTheSamePanel) {
-  const std::vector<std::uint8_t> once(surface().pixels(), surface().pixels() + kScreenWidth * kScreenHeight);
+  const std::vector<std::uint8_t> once(surface().frame().pixels().begin(), surface().frame().pixels().end());
   console.surface().fillBox(PointSpec::at(352, 15), PointSpec::at(630, 328), 4);
   console.surface().setForegroundColour(15);
   drawSidePanel(console.screen);
-  EXPECT_TRUE(std::equal(once.begin(), once.end(), surface().pixels()));
+  EXPECT_TRUE(std::equal(once.begin(), once.end(), surface().frame().pixels().begin()));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ using testing::shownColour;
 using testing::shownText;
 using Pixels = std::vector<std::uint8_t>;
 
-Pixels pixelsOf(const Surface& surface) { return {surface.pixels(), surface.pixels() + kScreenWidth * kScreenHeight}; }
+Pixels pixelsOf(const Surface& surface) { return {surface.frame().pixels().begin(), surface.frame().pixels().end()}; }
 
 // Hands over one press each time the program waits, after taking a copy of
 // the screen as it stands then.
@@ -182,7 +182,7 @@ TEST_F(SolutionViewTest, TheRedRulingRunsBetweenTheLetters) {
 TEST_F(SolutionViewTest, ThePromptWaitsBelowAndNothingOutsideThePanelChanges) {
   const Shot shot{open()};
   Surface view(console.errors);
-  std::copy(shot.pixels.begin(), shot.pixels.end(), view.pixelsForWriting());
+  view.frame().assign(shot.pixels);
   EXPECT_EQ(shownText(view, 20, 56, 19), " Press Any Key.... ");
   EXPECT_EQ(shownColour(view, 20, 56, 19), 4);
 
@@ -211,7 +211,7 @@ TEST_F(SolutionViewTest, AnArrowEndsTheViewAndTheNextViewWaitsForItsOwnKey) {
   const Pixels& second = open({Key::f1});
   EXPECT_EQ(keys.seen.size(), 2u) << "the second view did not wait";
   Surface view(console.errors);
-  std::copy(second.begin(), second.end(), view.pixelsForWriting());
+  view.frame().assign(second);
   EXPECT_EQ(shownText(view, 20, 56, 19), " Press Any Key.... ");
   EXPECT_EQ(pixelsOf(console.surface()), playScreen);
 }

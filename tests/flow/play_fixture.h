@@ -79,7 +79,7 @@ struct ScriptedRun {
 
 using Pixels = std::vector<std::uint8_t>;
 inline Pixels pixelsOf(const Surface& surface) {
-  return {surface.pixels(), surface.pixels() + kScreenWidth * kScreenHeight};
+  return {surface.frame().pixels().begin(), surface.frame().pixels().end()};
 }
 
 // Where two screens first differ and by how many pixels; "" when they agree.

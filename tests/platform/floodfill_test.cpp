@@ -45,7 +45,7 @@ class FloodFillTest : public ::testing::Test {
   void draw(const Picture& picture, int x = 0, int y = 0) {
     for (std::size_t row = 0; row < picture.size(); ++row)
       for (std::size_t column = 0; column < picture[row].size(); ++column)
-        surface->setPixel(x + int(column), y + int(row), colourOf(picture[row][column]));
+        surface->frame().set(x + int(column), y + int(row), colourOf(picture[row][column]));
   }
   Picture read(int width, int height, int x = 0, int y = 0) const {
     Picture picture(height, std::string(width, ' '));
@@ -56,7 +56,8 @@ class FloodFillTest : public ::testing::Test {
   }
   int count(std::uint8_t colour) const {
     int n = 0;
-    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) n += surface->pixels()[i] == colour;
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
+      n += surface->pixel(i % kScreenWidth, i / kScreenWidth) == colour;
     return n;
   }
 };
@@ -135,55 +136,73 @@ TEST_F(FloodFillTest, ErasesALetterOnlyFromCloseBelowIt) {
   }
 }
 
-TEST_F(FloodFillTest, OverhangLooksBackLeftPartOnlyIfChanged) {
-  // The child row reaches past both ends of the seed span (columns 4..9). Its
-  // left part was red already, so the left pocket below it is not reached; the
-  // overhang on the right looks back all the same.
-  draw({
-      "################",
+// Pictures filled red from a seed, bounded by black: each shows one rule of
+// where the fill looks next, and how many spans it had to keep at once.
+struct PictureCase {
+  const char* name;
+  Picture before;
+  Pixel seed;
+  Picture after;
+  std::size_t queuePeak;
+};
+
+// clang-format off
+const PictureCase kPictureCases[] = {
+    // The child row reaches past both ends of the seed span (columns 4..9). Its
+    // left part was red already, so the left pocket below it is not reached;
+    // the overhang on the right looks back all the same.
+    {"left part looks back only if it changed",
+     {"################",
       "#rrr......rrr###",
       "#..#......#..###",
-      "################",
-  });
-  surface->floodFill(PointSpec::at(5, 2), 4, 0);
-  EXPECT_EQ(read(16, 4), (Picture{
-                             "################",
-                             "#rrrrrrrrrrrr###",
-                             "#..#rrrrrr#rr###",
-                             "################",
-                         }));
-}
-
-TEST_F(FloodFillTest, OverhangOfAnUnchangedRunStillLooksBack) {
-  // The run at columns 8..12 was red: it is not queued upwards, but its
-  // overhang past column 9 is looked at downwards.
-  draw({
-      "################",
+      "################"},
+     {5, 2},
+     {"################",
+      "#rrrrrrrrrrrr###",
+      "#..#rrrrrr#rr###",
+      "################"},
+     3u},
+    // The run at columns 8..12 was red: it is not queued upwards, but its
+    // overhang past column 9 is looked at downwards.
+    {"overhang of an unchanged run still looks back",
+     {"################",
       "########.....###",
       "####...#rrrrr###",
       "####......#..###",
-      "################",
-  });
-  surface->floodFill(PointSpec::at(5, 3), 4, 0);
-  EXPECT_EQ(read(16, 5), (Picture{
-                             "################",
-                             "########.....###",
-                             "####rrr#rrrrr###",
-                             "####rrrrrr#rr###",
-                             "################",
-                         }));
-}
-
-TEST_F(FloodFillTest, SeedRowLooksBothWaysEvenWhenUnchanged) {
-  draw({
-      "#######",
+      "################"},
+     {5, 3},
+     {"################",
+      "########.....###",
+      "####rrr#rrrrr###",
+      "####rrrrrr#rr###",
+      "################"},
+     3u},
+    // The seed row was red already; it looks both ways all the same.
+    {"seed row looks both ways even when unchanged",
+     {"#######",
       "#.....#",
       "#rrrrr#",
       "#.....#",
-      "#######",
-  });
-  surface->floodFill(PointSpec::at(3, 2), 4, 0);
-  EXPECT_EQ(read(7, 5), (Picture{"#######", "#rrrrr#", "#rrrrr#", "#rrrrr#", "#######"}));
+      "#######"},
+     {3, 2},
+     {"#######",
+      "#rrrrr#",
+      "#rrrrr#",
+      "#rrrrr#",
+      "#######"},
+     2u},
+};
+// clang-format on
+
+TEST_F(FloodFillTest, PicturesShowWhereTheFillLooksNext) {
+  for (const PictureCase& c : kPictureCases) {
+    SCOPED_TRACE(c.name);
+    surface->setDisplayMode(DisplayMode::graphics);
+    draw(c.before);
+    surface->floodFill(PointSpec::at(c.seed.x, c.seed.y), 4, 0);
+    EXPECT_EQ(read(int(c.after[0].size()), int(c.after.size())), c.after);
+    EXPECT_EQ(surface->lastFillQueuePeak(), c.queuePeak);
+  }
 }
 
 TEST_F(FloodFillTest, NeverLeavesTheViewport) {
@@ -210,7 +229,9 @@ TEST_F(FloodFillTest, FillFromLeavesTheStateAlone) {
   EXPECT_EQ(count(4), kScreenWidth * kScreenHeight);
   EXPECT_EQ(surface->drawColour(), 3);
   EXPECT_EQ(surface->lastPoint(), (Pixel{1, 2}));
-  EXPECT_GT(surface->lastFillQueuePeak(), 0u);
+  // Open rows all the way: the seed row looking down and the row above it
+  // looking up are all the queue ever holds.
+  EXPECT_EQ(surface->lastFillQueuePeak(), 2u);
 }
 
 TEST_F(FloodFillTest, FullQueueStopsWithOutOfMemoryKeepingThePaint) {
@@ -236,7 +257,7 @@ TEST_F(FloodFillTest, FullQueueStopsWithOutOfMemoryKeepingThePaint) {
 // The steps of the fill read literally, one pixel at a time.
 class LiteralFill {
  public:
-  LiteralFill(std::vector<std::uint8_t>& pixels, Surface::Viewport view, std::uint8_t paint, std::uint8_t border)
+  LiteralFill(std::vector<std::uint8_t>& pixels, Rect view, std::uint8_t paint, std::uint8_t border)
       : pixels_(pixels), view_(view), paint_(paint), border_(border) {}
 
   void run(int x, int y) {
@@ -297,7 +318,7 @@ class LiteralFill {
   }
 
   std::vector<std::uint8_t>& pixels_;
-  Surface::Viewport view_;
+  Rect view_;
   std::uint8_t paint_, border_;
   std::deque<Span> queue_;
 };
@@ -315,14 +336,18 @@ TEST_F(FloodFillTest, MatchesTheLiteralStepsOnRandomPictures) {
     for (int y = y1; y <= y2; ++y)
       for (int x = x1; x <= x2; ++x) {
         const int roll = int(random() % 100);
-        surface->setPixel(x, y, roll < wallPercent ? 0 : roll < wallPercent + 15 ? 4 : roll < wallPercent + 20 ? 1 : 7);
+        surface->frame().set(x, y,
+                             roll < wallPercent        ? 0
+                             : roll < wallPercent + 15 ? 4
+                             : roll < wallPercent + 20 ? 1
+                                                       : 7);
       }
     const Pixel seed{x1 + int(random() % (x2 - x1 + 1)), y1 + int(random() % (y2 - y1 + 1))};
 
-    std::vector<std::uint8_t> expected(surface->pixels(), surface->pixels() + kScreenWidth * kScreenHeight);
+    std::vector<std::uint8_t> expected(surface->frame().pixels().begin(), surface->frame().pixels().end());
     LiteralFill(expected, surface->viewport(), 4, 0).run(seed.x, seed.y);
     surface->fillFrom(seed, 4, 0);
-    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), surface->pixels()));
+    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), surface->frame().pixels().begin()));
   }
 }
 
@@ -338,10 +363,10 @@ TEST_F(FloodFillTest, FreshRegionIsFilledCompletely) {
     surface->setViewport(x1, y1, x2, y2);
     const int wallPercent = 20 + int(random() % 40);
     for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) surface->setPixel(x, y, int(random() % 100) < wallPercent ? 0 : 7);
+      for (int x = x1; x <= x2; ++x) surface->frame().set(x, y, int(random() % 100) < wallPercent ? 0 : 7);
     const Pixel seed{x1 + int(random() % (x2 - x1 + 1)), y1 + int(random() % (y2 - y1 + 1))};
 
-    std::vector<std::uint8_t> expected(surface->pixels(), surface->pixels() + kScreenWidth * kScreenHeight);
+    std::vector<std::uint8_t> expected(surface->frame().pixels().begin(), surface->frame().pixels().end());
     std::queue<Pixel> reached;
     const auto reach = [&](Pixel p) {
       if (p.x < x1 || p.x > x2 || p.y < y1 || p.y > y2 || expected[p.y * kScreenWidth + p.x] != 7) return;
@@ -358,7 +383,7 @@ TEST_F(FloodFillTest, FreshRegionIsFilledCompletely) {
       reach({p.x, p.y - 1});
     }
     surface->fillFrom(seed, 4, 0);
-    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), surface->pixels()));
+    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), surface->frame().pixels().begin()));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/drawstring.h"
 #include "platform/surface.h"
 
 namespace vanto {
@@ -19,7 +20,8 @@ class SurfaceTest : public ::testing::Test {
 
   int count(std::uint8_t colour) const {
     int n = 0;
-    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) n += surface->pixels()[i] == colour;
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
+      n += surface->pixel(i % kScreenWidth, i / kScreenWidth) == colour;
     return n;
   }
 };
@@ -59,7 +61,7 @@ TEST_F(SurfaceTest, GraphicsModeStartsClean) {
   surface->setViewport(10, 10, 20, 20, 4);
   surface->setWindow(0, 0, 1, 1);
   surface->setForegroundColour(3);
-  surface->pen().scale = 8;
+  drawString(*surface, "s8");
   surface->setDisplayMode(DisplayMode::graphics);
   EXPECT_EQ(count(0), kScreenWidth * kScreenHeight);
   EXPECT_EQ(surface->lastPoint(), (Pixel{320, 240}));
@@ -242,9 +244,9 @@ TEST_F(SurfaceTest, EachOperationLeavesItsState) {
     surface->setDisplayMode(DisplayMode::graphics);
     surface->setViewport(100, 100, 199, 199);
     surface->setForegroundColour(9);
+    drawString(*surface, "ta8s8br3");  // scale 8, rotated, fractions 113 and 170
     surface->setDrawColour(3);
     surface->setLastPoint({150, 160});
-    surface->pen() = DrawPen{10, 20, 8, true, 0.5f, 0.5f};
     c.operation(*surface);
     EXPECT_EQ(surface->lastPoint(), c.lastPoint);
     EXPECT_EQ(surface->drawColour(), c.drawColour);
@@ -263,8 +265,8 @@ TEST_F(SurfaceTest, EachOperationLeavesItsState) {
         break;
       case PenAfter::unchanged:
         EXPECT_EQ(pen.scale, 8);
-        EXPECT_EQ(pen.fractionX, 10);
-        EXPECT_EQ(pen.fractionY, 20);
+        EXPECT_EQ(pen.fractionX, 113);
+        EXPECT_EQ(pen.fractionY, 170);
         break;
     }
     EXPECT_EQ(errors.raisedCount(), 0);

@@ -82,7 +82,7 @@ class Navigator : public ::testing::Test {
     drawGrid(screen.surface);
   }
   std::vector<std::uint8_t> pixels() const {
-    return {screen.surface.pixels(), screen.surface.pixels() + kScreenWidth * kScreenHeight};
+    return {screen.surface.frame().pixels().begin(), screen.surface.frame().pixels().end()};
   }
   struct RedPixels {
     int count = 0;

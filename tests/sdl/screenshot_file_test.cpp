@@ -33,7 +33,7 @@ TEST_F(ScreenshotFile, WritesTheHeadlessFormatAndSaysWhere) {
   ErrorChannel errors;
   Screen screen(errors);
   screen.setDisplayMode(DisplayMode::graphics);
-  screen.surface.setPixel(3, 4, 12);
+  screen.surface.frame().set(3, 4, 12);
   std::string message;
   ASSERT_TRUE(saveNumberedScreenshot(screen, folder, message)) << message;
   EXPECT_NE(message.find("vanto14-0001.png"), std::string::npos);

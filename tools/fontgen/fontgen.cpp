@@ -11,11 +11,13 @@
 #include <fstream>
 
 #include "platform/code_page_437.h"
+#include "platform/font.h"
 
 namespace {
 
-constexpr int kCellWidth = 8;
-constexpr int kCellHeight = 16;
+// The glyphs are made for the program's cells.
+constexpr int kCellWidth = vanto::kGlyphWidth;
+constexpr int kCellHeight = vanto::kGlyphHeight;
 
 }  // namespace
 
