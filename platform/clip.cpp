@@ -14,7 +14,7 @@ std::optional<Rect> clipRect(Pixel a, Pixel b, const Rect& clip) {
 
 namespace {
 
-__extension__ typedef __int128 Int128;  // clipping products of far-off endpoints
+__extension__ using Int128 = __int128;  // clipping products of far-off endpoints
 
 enum Outcode : unsigned { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
 

@@ -2,7 +2,7 @@
 # Builds everything and runs every test: a Release build with its tests, the
 # web page with its tests in a headless browser, then the same native tests
 # built with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz
-# targets for a short fixed number of runs.
+# targets (clang) for a fixed number of inputs each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -35,7 +35,5 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTO14_SANITIZE=ON -DVA
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
-if [ -f tests/fuzz/run.sh ]; then
-  echo "== Fuzzing"
-  bash tests/fuzz/run.sh
-fi
+echo "== Fuzzing"
+bash tools/fuzz.sh --check

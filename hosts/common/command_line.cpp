@@ -49,10 +49,12 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
     if (arg == "--help" || arg == "-h") {
       line.action = CommandLine::Action::help;
       return line;
-    } else if (arg == "--version") {
+    }
+    if (arg == "--version") {
       line.action = CommandLine::Action::version;
       return line;
-    } else if (arg == "--headless") {
+    }
+    if (arg == "--headless") {
       headless = true;
     } else if (arg == "--window") {
       windowOption = windowOption.empty() ? arg : windowOption;

@@ -59,6 +59,7 @@ std::vector<std::string> cluesInFileOrder(const PuzzleSheet& sheet) {
     return a.number != b.number ? a.number < b.number : a.direction < b.direction;
   });
   std::vector<std::string> texts;
+  texts.reserve(entries.size());
   for (const Entry& entry : entries) texts.push_back(*entry.text);
   return texts;
 }

@@ -2,6 +2,7 @@
 // come out, and bad lines are refused before anything runs.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,7 +35,8 @@ std::string slurp(const std::string& path) {
 SketchRun sketch(const std::string& script, bool fromStandardInput = false) {
   std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   for (char& c : name) c = c == '/' ? '_' : c;  // a case of a table
-  const std::string base = ::testing::TempDir() + "vanto14_sketch_" + name;
+  // The process id keeps runs of several build folders at once apart.
+  const std::string base = ::testing::TempDir() + "vanto14_sketch_" + std::to_string(::getpid()) + "_" + name;
   const std::string scriptPath = base + ".txt";
   const std::string imagePath = base + ".png";
   std::ofstream(scriptPath, std::ios::binary) << script;

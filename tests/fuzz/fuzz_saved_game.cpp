@@ -1,0 +1,103 @@
+// Fuzz target for the saved game end to end. The input is written as
+// vanto14.sav in a scratch folder; the program builds its play screen, loads
+// the file through the file store (answering Continue), saves the game
+// through the safe writer, and a second run loads the new file. Whatever the
+// bytes, the first load follows the file's rules, the new file is well formed
+// and nothing else is left in the folder, and the letters and the cursor
+// survive the round trip.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "flow/program.h"
+#include "flow/save_file.h"
+#include "flow/saved_game.h"
+#include "fuzz_support.h"
+#include "hosts/common/file_save_store.h"
+
+namespace vanto::fuzz {
+namespace {
+
+// Answers every wait with the same key; a poll finds it too.
+class SameKey : public KeySource {
+ public:
+  explicit SameKey(KeyPress press) : press_(press) {}
+  void deliverPending(Keyboard& keyboard) override { keyboard.press(press_); }
+  void deliverAtLeastOne(Keyboard& keyboard) override { keyboard.press(press_); }
+
+ private:
+  KeyPress press_;
+};
+
+// A run of the program up to the end of the load, on its own console.
+struct LoadedRun {
+  explicit LoadedRun(SaveStore& store) {
+    console.saves = &store;
+    console.keyboard.connect(&answer);
+    console.screen.setDisplayMode(DisplayMode::graphics);
+    fillClueBook(program.clueBook);
+    fillLetterGlyphs(program.letterGlyphs);
+    buildMainScreen(program);
+    loadSavedGame(program);
+  }
+  Console console;
+  Program program{console};
+  ScopedErrorTrap trap = errorTrap(program);
+  SameKey answer{{.key = Key::letter, .character = 'c'}};
+};
+
+// The load of a file: a square holds the file's byte when it is a capital
+// letter and is empty otherwise; a file whose 125 squares are all byte 255 is
+// no game at all.
+void requireLoadedAsFile(std::string_view bytes, const GameState& state) {
+  const std::string_view squares = bytes.substr(0, std::min(bytes.find('\r'), std::size_t{kWhiteSquares}));
+  bool progress = squares.size() < kWhiteSquares;
+  for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+    const auto index = static_cast<std::size_t>(cell - 1);
+    const char byte = index < squares.size() ? squares[index] : kEmptySquareByte;
+    progress = progress || byte != kEmptySquareByte;
+    if (state.cellEntries[cell] != CellEntry::of(byte)) finding("square " + std::to_string(cell) + " loaded wrongly");
+  }
+  require(state.resumed == (progress ? 1 : 0), "a file with progress was not resumed, or one without was");
+  if (progress) require(state.cursorCell == parseSaveFile(bytes).cursorCell, "cursor not restored from the file");
+}
+
+void requireParsedInRange(std::string_view bytes) {
+  const SaveFileContents contents = parseSaveFile(bytes);
+  require(contents.squares.size() <= kWhiteSquares, "more than 125 squares read");
+  require(contents.cursorCell >= 1 && contents.cursorCell <= kWhiteSquares, "cursor square out of range");
+}
+
+}  // namespace
+}  // namespace vanto::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace vanto;
+  using namespace vanto::fuzz;
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  requireParsedInRange(input);
+
+  const std::filesystem::path path = scratchFolder() / std::string(kSaveFileName);
+  writeWholeFile(path, input);
+  FileSaveStore store(path.string());
+
+  LoadedRun first(store);
+  const GameState& loaded = first.program.state;
+  requireLoadedAsFile(input, loaded);
+  require(writeSavedGame(first.program), "the game could not be saved in the scratch folder");
+  const std::string saved = readWholeFile(path);
+  requireSavedFileOf(saved, loaded);
+  require(folderEntries(scratchFolder()) == std::vector<std::string>{std::string(kSaveFileName)},
+          "the save left another file in its folder");
+
+  LoadedRun second(store);
+  const GameState& again = second.program.state;
+  require(again.cellEntries == loaded.cellEntries, "letters changed over a save and a load");
+  const bool anyLetter = saved.substr(0, kWhiteSquares).find_first_not_of(kEmptySquareByte) != std::string::npos;
+  require(again.resumed == (anyLetter ? 1 : 0), "the saved game's progress was not seen again");
+  if (anyLetter) require(again.cursorCell == loaded.cursorCell, "cursor changed over a save and a load");
+  return 0;
+}
