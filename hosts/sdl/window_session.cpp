@@ -281,21 +281,6 @@ void WindowSession::giveRepeats() {
 
 // Frames -------------------------------------------------------------------------
 
-WindowSession::FrameState WindowSession::currentFrame() {
-  const Screen& screen = console_.screen;
-  FrameState frame{screen.surface.displayMode(), screen.surface.frame().version(), 0, true};
-  if (frame.mode == DisplayMode::text) {
-    frame.text = screen.text.version();
-    if (blinkScanVersion_ != frame.text) {
-      blinkScanVersion_ = frame.text;
-      const auto& cells = screen.text.cells();
-      textBlinks_ = std::any_of(cells.begin(), cells.end(), [](const TextCell& cell) { return cell.blink; });
-    }
-    if (textBlinks_) frame.blinkOn = std::fmod(nowMs(), 2 * kBlinkPhaseMs) < kBlinkPhaseMs;
-  }
-  return frame;
-}
-
 bool WindowSession::frameOutdated() { return !shown_ || !(*shown_ == currentFrame()); }
 
 void WindowSession::presentIfDue() {
@@ -316,7 +301,7 @@ void WindowSession::rest(double untilMs) {
   if (!display_.minimised() && frameOutdated()) wake = std::min(wake, lastPresentMs_ + refreshMs_);
   if (const std::optional<std::uint64_t> repeat = typematic_.nextDueMs())
     wake = std::min(wake, static_cast<double>(*repeat));
-  if (textBlinks_ && console_.screen.surface.displayMode() == DisplayMode::text) {
+  if (frames_.textBlinks() && console_.screen.surface.displayMode() == DisplayMode::text) {
     wake = std::min(wake, (std::floor(now / kBlinkPhaseMs) + 1) * kBlinkPhaseMs);
   }
   const int timeoutMs = static_cast<int>(std::ceil(wake - now));

@@ -18,7 +18,8 @@
 #include <optional>
 #include <string>
 
-#include "hosts/sdl/typematic.h"
+#include "hosts/common/frame_state.h"
+#include "hosts/common/typematic.h"
 #include "hosts/sdl/window_display.h"
 #include "platform/console.h"
 
@@ -26,9 +27,9 @@ namespace vanto {
 
 class WindowSession final : public KeySource, public PauseTimer {
  public:
-  static constexpr double kCountsPerSecond = 7600;           // the title prompt blinks about once a second
-  static constexpr double kPollRestMs = 10;                  // how long a poll may sleep when nothing happens
-  static constexpr double kBlinkPhaseMs = 16 * 1000.0 / 70;  // the VGA's text blink: 16 frames at 70 Hz
+  static constexpr double kCountsPerSecond = 7600;  // the title prompt blinks about once a second
+  static constexpr double kPollRestMs = 10;         // how long a poll may sleep when nothing happens
+  static constexpr double kBlinkPhaseMs = kTextBlinkPhaseMs;
 
   // An empty screenshot folder is the current folder.
   WindowSession(WindowDisplay& display, Console& console, std::string screenshotFolder);
@@ -60,14 +61,7 @@ class WindowSession final : public KeySource, public PauseTimer {
   void giveRepeats();
   void noteQueueTaken();
 
-  struct FrameState {
-    DisplayMode mode = DisplayMode::graphics;
-    std::uint64_t surface = 0;
-    std::uint64_t text = 0;
-    bool blinkOn = true;
-    friend bool operator==(const FrameState&, const FrameState&) = default;
-  };
-  FrameState currentFrame();
+  FrameState currentFrame() { return frames_.current(console_.screen, nowMs()); }
   bool frameOutdated();
   void presentIfDue();
   // Sleeps until an event arrives or the time runs out (at most until `untilMs`,
@@ -88,8 +82,7 @@ class WindowSession final : public KeySource, public PauseTimer {
   std::optional<FrameState> shown_;  // empty: the window needs a frame whatever changed
   double lastPresentMs_ = -1e9;
   double refreshMs_ = 1000.0 / 60;
-  std::uint64_t blinkScanVersion_ = ~std::uint64_t{0};
-  bool textBlinks_ = false;
+  FrameWatch frames_;
 
   bool closeEscQueued_ = false;  // a close became Esc and the program has not taken it yet
   bool closeEscTaken_ = false;

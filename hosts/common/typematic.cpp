@@ -1,4 +1,4 @@
-#include "hosts/sdl/typematic.h"
+#include "hosts/common/typematic.h"
 
 #include <algorithm>
 

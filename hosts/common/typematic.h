@@ -1,6 +1,7 @@
 // Held keys repeat as a PC keyboard repeats them: only the key pressed last,
 // after a delay, then at a steady rate, until it is let go. The window system's
-// own repeat events are ignored, so the game's repeat is the same everywhere.
+// or the browser's own repeat events are ignored, so the game's repeat is the
+// same everywhere.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,86 @@
+// The page's entry point: runs the program again and again, each run from the
+// title, in a page that the browser keeps. The closing notice stays until a
+// key starts the next run (which offers the saved game again). The page's
+// script passes key events in through the functions exported here.
+//
+// What the page supports: the whole game at the window's pixels, typematic
+// repeat, Alt codes, the saved game in the browser's storage. What it lacks:
+// a save prompt when the tab is closed (a page can only ask the browser's
+// own question then), and the keyboard lights.
+#include <emscripten/emscripten.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "flow/program.h"
+#include "hosts/web/web_save_store.h"
+#include "hosts/web/web_session.h"
+
+namespace {
+
+vanto::WebSession* current = nullptr;
+
+// KeyboardEvent.code and .key, written here by the page before each call.
+constexpr int kKeyTextSize = 64;
+char keyTexts[2][kKeyTextSize];
+
+// The flag bits of vantoKeyDown, as the page sets them.
+enum : int {
+  kShift = 1 << 0,
+  kCtrl = 1 << 1,
+  kAlt = 1 << 2,
+  kMeta = 1 << 3,
+  kAltGraph = 1 << 4,
+  kRepeat = 1 << 5,
+  kCapsLockOn = 1 << 6,
+  kNumLockOn = 1 << 7,
+  kLocksKnown = 1 << 8,
+};
+
+std::string keyText(int which) { return std::string(keyTexts[which], strnlen(keyTexts[which], kKeyTextSize)); }
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE char* vantoKeyTexts() { return &keyTexts[0][0]; }
+
+// 1 when the game took the key, so that the page prevents the browser's default.
+EMSCRIPTEN_KEEPALIVE int vantoKeyDown(int flags) {
+  if (!current) return 0;
+  vanto::DomKeyEvent event;
+  event.code = keyText(0);
+  event.key = keyText(1);
+  event.shift = flags & kShift;
+  event.ctrl = flags & kCtrl;
+  event.alt = flags & kAlt;
+  event.meta = flags & kMeta;
+  event.altGraph = flags & kAltGraph;
+  const vanto::DomLockStates locks{(flags & kLocksKnown) != 0, (flags & kCapsLockOn) != 0, (flags & kNumLockOn) != 0};
+  return current->keyDown(event, (flags & kRepeat) != 0, locks) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int vantoKeyUp() { return current && current->keyUp(keyText(0)) ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE void vantoFocusLost() {
+  if (current) current->focusLost();
+}
+
+}  // extern "C"
+
+int main() {
+  vanto::WebSaveStore saves;
+  for (;;) {
+    auto console = std::make_unique<vanto::Console>();
+    auto program = std::make_unique<vanto::Program>(*console);
+    vanto::WebSession session(*console);
+    console->keyboard.connect(&session);
+    console->timer = &session;
+    console->saves = &saves;
+    current = &session;
+    vanto::runProgram(*program);
+    session.holdUntilKey();
+    current = nullptr;
+  }
+}

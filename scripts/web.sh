@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the game as a web page (build-web/web/: static files that any web
+# server can serve from any folder) and serves it at http://127.0.0.1:8014/
+# until Ctrl+C. With --build-only it only builds.
+#
+# The page is the same core compiled to WebAssembly by Debian's Emscripten;
+# the font table and the icons come from tools built natively first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_only=0
+case "${1:-}" in
+  --build-only) build_only=1 ;;
+  "") ;;
+  *) echo "usage: bash scripts/web.sh [--build-only]" >&2; exit 2 ;;
+esac
+
+# What the native tools and the Emscripten build need (as root; skipped when
+# all are present).
+packages=(
+  build-essential cmake pkg-config
+  libpng-dev libfreetype-dev fonts-pc nlohmann-json3-dev
+  emscripten python3
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+native=build-web/native
+cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DVANTO14_BUILD_SDL=OFF -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$native" -j"$jobs" --target vanto14-fontgen vanto14-icon
+
+# Debian's Emscripten links with Debian's node modules.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+  -DVANTO14_FONTGEN="$PWD/$native/tools/fontgen/vanto14-fontgen" \
+  -DVANTO14_ICON="$PWD/$native/tools/vanto14-icon" >/dev/null
+cmake --build build-web -j"$jobs"
+
+((build_only)) && exit 0
+
+echo "Serving vanto14 at http://127.0.0.1:8014/ (Ctrl+C stops)"
+exec python3 - build-web/web <<'PY'
+import functools, http.server, sys
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
+                      ".js": "text/javascript"}
+    def log_message(self, *args):
+        pass
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 8014), functools.partial(Handler, directory=sys.argv[1]))
+try:
+    server.serve_forever()
+except KeyboardInterrupt:
+    pass
+PY

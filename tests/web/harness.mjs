@@ -1,0 +1,152 @@
+// What the browser tests share: the built page served on 127.0.0.1, Debian's
+// chromium driven by playwright-core, the screen canvas read back, and the
+// native headless host's screenshots after the same keys, to compare with.
+//
+// Settings (environment): VANTO14_PAGE (the built page, build-web/web),
+// VANTO14_NATIVE (the native program, build/hosts/vanto14), VANTO14_CHROMIUM
+// (default: chromium on PATH).
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { PNG } from "pngjs";
+import { chromium } from "playwright-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const sourceRoot = path.resolve(here, "../..");
+export const pageFolder = path.resolve(process.env.VANTO14_PAGE || path.join(sourceRoot, "build-web/web"));
+export const nativeProgram = path.resolve(process.env.VANTO14_NATIVE || path.join(sourceRoot, "build/hosts/vanto14"));
+
+function chromiumPath() {
+  if (process.env.VANTO14_CHROMIUM) return process.env.VANTO14_CHROMIUM;
+  for (const folder of (process.env.PATH || "").split(":")) {
+    const candidate = path.join(folder, "chromium");
+    if (fs.existsSync(candidate)) return candidate;
+  }
+  return "/usr/bin/chromium";
+}
+
+const contentTypes = {
+  ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+  ".png": "image/png", ".webmanifest": "application/manifest+json",
+};
+
+// A static server for the page folder, as any web server would serve it.
+export async function servePage() {
+  const server = http.createServer((request, response) => {
+    let name = decodeURIComponent(new URL(request.url, "http://page").pathname);
+    if (name.endsWith("/")) name += "index.html";
+    const file = path.join(pageFolder, path.normalize(name));
+    fs.readFile(file, (error, body) => {
+      if (error || !file.startsWith(pageFolder)) {
+        response.writeHead(404);
+        response.end();
+        return;
+      }
+      response.writeHead(200, { "content-type": contentTypes[path.extname(file)] || "application/octet-stream" });
+      response.end(body);
+    });
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync"],
+  });
+}
+
+// A page of its own storage, loaded and showing its first frame.
+export async function openPage(browser, url, { serviceWorkers = "block", initScript } = {}) {
+  const context = await browser.newContext({ serviceWorkers, acceptDownloads: true, viewport: { width: 960, height: 760 } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  if (initScript) await page.addInitScript(initScript);
+  await page.goto(url);
+  await waitForFirstFrame(page);
+  return { context, page, errors };
+}
+
+export async function waitForFirstFrame(page) {
+  await page.waitForFunction(() => window.vanto && window.vanto.framesShown > 0, null, { timeout: 20000 });
+}
+
+// The screen canvas's pixels: { width, height, rgba }.
+export async function readCanvas(page) {
+  const shot = await page.evaluate(() => {
+    const canvas = document.getElementById("screen");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let binary = "";
+    for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return { width: canvas.width, height: canvas.height, base64: btoa(binary) };
+  });
+  return { width: shot.width, height: shot.height, rgba: Buffer.from(shot.base64, "base64") };
+}
+
+export function decodePng(file) {
+  const png = PNG.sync.read(fs.readFileSync(file));
+  return { width: png.width, height: png.height, rgba: png.data };
+}
+
+function writePng(file, image) {
+  const png = new PNG({ width: image.width, height: image.height });
+  image.rgba.copy(png.data);
+  fs.writeFileSync(file, PNG.sync.write(png));
+}
+
+export function scratchFolder() {
+  return fs.mkdtempSync(path.join(os.tmpdir(), "vanto14-web-"));
+}
+
+// The native headless host's screen after the given key tokens, run in
+// `folder` (its saved game is vanto14.sav there).
+export function nativeScreen(tokens, folder = scratchFolder()) {
+  fs.writeFileSync(path.join(folder, "keys.txt"), tokens.join(" "));
+  const shot = path.join(folder, "expected.png");
+  execFileSync(nativeProgram, ["--headless", "--keys", "keys.txt", "--screenshot", shot], { cwd: folder });
+  return decodePng(shot);
+}
+
+function differences(actual, expected) {
+  if (actual.width !== expected.width || actual.height !== expected.height) {
+    return `size ${actual.width}x${actual.height}, expected ${expected.width}x${expected.height}`;
+  }
+  let count = 0;
+  let first = null;
+  for (let i = 0; i < expected.rgba.length; i += 4) {
+    if (actual.rgba.readUInt32BE(i) !== expected.rgba.readUInt32BE(i)) {
+      if (first === null) first = i / 4;
+      count += 1;
+    }
+  }
+  if (count === 0) return null;
+  return `${count} pixels differ, the first at (${first % expected.width}, ${Math.floor(first / expected.width)})`;
+}
+
+// Waits until the canvas shows `expected` (the title blinks, and a frame
+// follows a key by a moment); on a timeout writes NAME-ACTUAL.png and fails.
+export async function expectScreen(page, expected, name, timeoutMs = 8000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const actual = await readCanvas(page);
+    const problem = differences(actual, expected);
+    if (!problem) return;
+    if (Date.now() > deadline) {
+      const file = path.join(os.tmpdir(), `vanto14-web-${name}-ACTUAL.png`);
+      writePng(file, actual);
+      throw new Error(`${name}: ${problem} (the page's screen is in ${file})`);
+    }
+    await page.waitForTimeout(50);
+  }
+}
+
+export async function pressKeys(page, keys) {
+  for (const key of keys) await page.keyboard.press(key);
+}

@@ -1,0 +1,131 @@
+// Figures of the page in headless chromium, printed (not checked):
+//   - CPU of all browser processes while the game idles in the key loop,
+//     beside the same browser showing a blank page, in the same run;
+//   - a key event to the changed canvas (the frame put on the canvas, and the
+//     browser's next animation frame after it);
+//   - page load to the first frame, and the title prompt's blink cycle;
+//   - vanto14.wasm and vanto14.js, raw and gzipped.
+//
+//   node tests/web/measure.mjs [seconds]   (after scripts/web.sh --build-only)
+import fs from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+
+import { launchBrowser, openPage, pageFolder, servePage } from "./harness.mjs";
+
+const seconds = Number(process.argv[2] || 10);
+const ticksPerSecond = 100;  // USER_HZ on Linux
+
+function descendants(root) {
+  const children = new Map();
+  for (const entry of fs.readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, "utf8");
+      const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push(Number(entry));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const all = [root];
+  for (let i = 0; i < all.length; ++i) all.push(...(children.get(all[i]) || []));
+  return all;
+}
+
+// The browser's processes: everything this script started (but itself).
+function cpuTicks() {
+  let ticks = 0;
+  for (const pid of descendants(process.pid).slice(1)) {
+    try {
+      const fields = fs.readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1].split(" ");
+      ticks += Number(fields[11]) + Number(fields[12]);  // utime, stime
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return ticks;
+}
+
+async function cpuPercent() {
+  const start = cpuTicks();
+  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+  return ((cpuTicks() - start) / ticksPerSecond / seconds) * 100;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const server = await servePage();
+const browser = await launchBrowser();
+
+// Page load to the first frame, over a few fresh loads.
+const firstFrames = [];
+for (let i = 0; i < 5; ++i) {
+  const { context, page } = await openPage(browser, server.url);
+  firstFrames.push(await page.evaluate(() => window.vanto.firstFrameMs));
+  await context.close();
+}
+
+const { context, page } = await openPage(browser, server.url);
+// The title's prompt: shown and hidden once a cycle.
+await page.evaluate(() => {
+  const present = window.vanto.present;
+  window.titleFrames = [];
+  window.vanto.present = (...args) => {
+    window.titleFrames.push(performance.now());
+    present(...args);
+  };
+});
+await page.waitForTimeout(5000);
+const titleFrames = await page.evaluate(() => window.titleFrames);
+const blinkCycleMs = (titleFrames[titleFrames.length - 1] - titleFrames[0]) / ((titleFrames.length - 1) / 2);
+await page.keyboard.press("Space");
+await page.waitForTimeout(2500);
+
+// Key event to changed canvas: the page notes when each frame is put on the
+// canvas and the animation frame that follows it.
+await page.evaluate(() => {
+  window.frameTimes = [];
+  let seen = window.vanto.framesShown;
+  const watch = (now) => {
+    if (window.vanto.framesShown !== seen) {
+      seen = window.vanto.framesShown;
+      window.frameTimes.push({ key: window.vanto.lastKeyMs, put: window.vanto.lastFrameMs, painted: now });
+    }
+    if (!window.stopWatching) requestAnimationFrame(watch);
+  };
+  requestAnimationFrame(watch);
+});
+for (let i = 0; i < 20; ++i) {
+  await page.keyboard.press(i % 2 ? "ArrowLeft" : "ArrowRight");
+  await page.waitForTimeout(120);
+}
+const frames = await page.evaluate(() => {
+  window.stopWatching = true;  // the watch itself would keep the browser drawing
+  return window.frameTimes;
+});
+const toPut = frames.map((f) => f.put - f.key);
+const toPaint = frames.map((f) => f.painted - f.key);
+
+const idleGame = await cpuPercent();
+await page.goto("about:blank");
+await page.waitForTimeout(3000);
+const idleBlank = await cpuPercent();
+await context.close();
+await browser.close();
+server.close();
+
+const sizes = ["vanto14.wasm", "vanto14.js"].map((name) => {
+  const bytes = fs.readFileSync(path.join(pageFolder, name));
+  return `${name} ${bytes.length} bytes, ${zlib.gzipSync(bytes, { level: 9 }).length} gzipped`;
+});
+
+const ms = (value) => `${value.toFixed(1)} ms`;
+console.log(`idle in the key loop: ${idleGame.toFixed(2)} % of one core (all browser processes, ${seconds} s)`);
+console.log(`blank page:           ${idleBlank.toFixed(2)} % of one core (same browser, ${seconds} s)`);
+console.log(`key event to frame on the canvas: median ${ms(median(toPut))}, max ${ms(Math.max(...toPut))} (${toPut.length} keys)`);
+console.log(`key event to the next animation frame: median ${ms(median(toPaint))}, max ${ms(Math.max(...toPaint))}`);
+console.log(`page load to first frame: median ${ms(median(firstFrames))} (${firstFrames.map((v) => v.toFixed(0)).join(", ")})`);
+console.log(`title prompt: one show-and-hide cycle every ${ms(blinkCycleMs)}`);
+for (const line of sizes) console.log(line);

@@ -1,0 +1,30 @@
+// Keeps the page's files so the game plays without a network after the first
+// visit. Each build has its own cache; a new build's worker replaces the old
+// cache once it has the new files. Generated from web/sw.js at build time.
+"use strict";
+const cacheName = "vanto14-@VANTO14_PAGE_VERSION@";
+const files = [
+@VANTO14_PAGE_FILES@];
+
+self.addEventListener("install", (event) => {
+  // Fetched afresh, not from the browser's HTTP cache, which may still hold
+  // the previous build's files.
+  const fresh = files.map((file) => new Request(file, { cache: "reload" }));
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(
+    caches.keys()
+      .then((names) => Promise.all(names.filter((name) => name !== cacheName).map((name) => caches.delete(name))))
+      .then(() => self.clients.claim()));
+});
+
+// The build's own files from the cache; the network only for what it lacks.
+self.addEventListener("fetch", (event) => {
+  if (event.request.method !== "GET") return;
+  event.respondWith(
+    caches.open(cacheName)
+      .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+      .then((cached) => cached || fetch(event.request)));
+});
