@@ -116,7 +116,7 @@ struct Region {
 };
 
 Region viewportOf(const Surface& surface) {
-  const Surface::Viewport& v = surface.viewport();
+  const Rect& v = surface.viewport();
   return {v.xmin, v.ymin, v.xmax, v.ymax};
 }
 
@@ -139,7 +139,7 @@ class Run {
     bool everything = false;
     raised_.clear();
     peakBefore_ = surface.lastFillQueuePeak();
-    std::copy_n(surface.pixels(), before_.size(), before_.begin());
+    std::ranges::copy(surface.frame().pixels(), before_.begin());
 
     switch (op) {
       case Op::setViewport: {
@@ -228,7 +228,7 @@ class Run {
     const std::string name = "operation " + std::to_string(static_cast<int>(op));
     const bool textMode = surface.displayMode() == DisplayMode::text;
     for (int y = 0; y < kScreenHeight; ++y) {
-      const std::uint8_t* row = surface.pixels() + y * kScreenWidth;
+      const std::uint8_t* row = surface.frame().pixels().data() + y * kScreenWidth;
       const std::uint8_t* rowBefore = before_.data() + y * kScreenWidth;
       if (std::memcmp(row, rowBefore, kScreenWidth) == 0) continue;
       for (int x = 0; x < kScreenWidth; ++x) {
