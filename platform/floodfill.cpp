@@ -173,9 +173,10 @@ void processWindow(const FillArea& area, const QueueStorage& storage, FillQueue&
   // the viewport's edge or the window's end at or after parentLast.
   const auto runLast = [&](int x) { return x + std::countr_zero(~open >> x) - 1; };
   const auto changed = [&](int first, int last) { return (unpainted & bitRange(first, last)) != 0; };
-  const auto paint = [&](int first, int last) {
-    setRun(window + first, static_cast<std::size_t>(last - first + 1), area.paint);
-  };
+  // The runs are painted together at the end, or where the fill stops.
+  std::uint64_t paintBits = 0;
+  const auto paint = [&](int first, int last) { paintBits |= bitRange(first, last); };
+  const auto finish = [&] { setMasked32(window, static_cast<std::uint32_t>(paintBits), area.paint); };
   const auto span = [&](int first, int last, int towards) {
     return packSpan(offset, windowStart + first, windowStart + last, towards);
   };
@@ -188,17 +189,18 @@ void processWindow(const FillArea& area, const QueueStorage& storage, FillQueue&
   paint(first, last);
   if (!queueIf<kChecked>(storage, queue, span(first, parentFirst - 1, -direction),
                          leftChanged && parentFirst - first >= 2))
-    return;
-  if (!queueIf<kChecked>(storage, queue, span(first, last, direction), leftChanged || restChanged)) return;
+    return finish();
+  if (!queueIf<kChecked>(storage, queue, span(first, last, direction), leftChanged || restChanged)) return finish();
 
   for (std::uint64_t further = under & ~bitRange(0, last); further != 0; further &= ~bitRange(0, last)) {
     const int start = std::countr_zero(further);
     last = runLast(start);
     const bool runChanged = changed(start, last);
     paint(start, last);
-    if (!queueIf<kChecked>(storage, queue, span(start, last, direction), runChanged)) return;
+    if (!queueIf<kChecked>(storage, queue, span(start, last, direction), runChanged)) return finish();
   }
   queueIf<kChecked>(storage, queue, span(parentLast + 2, last, -direction), last - parentLast >= 2);
+  finish();
 }
 
 // Takes the parent by the window when it fits; false, having done nothing,
@@ -230,8 +232,7 @@ inline bool processShortSpan(const FillArea& area, const QueueStorage& storage, 
 
 // Processes one parent span: looks at the next row in its direction, paints
 // the runs found there and queues them as the steps say.
-[[gnu::noinline]] void processSpan(const FillArea& area, const QueueStorage& storage, FillQueue& queue,
-                                   std::uint64_t parent) {
+inline void processSpan(const FillArea& area, const QueueStorage& storage, FillQueue& queue, std::uint64_t parent) {
   const int direction = spanDirection(parent);
   const int offset = spanRowOffset(parent) + direction * kScreenWidth;
   if (offset < area.topOffset || offset > area.bottomOffset) return;
@@ -308,9 +309,11 @@ std::size_t fillRegion(std::uint8_t* raster, const Rect& view, Pixel seed, std::
       const int stride = spanDirection(parent) * kScreenWidth;
       const int offset = spanRowOffset(parent) + stride;
       const int a = spanFirst(parent);
+      if (offset < topOffset || offset > bottomOffset) continue;  // no row there to look at
       const int at = offset + a;
-      if (spanLength(parent) != 1 || offset < topOffset || offset > bottomOffset || a <= xmin || a >= xmax ||
-          pixels[at] == border || pixels[at - 1] != border || pixels[at + 1] != border) {
+      const bool onePixel = spanLength(parent) == 1;
+      if (onePixel && pixels[at] == border) continue;  // a border pixel under a one-pixel parent stops it
+      if (!onePixel || a <= xmin || a >= xmax || pixels[at - 1] != border || pixels[at + 1] != border) {
         other = true;
         break;
       }
