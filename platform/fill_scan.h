@@ -115,6 +115,30 @@ inline ByteMasks equalMasks32(const std::uint8_t* p, std::uint8_t first, std::ui
 #endif
 }
 
+// Sets p[i] to colour for every bit i of `bits` in p[0..32), in one pass over
+// the 32 bytes: a few runs of unpredictable lengths cost no branch each.
+inline void setMasked32(std::uint8_t* p, std::uint32_t bits, std::uint8_t colour) {
+#if defined(__SSE2__)
+  // Byte i of the expanded mask takes bit i: each mask byte is spread over
+  // eight bytes, then each of those keeps its own bit.
+  const __m128i mask = _mm_set1_epi32(static_cast<int>(bits));
+  const __m128i pairs = _mm_unpacklo_epi8(mask, mask);
+  const __m128i quads = _mm_unpacklo_epi16(pairs, pairs);
+  const __m128i select = _mm_set1_epi64x(static_cast<long long>(0x8040201008040201ull));
+  const __m128i lowSet = _mm_cmpeq_epi8(_mm_and_si128(_mm_unpacklo_epi32(quads, quads), select), select);
+  const __m128i highSet = _mm_cmpeq_epi8(_mm_and_si128(_mm_unpackhi_epi32(quads, quads), select), select);
+  const __m128i fill = _mm_set1_epi8(static_cast<char>(colour));
+  auto* const low = reinterpret_cast<__m128i*>(p);
+  auto* const high = reinterpret_cast<__m128i*>(p + 16);
+  const __m128i lowBytes = _mm_loadu_si128(low), highBytes = _mm_loadu_si128(high);
+  _mm_storeu_si128(low, _mm_or_si128(_mm_andnot_si128(lowSet, lowBytes), _mm_and_si128(lowSet, fill)));
+  _mm_storeu_si128(high, _mm_or_si128(_mm_andnot_si128(highSet, highBytes), _mm_and_si128(highSet, fill)));
+#else
+  for (int i = 0; i < 32; ++i)
+    if ((bits >> i & 1) != 0) p[i] = colour;
+#endif
+}
+
 // Sets p[0..n) to colour. Short runs, the most common in lines and thin
 // shapes, are a few overlapping stores instead of a call to memset.
 inline void setRun(std::uint8_t* p, std::size_t n, std::uint8_t colour) {

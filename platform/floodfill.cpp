@@ -134,24 +134,41 @@ constexpr int kWindowLead = 8;  // of them before the parent's first column
 constexpr int kShortestOverhangRoom = 8;
 constexpr std::uint64_t kWindowBits = bitRange(0, kWindow - 1);
 
-// Appends the span and counts it only when it is due: the slot is written
-// either way, so the decision costs no branch. The caller has made room.
-inline void pushIf(FillQueue& queue, std::uint64_t span, bool due) {
-  queue.spans[(queue.head + queue.count) & queue.mask] = span;
-  queue.count += due ? 1 : 0;
-  queue.peak = std::max(queue.peak, queue.count);
-}
-
-// Queues a due span; false if it could not be queued (the fill stops).
-template <bool kChecked>
-inline bool queueIf(const QueueStorage& storage, FillQueue& queue, std::uint64_t span, bool due) {
-  if constexpr (kChecked) {
-    return !due || push(storage, queue, span);
-  } else {
-    pushIf(queue, span, due);
+// Where a short parent's spans go. Far from the queue's limit they are
+// appended without a branch: the slot is written either way and counted only
+// when the span is due, and the count stays in a register until the parent
+// is done. Near the limit each due span is pushed and may fail.
+class RingAppender {
+ public:
+  explicit RingAppender(FillQueue& queue)
+      : queue_(queue), spans_(queue.spans), mask_(queue.mask), end_(queue.head + queue.count) {}
+  bool add(std::uint64_t span, bool due) {
+    spans_[end_ & mask_] = span;
+    end_ += due ? 1 : 0;
     return true;
   }
-}
+  // The count only grew, so its last value is the peak.
+  void finish() {
+    queue_.count = end_ - queue_.head;
+    queue_.peak = std::max(queue_.peak, queue_.count);
+  }
+
+ private:
+  FillQueue& queue_;
+  std::uint64_t* spans_;
+  std::size_t mask_, end_;
+};
+
+class CheckedPusher {
+ public:
+  CheckedPusher(const QueueStorage& storage, FillQueue& queue) : storage_(storage), queue_(queue) {}
+  bool add(std::uint64_t span, bool due) { return !due || push(storage_, queue_, span); }
+  void finish() {}
+
+ private:
+  const QueueStorage& storage_;
+  FillQueue& queue_;
+};
 
 // The most spans one short parent can queue: its left part, its first child,
 // a further run for every other column under it, and the overhang.
@@ -161,44 +178,54 @@ constexpr std::size_t kMostQueuedByShortParent = 3 + kWindow / 2;
 // row fit in one 32-column window. The window's border and paint pixels become
 // two bit masks, and the runs, their ends and whether they change come out of
 // bit counts instead of a branch per pixel, which is what costs on rows broken
-// up by scattered border pixels. Far from the queue's limit (kChecked false)
-// the spans are queued without a branch as well.
-template <bool kChecked>
-void processWindow(const FillArea& area, const QueueStorage& storage, FillQueue& queue, std::uint8_t* window,
-                   int windowStart, int offset, int length, int direction, std::uint64_t open,
-                   std::uint64_t unpainted) {
+// up by scattered border pixels.
+template <class Spans>
+void processWindow(const FillArea& area, Spans& spans, std::uint8_t* window, int windowStart, int offset, int length,
+                   int direction, std::uint64_t open, std::uint64_t unpainted) {
   const int parentFirst = kWindowLead, parentLast = kWindowLead + length - 1;
   const std::uint64_t under = open & bitRange(parentFirst, parentLast);
   // The last column of the run through the open column x: there is a border,
   // the viewport's edge or the window's end at or after parentLast.
   const auto runLast = [&](int x) { return x + std::countr_zero(~open >> x) - 1; };
   const auto changed = [&](int first, int last) { return (unpainted & bitRange(first, last)) != 0; };
-  const auto paint = [&](int first, int last) {
-    setRun(window + first, static_cast<std::size_t>(last - first + 1), area.paint);
+  // The runs are painted together at the end, or where the fill stops.
+  std::uint64_t paintBits = 0;
+  const auto paint = [&](int first, int last) { paintBits |= bitRange(first, last); };
+  const auto finish = [&] {
+    setMasked32(window, static_cast<std::uint32_t>(paintBits), area.paint);
+    spans.finish();
   };
-  const auto span = [&](int first, int last, int towards) {
-    return packSpan(offset, windowStart + first, windowStart + last, towards);
+  // Spans on this row, onward (the parent's direction) or back; only the
+  // columns differ from one to the next.
+  const std::uint64_t onward = std::uint64_t(std::uint32_t(offset)) | (direction < 0 ? kUpBit : 0);
+  const std::uint64_t back = onward ^ kUpBit;
+  const auto span = [windowStart](std::uint64_t row, int first, int last) {
+    return row | std::uint64_t(std::uint32_t(windowStart + first)) << 32 |
+           std::uint64_t(std::uint32_t(last - first + 1)) << 48;
   };
 
+  // The first child reaches left only when it starts at the parent's first
+  // column. Both candidates are worked out and one is taken without a branch;
+  // a child that starts later has no columns left of the parent to change.
   const int x = std::countr_zero(under);
-  const int first = x == parentFirst ? 64 - std::countl_zero(~open & bitRange(0, parentFirst)) : x;
+  const int reachedLeft = 64 - std::countl_zero(~open & bitRange(0, parentFirst));
+  const int first = x - int(x == parentFirst) * (x - reachedLeft);
   int last = runLast(x);
-  const bool leftChanged = first < parentFirst && changed(first, parentFirst - 1);
+  const bool leftChanged = changed(first, parentFirst - 1);
   const bool restChanged = changed(std::max(first, parentFirst), last);
   paint(first, last);
-  if (!queueIf<kChecked>(storage, queue, span(first, parentFirst - 1, -direction),
-                         leftChanged && parentFirst - first >= 2))
-    return;
-  if (!queueIf<kChecked>(storage, queue, span(first, last, direction), leftChanged || restChanged)) return;
+  if (!spans.add(span(back, first, parentFirst - 1), leftChanged & (parentFirst - first >= 2))) return finish();
+  if (!spans.add(span(onward, first, last), leftChanged | restChanged)) return finish();
 
   for (std::uint64_t further = under & ~bitRange(0, last); further != 0; further &= ~bitRange(0, last)) {
     const int start = std::countr_zero(further);
     last = runLast(start);
     const bool runChanged = changed(start, last);
     paint(start, last);
-    if (!queueIf<kChecked>(storage, queue, span(start, last, direction), runChanged)) return;
+    if (!spans.add(span(onward, start, last), runChanged)) return finish();
   }
-  queueIf<kChecked>(storage, queue, span(parentLast + 2, last, -direction), last - parentLast >= 2);
+  spans.add(span(back, parentLast + 2, last), last - parentLast >= 2);
+  finish();
 }
 
 // Takes the parent by the window when it fits; false, having done nothing,
@@ -217,21 +244,22 @@ inline bool processShortSpan(const FillArea& area, const QueueStorage& storage, 
   const int parentFirst = kWindowLead, parentLast = kWindowLead + length - 1;
   if ((open & bitRange(parentFirst, parentLast)) == 0) return true;
   if (((~open & kWindowBits) >> parentLast) == 0) return false;  // open up to the window's end
-  if ((open >> parentFirst & 1) != 0 && (~open & bitRange(0, parentFirst)) == 0) return false;  // or its start
+  if (((open >> parentFirst & 1) != 0) & ((~open & bitRange(0, parentFirst)) == 0)) return false;  // or its start
   const int direction = spanDirection(parent);
-  if (queue.room - queue.count >= kMostQueuedByShortParent)
-    processWindow<false>(area, storage, queue, window, windowStart, offset, length, direction, open,
-                         ~std::uint64_t(masks.second));
-  else
-    processWindow<true>(area, storage, queue, window, windowStart, offset, length, direction, open,
-                        ~std::uint64_t(masks.second));
+  const std::uint64_t unpainted = ~std::uint64_t(masks.second);
+  if (queue.room - queue.count >= kMostQueuedByShortParent) {
+    RingAppender spans(queue);
+    processWindow(area, spans, window, windowStart, offset, length, direction, open, unpainted);
+  } else {
+    CheckedPusher spans(storage, queue);
+    processWindow(area, spans, window, windowStart, offset, length, direction, open, unpainted);
+  }
   return true;
 }
 
 // Processes one parent span: looks at the next row in its direction, paints
 // the runs found there and queues them as the steps say.
-[[gnu::noinline]] void processSpan(const FillArea& area, const QueueStorage& storage, FillQueue& queue,
-                                   std::uint64_t parent) {
+inline void processSpan(const FillArea& area, const QueueStorage& storage, FillQueue& queue, std::uint64_t parent) {
   const int direction = spanDirection(parent);
   const int offset = spanRowOffset(parent) + direction * kScreenWidth;
   if (offset < area.topOffset || offset > area.bottomOffset) return;
@@ -308,9 +336,11 @@ std::size_t fillRegion(std::uint8_t* raster, const Rect& view, Pixel seed, std::
       const int stride = spanDirection(parent) * kScreenWidth;
       const int offset = spanRowOffset(parent) + stride;
       const int a = spanFirst(parent);
+      if (offset < topOffset || offset > bottomOffset) continue;  // no row there to look at
       const int at = offset + a;
-      if (spanLength(parent) != 1 || offset < topOffset || offset > bottomOffset || a <= xmin || a >= xmax ||
-          pixels[at] == border || pixels[at - 1] != border || pixels[at + 1] != border) {
+      const bool onePixel = spanLength(parent) == 1;
+      if (onePixel && pixels[at] == border) continue;  // a border pixel under a one-pixel parent stops it
+      if (!onePixel || a <= xmin || a >= xmax || pixels[at - 1] != border || pixels[at + 1] != border) {
         other = true;
         break;
       }

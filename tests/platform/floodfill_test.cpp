@@ -3,6 +3,7 @@
 // the same steps on random pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <queue>
@@ -254,11 +255,14 @@ TEST_F(FloodFillTest, FullQueueStopsWithOutOfMemoryKeepingThePaint) {
   EXPECT_EQ(errors.raisedCount(), 2);
 }
 
-// The steps of the fill read literally, one pixel at a time.
+// The steps of the fill read literally, one pixel at a time, with the
+// queue's limit: a span that finds the queue holding `limit` spans stops the
+// fill where it is.
 class LiteralFill {
  public:
-  LiteralFill(std::vector<std::uint8_t>& pixels, Rect view, std::uint8_t paint, std::uint8_t border)
-      : pixels_(pixels), view_(view), paint_(paint), border_(border) {}
+  LiteralFill(std::vector<std::uint8_t>& pixels, Rect view, std::uint8_t paint, std::uint8_t border,
+              std::size_t limit = Surface::kDefaultFillQueueLimit)
+      : pixels_(pixels), view_(view), paint_(paint), border_(border), limit_(limit) {}
 
   void run(int x, int y) {
     if (at(x, y) == border_) return;
@@ -266,20 +270,31 @@ class LiteralFill {
     while (first > view_.xmin && at(first - 1, y) != border_) --first;
     while (last < view_.xmax && at(last + 1, y) != border_) ++last;
     paintRun(y, first, last);
-    queue_.push_back({y, first, last, +1});
+    if (!push({y, first, last, +1})) return;
     process({y, first, last, -1});
-    while (!queue_.empty()) {
+    while (!full_ && !queue_.empty()) {
       const Span span = queue_.front();
       queue_.pop_front();
       process(span);
     }
   }
+  std::size_t peak() const { return peak_; }
+  bool ranOutOfRoom() const { return full_; }
 
  private:
   struct Span {
     int row, first, last, direction;
   };
   std::uint8_t& at(int x, int y) { return pixels_[y * kScreenWidth + x]; }
+  bool push(Span span) {
+    if (queue_.size() >= limit_) {
+      full_ = true;
+      return false;
+    }
+    queue_.push_back(span);
+    peak_ = std::max(peak_, queue_.size());
+    return true;
+  }
   bool paintRun(int y, int first, int last) {
     bool changed = false;
     for (int x = first; x <= last; ++x) {
@@ -305,27 +320,32 @@ class LiteralFill {
     bool leftChanged = false;
     for (int c = first; c < parent.first; ++c) leftChanged |= at(c, y) != paint_;
     const bool changed = paintRun(y, first, last);
-    if (leftChanged && parent.first - first >= 2) queue_.push_back({y, first, parent.first - 1, -parent.direction});
-    if (changed) queue_.push_back({y, first, last, parent.direction});
+    if (leftChanged && parent.first - first >= 2 && !push({y, first, parent.first - 1, -parent.direction})) return;
+    if (changed && !push({y, first, last, parent.direction})) return;
     for (x = last + 1; x <= parent.last; ++x) {
       if (at(x, y) == border_) continue;
       const int runLast = extendRight(x, y);
-      if (paintRun(y, x, runLast)) queue_.push_back({y, x, runLast, parent.direction});
+      if (paintRun(y, x, runLast) && !push({y, x, runLast, parent.direction})) return;
       last = runLast;
       x = runLast;
     }
-    if (last - parent.last >= 2) queue_.push_back({y, parent.last + 2, last, -parent.direction});
+    if (last - parent.last >= 2) push({y, parent.last + 2, last, -parent.direction});
   }
 
   std::vector<std::uint8_t>& pixels_;
   Rect view_;
   std::uint8_t paint_, border_;
+  std::size_t limit_, peak_ = 0;
+  bool full_ = false;
   std::deque<Span> queue_;
 };
 
+// Random pictures, with the default queue and with queues so small that the
+// fill runs out of room part of the way: the same pixels, the same peak and
+// the same out-of-memory error as the literal steps.
 TEST_F(FloodFillTest, MatchesTheLiteralStepsOnRandomPictures) {
   std::mt19937 random(14);
-  for (int trial = 0; trial < 120; ++trial) {
+  for (int trial = 0; trial < 240; ++trial) {
     SCOPED_TRACE(trial);
     surface->setDisplayMode(DisplayMode::graphics);
     const int x1 = int(random() % 600), y1 = int(random() % 440);
@@ -343,11 +363,17 @@ TEST_F(FloodFillTest, MatchesTheLiteralStepsOnRandomPictures) {
                                                        : 7);
       }
     const Pixel seed{x1 + int(random() % (x2 - x1 + 1)), y1 + int(random() % (y2 - y1 + 1))};
+    const std::size_t limit = trial % 2 == 0 ? Surface::kDefaultFillQueueLimit : 1 + random() % 60;
+    surface->setFillQueueLimit(limit);
+    const int raisedBefore = errors.raisedCount();
 
     std::vector<std::uint8_t> expected(surface->frame().pixels().begin(), surface->frame().pixels().end());
-    LiteralFill(expected, surface->viewport(), 4, 0).run(seed.x, seed.y);
+    LiteralFill literal(expected, surface->viewport(), 4, 0, limit);
+    literal.run(seed.x, seed.y);
     surface->fillFrom(seed, 4, 0);
     ASSERT_TRUE(std::equal(expected.begin(), expected.end(), surface->frame().pixels().begin()));
+    EXPECT_EQ(surface->lastFillQueuePeak(), literal.peak());
+    EXPECT_EQ(errors.raisedCount() - raisedBefore, literal.ranOutOfRoom() ? 1 : 0);
   }
 }
 
