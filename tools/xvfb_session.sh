@@ -14,6 +14,16 @@ xvfb_cleanup() {
 }
 trap xvfb_cleanup EXIT
 
+# xvfb_scratch: $work, a scratch folder removed at exit with the display, and
+# $results, where failing checks leave their pictures (VANTO14_TEST_RESULTS,
+# or a folder inside $work).
+xvfb_scratch() {
+  work=$(mktemp -d)
+  results=${VANTO14_TEST_RESULTS:-$work/results}
+  mkdir -p "$results"
+  trap 'xvfb_cleanup; rm -rf "$work"' EXIT
+}
+
 # start_xvfb WIDTH HEIGHT: a display of its own, so tests can run side by side.
 start_xvfb() {
   local fifo

@@ -12,10 +12,7 @@ program=$1
 xclose=$2
 source "$(dirname "$0")/../../tools/xvfb_session.sh"
 
-work=$(mktemp -d)
-results=${VANTO14_TEST_RESULTS:-$work/results}
-mkdir -p "$results"
-trap 'xvfb_cleanup; rm -rf "$work"' EXIT
+xvfb_scratch
 failures=0
 
 fail() {

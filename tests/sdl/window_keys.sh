@@ -11,10 +11,8 @@ set -u
 program=$1
 source "$(dirname "$0")/../../tools/xvfb_session.sh"
 
-work=$(mktemp -d)
-results=${VANTO14_TEST_RESULTS:-$work/results}
-mkdir -p "$results" "$work/window"
-trap 'xvfb_cleanup; rm -rf "$work"' EXIT
+xvfb_scratch
+mkdir -p "$work/window"
 
 start_xvfb 3200 2400 || exit 1
 start_game "$work/window" "$program" --scale 5 || exit 1

@@ -11,10 +11,7 @@ set -u
 program=$1
 source "$(dirname "$0")/../../tools/xvfb_session.sh"
 
-work=$(mktemp -d)
-results=${VANTO14_TEST_RESULTS:-$work/results}
-mkdir -p "$results"
-trap 'xvfb_cleanup; rm -rf "$work"' EXIT
+xvfb_scratch
 failures=0
 title="vanto14 - Puzzle #14 crossword"
 
