@@ -54,7 +54,7 @@ void moveOntoRow(Point& moved, Point other, long long ye) {
 
 }  // namespace
 
-bool clipLine(LineEnds& line, const Rect& clip) {
+bool cutLine(LineEnds& line, const Rect& clip) {
   Point first{line.x1, line.y1}, second{line.x2, line.y2};
   // Each pass puts one endpoint on a side for good; a handful always suffices.
   for (int pass = 0; pass < 16; ++pass) {
