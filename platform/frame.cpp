@@ -45,10 +45,14 @@ void Frame::setBlock(int x, int y, int width, std::span<const std::uint8_t> colo
   ++version_;
 }
 
-void Frame::setBlock8Clipped(int x, int y, std::span<const std::uint64_t> rows) {
+void Frame::setBits8Clipped(int x, int y, std::span<const std::uint8_t> rows, std::uint8_t colour) {
   const std::size_t count = std::min<std::size_t>(rows.size(), height());
   std::array<std::uint8_t, 8 * kScreenHeight> bytes;
-  std::memcpy(bytes.data(), rows.data(), count * 8);
+  const std::uint64_t colours = 0x0101010101010101ull * (colour & 15);
+  for (std::size_t row = 0; row < count; ++row) {
+    const std::uint64_t pixels = kBitsAsBytes[rows[row]] & colours;
+    std::memcpy(&bytes[row * 8], &pixels, sizeof pixels);
+  }
   setBlock(x, y, 8, std::span(bytes.data(), count * 8));
 }
 

@@ -28,6 +28,19 @@ struct Rect {
 };
 inline constexpr Rect kWholeScreen{};
 
+// For each byte of bits, its eight pixels as 0xFF bytes in memory order
+// (bit 7 first), so a row of a one-bit block is one AND and one store.
+constexpr std::array<std::uint64_t, 256> bitsAsBytes() {
+  std::array<std::uint64_t, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits) {
+    std::array<std::uint8_t, 8> pixels{};
+    for (int x = 0; x < 8; ++x) pixels[x] = (bits & (0x80 >> x)) ? 0xFF : 0x00;
+    masks[bits] = __builtin_bit_cast(std::uint64_t, pixels);  // libc++ 13 has no std::bit_cast
+  }
+  return masks;
+}
+inline constexpr std::array<std::uint64_t, 256> kBitsAsBytes = bitsAsBytes();
+
 class Frame {
  public:
   static constexpr int width() { return kScreenWidth; }
@@ -46,15 +59,16 @@ class Frame {
   // A block `width` pixels wide with its top-left corner at (x, y): the
   // colours row after row, as many rows as they fill.
   void setBlock(int x, int y, int width, std::span<const std::uint8_t> colours);
-  // An 8-pixel-wide block, such as a character cell: one word of eight
-  // colours (in memory order) a row.
-  void setBlock8(int x, int y, std::span<const std::uint64_t> rows) {
+  // An 8-pixel-wide block drawn from one byte a row, such as a character
+  // cell: a set bit (bit 7 is the left pixel) is `colour`, a clear one 0.
+  void setBits8(int x, int y, std::span<const std::uint8_t> rows, std::uint8_t colour) {
     if (x < 0 || x + 8 > width() || y < 0 || y + static_cast<long long>(rows.size()) > height())
-      return setBlock8Clipped(x, y, rows);
+      return setBits8Clipped(x, y, rows, colour);
+    const std::uint64_t colours = 0x0101010101010101ull * (colour & 15);
     std::uint8_t* out = &pixels_[static_cast<std::size_t>(y * pitch() + x)];
-    for (const std::uint64_t row : rows) {
-      const std::uint64_t colours = row & 0x0F0F0F0F0F0F0F0Full;  // colour numbers only
-      std::memcpy(out, &colours, sizeof colours);
+    for (const std::uint8_t bits : rows) {
+      const std::uint64_t row = kBitsAsBytes[bits] & colours;
+      std::memcpy(out, &row, sizeof row);
       out += pitch();
     }
     ++version_;
@@ -68,7 +82,8 @@ class Frame {
   void assign(std::span<const std::uint8_t> pixels);
 
  private:
-  void setBlock8Clipped(int x, int y, std::span<const std::uint64_t> rows);
+  void setBits8Clipped(int x, int y, std::span<const std::uint8_t> rows, std::uint8_t colour);
+
   // The surface's primitives clip to the viewport themselves and write whole
   // runs at a time; they take the pixels through here.
   friend class Surface;

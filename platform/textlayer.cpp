@@ -20,19 +20,6 @@ constexpr int kTabWidth = 8;
 // refusing it keeps a stray value from asking for gigabytes.
 constexpr int kLongestRepeat = 32767;
 
-// For each glyph row byte, the eight pixels it covers as a mask of 0xFF bytes
-// in memory order (bit 7 is the left pixel), so a row is one AND and one store.
-constexpr std::array<std::uint64_t, 256> makeRowMasks() {
-  std::array<std::uint64_t, 256> masks{};
-  for (int bits = 0; bits < 256; ++bits) {
-    std::array<std::uint8_t, kGlyphWidth> pixels{};
-    for (int x = 0; x < kGlyphWidth; ++x) pixels[x] = (bits & (0x80 >> x)) ? 0xFF : 0x00;
-    masks[bits] = __builtin_bit_cast(std::uint64_t, pixels);  // libc++ 13 has no std::bit_cast
-  }
-  return masks;
-}
-constexpr std::array<std::uint64_t, 256> kRowMasks = makeRowMasks();
-
 enum ControlCode : std::uint8_t {
   kBell = 7,
   kTab = 9,
@@ -202,11 +189,8 @@ void TextLayer::put(std::uint8_t character) {
     ++version_;
     return;
   }
-  const std::uint64_t colour = 0x0101010101010101ull * static_cast<std::uint8_t>(surface_.foregroundColour() & 15);
-  const Glyph& glyph = kVgaFont[character];
-  std::array<std::uint64_t, kGlyphHeight> cell;
-  for (int y = 0; y < kGlyphHeight; ++y) cell[y] = kRowMasks[glyph[y]] & colour;
-  surface_.frame().setBlock8((column_ - 1) * kGlyphWidth, (row_ - 1) * kGlyphHeight, cell);
+  surface_.frame().setBits8((column_ - 1) * kGlyphWidth, (row_ - 1) * kGlyphHeight, kVgaFont[character],
+                            static_cast<std::uint8_t>(surface_.foregroundColour()));
 }
 
 std::string repeatChar(ErrorChannel& errors, int n, std::uint8_t code) {

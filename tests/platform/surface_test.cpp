@@ -57,6 +57,33 @@ TEST(RoundingTest, ExactHalvesGoToTheEvenNeighbour) {
   for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
 }
 
+// A one-bit block: set bits in the colour (taken modulo 16), clear bits 0,
+// bit 7 on the left, and only what lies on the frame, at every edge.
+TEST(FrameTest, BitBlocksPaintTheirBitsAndAreCutAtTheEdges) {
+  const std::uint8_t rows[] = {0x81, 0x7e, 0xff};
+  struct Case {
+    int x, y;
+  };
+  for (const Case c : {Case{10, 20}, Case{-3, 5}, Case{636, 5}, Case{100, -1}, Case{100, 478}, Case{-7, 478}}) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    auto frame = std::make_unique<Frame>();
+    frame->fill(kWholeScreen, 9);
+    const std::uint64_t before = frame->version();
+    frame->setBits8(c.x, c.y, rows, 16 + 14);
+    EXPECT_GT(frame->version(), before);
+    int changed = 0;
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x) {
+        const int row = y - c.y, column = x - c.x;
+        const bool inBlock = row >= 0 && row < 3 && column >= 0 && column < 8;
+        const std::uint8_t expected = !inBlock ? 9 : (rows[row] & (0x80 >> column)) ? 14 : 0;
+        if (frame->at(x, y) != expected) ADD_FAILURE() << "pixel " << x << "," << y;
+        changed += inBlock;
+      }
+    EXPECT_GT(changed, 0);
+  }
+}
+
 TEST_F(SurfaceTest, GraphicsModeStartsClean) {
   surface->setViewport(10, 10, 20, 20, 4);
   surface->setWindow(0, 0, 1, 1);
