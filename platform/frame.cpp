@@ -60,8 +60,13 @@ void Frame::fill(Rect area, std::uint8_t colour) {
   const int xmin = std::max(area.xmin, 0), xmax = std::min(area.xmax, width() - 1);
   const int ymin = std::max(area.ymin, 0), ymax = std::min(area.ymax, height() - 1);
   if (xmin > xmax || ymin > ymax) return;
-  for (int y = ymin; y <= ymax; ++y)
-    std::memset(&pixels_[y * pitch() + xmin], colour & 15, static_cast<std::size_t>(xmax - xmin + 1));
+  const auto rowLength = static_cast<std::size_t>(xmax - xmin + 1);
+  if (rowLength == static_cast<std::size_t>(pitch())) {
+    // Whole rows are one run of memory.
+    std::memset(&pixels_[ymin * pitch()], colour & 15, rowLength * static_cast<std::size_t>(ymax - ymin + 1));
+  } else {
+    for (int y = ymin; y <= ymax; ++y) std::memset(&pixels_[y * pitch() + xmin], colour & 15, rowLength);
+  }
   ++version_;
 }
 
