@@ -26,15 +26,31 @@ CommandLine usageError(std::string message) {
   return line;
 }
 
-}  // namespace
-
-CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
-  CommandLine line;
+// Which host the options asked for, and the first option of each given.
+struct HostsAskedFor {
   bool headless = false;
   bool exportFile = false;
   std::string_view windowOption;    // the first option of the window host given
   std::string_view headlessOption;  // the first option of the headless host given
   std::string_view saveDirOption;   // an option of both hosts
+};
+
+// Why the options cannot go together, or nothing.
+std::string mixedOptions(const HostsAskedFor& asked) {
+  if (!asked.headlessOption.empty() && !asked.headless)
+    return std::string(asked.headlessOption) + " is an option of --headless";
+  if (asked.headless && asked.exportFile) return "--headless and --export cannot be combined";
+  if (!asked.saveDirOption.empty() && asked.exportFile) return "--save-dir is not an option of --export";
+  if (!asked.windowOption.empty() && (asked.headless || asked.exportFile))
+    return std::string(asked.windowOption) + " is an option of the window";
+  return {};
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
+  CommandLine line;
+  HostsAskedFor asked;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -55,32 +71,32 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
       return line;
     }
     if (arg == "--headless") {
-      headless = true;
+      asked.headless = true;
     } else if (arg == "--window") {
-      windowOption = windowOption.empty() ? arg : windowOption;
+      asked.windowOption = asked.windowOption.empty() ? arg : asked.windowOption;
       line.fullscreen = false;
     } else if (arg == "--fullscreen") {
-      windowOption = windowOption.empty() ? arg : windowOption;
+      asked.windowOption = asked.windowOption.empty() ? arg : asked.windowOption;
       line.fullscreen = true;
     } else if (arg == "--scale") {
       if (!value(text) || !parseScale(text, line.scale))
         return usageError("--scale needs a whole number from 1 to " + std::to_string(kLargestScale));
-      windowOption = windowOption.empty() ? arg : windowOption;
+      asked.windowOption = asked.windowOption.empty() ? arg : asked.windowOption;
     } else if (arg == "--keys" || arg == "--screenshot" || arg == "--report") {
       std::string& into = arg == "--keys"         ? line.keysPath
                           : arg == "--screenshot" ? line.screenshotPath
                                                   : line.reportPath;
       if (!value(into)) return usageError(std::string(arg) + " needs a file name");
-      headlessOption = headlessOption.empty() ? arg : headlessOption;
+      asked.headlessOption = asked.headlessOption.empty() ? arg : asked.headlessOption;
     } else if (arg == "--num-lock" || arg == "--caps-lock") {
       (arg == "--num-lock" ? line.numLock : line.capsLock) = true;
-      headlessOption = headlessOption.empty() ? arg : headlessOption;
+      asked.headlessOption = asked.headlessOption.empty() ? arg : asked.headlessOption;
     } else if (arg == "--save-dir") {
       if (!value(line.saveDir)) return usageError("--save-dir needs a folder");
-      saveDirOption = arg;
+      asked.saveDirOption = arg;
     } else if (arg == "--export") {
       if (!value(line.exportPath)) return usageError("--export needs a file name");
-      exportFile = true;
+      asked.exportFile = true;
     } else if (arg.starts_with("-")) {
       return usageError("unknown option '" + std::string(arg) + "'");
     } else {
@@ -88,14 +104,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
     }
   }
 
-  if (!headlessOption.empty() && !headless)
-    return usageError(std::string(headlessOption) + " is an option of --headless");
-  if (headless && exportFile) return usageError("--headless and --export cannot be combined");
-  if (!saveDirOption.empty() && exportFile) return usageError("--save-dir is not an option of --export");
-  if (!windowOption.empty() && (headless || exportFile))
-    return usageError(std::string(windowOption) + " is an option of the window");
-  if (headless) line.action = CommandLine::Action::headless;
-  if (exportFile) line.action = CommandLine::Action::exportFile;
+  if (const std::string problem = mixedOptions(asked); !problem.empty()) return usageError(problem);
+  if (asked.headless) line.action = CommandLine::Action::headless;
+  if (asked.exportFile) line.action = CommandLine::Action::exportFile;
   return line;
 }
 
