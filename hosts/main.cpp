@@ -10,6 +10,7 @@
 #include "hosts/common/command_line.h"
 #include "hosts/common/export_file.h"
 #include "hosts/common/save_folder.h"
+#include "hosts/common/screenshot.h"
 #include "hosts/common/script_file.h"
 #include "hosts/common/session_signals.h"
 #include "hosts/headless/headless_host.h"
@@ -55,6 +56,7 @@ int runHeadlessFromFiles(const vanto::CommandLine& line, const std::string& save
   }
   options.saveFolder = saveFolder;
   options.screenshotPath = line.screenshotPath;
+  vanto::usePngModule(VANTO14_MODULE_RELATIVE_DIR, VANTO14_MODULE_DIR);
   options.reportPath = line.reportPath;
   options.numLock = line.numLock;
   options.capsLock = line.capsLock;

@@ -31,9 +31,15 @@ inline constexpr int kScreenshotCompression = 6;
 // the reason in problem.
 std::string encodeIndexedPng(const IndexedImage& image, std::string& problem, int compression = kScreenshotCompression);
 
+// For a program that does not link the encoder in: its screenshot module is
+// looked for, at the first screenshot, beside the program, in relativeFolder
+// (from the program's folder), then in installFolder.
+void usePngModule(std::string relativeFolder, std::string installFolder);
+
 // Writes the PNG through the safe file writer; the reason of a failure reads
 // as the end of "cannot write PATH: REASON".
 IoResult writeIndexedPng(const IndexedImage& image, const std::string& path);
+// Reads a palette PNG of any bit depth (png_reader.cpp, with libpng).
 IoResult readIndexedPng(const std::string& path, IndexedImage& image);
 inline IoResult writeScreenshotPng(const Screen& screen, const std::string& path) {
   return writeIndexedPng(captureScreen(screen), path);

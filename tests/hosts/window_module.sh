@@ -1,8 +1,9 @@
 #!/bin/bash
 # Only the window module needs SDL: the program and the sketch tool start
-# without it. A program whose module cannot be loaded says why in one line
-# and ends with exit code 1, while its scripted runs still work; an installed
-# program, even installed under another prefix, finds its module.
+# without it, and the program without libpng too (the screenshot module
+# brings it). A program whose window module cannot be loaded says why in one
+# line and ends with exit code 1, while its scripted runs still work; an
+# installed program, even installed under another prefix, finds its modules.
 #
 #   window_module.sh VANTO14 MODULE SKETCH BUILD-DIR
 set -u
@@ -14,9 +15,12 @@ needs_sdl() { readelf -d "$1" | grep NEEDED | grep -q 'libSDL2'; }
 needs_sdl "$program" && fail "the program needs SDL2: $(readelf -d "$program" | grep NEEDED)"
 needs_sdl "$sketch" && fail "the sketch tool needs SDL2"
 needs_sdl "$module" || fail "the window module does not need SDL2 (is it the window host?)"
+readelf -d "$program" | grep NEEDED | grep -q 'libpng' && fail "the program needs libpng: $(readelf -d "$program" | grep NEEDED)"
 
-# A copy of the program beside a file that is no module.
+# A copy of the program, with its screenshot module, beside a file that is no
+# window module.
 cp "$program" "$work/vanto14"
+cp "$(dirname "$program")/vanto14-png.so" "$work/"
 echo "not a module" >"$work/vanto14-window.so"
 cd "$work" || exit 1
 code=0
@@ -37,6 +41,8 @@ code=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$work" timeout 20 "$work/prefix/bin/vanto14" 2>installed.txt || code=$?
 [ "$code" -eq 1 ] && grep -q "no display available" installed.txt ||
   fail "the installed program did not reach the window host (exit $code): $(cat installed.txt)"
+"$work/prefix/bin/vanto14" --headless --keys empty.keys --screenshot installed.png && [ -s installed.png ] ||
+  fail "the installed program found no screenshot module"
 
 [ "$failures" -eq 0 ] && echo "ok   $(cat err.txt)"
 exit $((failures > 0))

@@ -25,6 +25,7 @@ for file in /usr/games/vanto14 \
   grep -qx -- "$file" <<<"$listing" || fail "the package lacks $file"
 done
 grep -qx -- '/usr/lib/[^/]*/vanto14/vanto14-window.so' <<<"$listing" || fail "the package lacks the window module"
+grep -qx -- '/usr/lib/[^/]*/vanto14/vanto14-png.so' <<<"$listing" || fail "the package lacks the screenshot module"
 
 info=$(dpkg-deb -I "$deb")
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -49,6 +50,9 @@ code=0
   "$work/root/usr/games/vanto14" 2>window.txt) || code=$?
 [ "$code" -eq 1 ] && grep -q "no display available" "$work/window.txt" ||
   fail "the packaged program did not reach its window (exit $code): $(cat "$work/window.txt")"
+# The screenshot module is found from the program's place too.
+(cd "$work" && : >empty.keys && "$work/root/usr/games/vanto14" --headless --keys empty.keys --screenshot packaged.png) &&
+  [ -s "$work/packaged.png" ] || fail "the packaged program wrote no screenshot"
 # The man page, the metainfo's newest release and the changelog tell the same version.
 zcat "$work/root/usr/share/man/man6/vanto14.6.gz" | grep -q "^\.TH VANTO14 6 .*\"vanto14 $version\"" || fail "the man page is not of $version"
 grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/io.github.vanto14.metainfo.xml" ||
