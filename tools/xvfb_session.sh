@@ -14,11 +14,11 @@ xvfb_cleanup() {
 }
 trap xvfb_cleanup EXIT
 
-# xvfb_scratch: $work, a scratch folder removed at exit with the display, and
-# $results, where failing checks leave their pictures (VANTO14_TEST_RESULTS,
-# or a folder inside $work).
+# xvfb_scratch: $work (the one already made, or a new one), a scratch folder
+# removed at exit with the display, and $results, where failing checks leave
+# their pictures (VANTO14_TEST_RESULTS, or a folder inside $work).
 xvfb_scratch() {
-  work=$(mktemp -d)
+  work=${work:-$(mktemp -d)}
   results=${VANTO14_TEST_RESULTS:-$work/results}
   mkdir -p "$results"
   trap 'xvfb_cleanup; rm -rf "$work"' EXIT

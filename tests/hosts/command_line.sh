@@ -7,14 +7,9 @@
 #   command_line.sh VANTO14
 set -u
 program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/shell_checks.sh
+source "$(dirname "$0")/../support/shell_checks.sh"
 cd "$work" || exit 1
-failures=0
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
 # expect NAME CODE COMMAND...: the exit code of COMMAND is CODE.
 expect() {
   local name=$1 code=$2

@@ -10,15 +10,11 @@
 set -u
 program=$1
 xclose=$2
+# shellcheck source=../support/shell_checks.sh
+source "$(dirname "$0")/../support/shell_checks.sh"
 source "$(dirname "$0")/../../tools/xvfb_session.sh"
 
 xvfb_scratch
-failures=0
-
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
 
 # check NAME TOKENS: the window equals the headless screen after TOKENS.
 check() {

@@ -9,16 +9,12 @@
 #   window_session.sh VANTO14
 set -u
 program=$1
+# shellcheck source=../support/shell_checks.sh
+source "$(dirname "$0")/../support/shell_checks.sh"
 source "$(dirname "$0")/../../tools/xvfb_session.sh"
 
 xvfb_scratch
-failures=0
 title="vanto14 - Puzzle #14 crossword"
-
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
 
 # check NAME TOKENS [FOLDER]: the window equals the headless screen after
 # TOKENS, run in FOLDER (which may hold a saved game).
