@@ -1,0 +1,113 @@
+// Making a puzzle: the checks that every square can be played, then the
+// numbering. A square starts a word in a direction when the square before it
+// that way is a block or the edge and the square after it is white; words are
+// numbered in reading order, one number for both directions.
+#include "puzzle/puzzle.h"
+
+#include <algorithm>
+
+namespace vanto {
+
+namespace {
+
+bool isCapitals(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+void sortByNumber(std::vector<PuzzleClue>& clues) {
+  std::stable_sort(clues.begin(), clues.end(),
+                   [](const PuzzleClue& a, const PuzzleClue& b) { return a.number < b.number; });
+}
+
+}  // namespace
+
+Puzzle::Made Puzzle::make(PuzzleDraft draft) {
+  const auto refuse = [](std::string reason) { return Made{std::nullopt, std::move(reason)}; };
+  if (draft.width < kMinimumPuzzleSide || draft.height < kMinimumPuzzleSide || draft.width > kMaximumPuzzleSide ||
+      draft.height > kMaximumPuzzleSide) {
+    return refuse("its grid is " + std::to_string(draft.width) + "x" + std::to_string(draft.height) +
+                  ", and grids from 3x3 to 21x21 can be played");
+  }
+  if (draft.squares.size() != static_cast<std::size_t>(draft.width) * static_cast<std::size_t>(draft.height)) {
+    return refuse("its grid does not hold width x height squares");
+  }
+  Puzzle puzzle;
+  puzzle.width_ = draft.width;
+  puzzle.height_ = draft.height;
+  puzzle.squares_ = std::move(draft.squares);
+  for (PuzzleSquare& square : puzzle.squares_) {
+    if (square.omitted) square.block = true;
+    if (square.block) {
+      square.solution.clear();
+      square.circled = false;
+      square.shaded = false;
+    } else if (!isCapitals(square.solution)) {
+      return refuse("a white square has no solution letter");
+    }
+  }
+
+  const int count = puzzle.width_ * puzzle.height_;
+  puzzle.numbers_.assign(count, 0);
+  puzzle.cells_.assign(count, 0);
+  for (int row = 0; row < puzzle.height_; ++row) {
+    for (int column = 0; column < puzzle.width_; ++column) {
+      if (puzzle.isBlock(row, column)) continue;
+      puzzle.cells_[row * puzzle.width_ + column] = static_cast<int>(puzzle.cellRows_.size());
+      puzzle.cellRows_.push_back(row);
+      puzzle.cellColumns_.push_back(column);
+    }
+  }
+  if (puzzle.whiteSquares() == 0) return refuse("its grid has no white square");
+
+  puzzle.acrossAt_.assign(puzzle.cellRows_.size(), 0);
+  puzzle.downAt_.assign(puzzle.cellRows_.size(), 0);
+  int number = 0;
+  for (int row = 0; row < puzzle.height_; ++row) {
+    for (int column = 0; column < puzzle.width_; ++column) {
+      if (puzzle.isBlock(row, column)) continue;
+      const bool startsAcross = puzzle.isBlock(row, column - 1) && !puzzle.isBlock(row, column + 1);
+      const bool startsDown = puzzle.isBlock(row - 1, column) && !puzzle.isBlock(row + 1, column);
+      if (!startsAcross && !startsDown) continue;
+      puzzle.numbers_[row * puzzle.width_ + column] = ++number;
+      if (startsAcross) {
+        PuzzleWord word{Direction::across, number, row, column, 0};
+        while (!puzzle.isBlock(row, column + word.length)) {
+          puzzle.acrossAt_[puzzle.cellAt(row, column + word.length)] = static_cast<int>(puzzle.across_.size()) + 1;
+          ++word.length;
+        }
+        puzzle.across_.push_back(word);
+      }
+      if (startsDown) {
+        PuzzleWord word{Direction::down, number, row, column, 0};
+        while (!puzzle.isBlock(row + word.length, column)) {
+          puzzle.downAt_[puzzle.cellAt(row + word.length, column)] = static_cast<int>(puzzle.down_.size()) + 1;
+          ++word.length;
+        }
+        puzzle.down_.push_back(word);
+      }
+    }
+  }
+
+  sortByNumber(draft.across);
+  sortByNumber(draft.down);
+  puzzle.acrossClues_ = std::move(draft.across);
+  puzzle.downClues_ = std::move(draft.down);
+  puzzle.words_ = std::move(draft.words);
+  puzzle.solutionLocked_ = draft.solutionLocked;
+  return Made{std::move(puzzle), {}};
+}
+
+int Puzzle::wordIndexAt(Direction direction, int cell) const {
+  if (cell < 1 || cell > whiteSquares()) return 0;
+  return direction == Direction::across ? acrossAt_[cell] : downAt_[cell];
+}
+
+const std::string& Puzzle::clue(Direction direction, int number) const {
+  static const std::string kNone;
+  for (const PuzzleClue& entry : clues(direction)) {
+    if (entry.number == number) return entry.text;
+  }
+  return kNone;
+}
+
+}  // namespace vanto

@@ -1,0 +1,133 @@
+// A crossword as a value: its size, which squares are blocks, the solution of
+// each white square (one letter, or several in a rebus square), circled and
+// shaded squares, the clues by number and direction, and its words. The
+// numbering and the words are worked out from the pattern once, when the
+// value is made, so every screen and every file reads the same numbers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vanto {
+
+inline constexpr int kMinimumPuzzleSide = 3;
+inline constexpr int kMaximumPuzzleSide = 21;
+
+enum class Direction { across, down };
+
+struct PuzzleSquare {
+  bool block = false;    // a black square, or one outside the grid's shape
+  bool omitted = false;  // outside the shape (drawn as a block)
+  std::string solution;  // capitals; empty on a block
+  bool circled = false;
+  bool shaded = false;
+
+  friend bool operator==(const PuzzleSquare&, const PuzzleSquare&) = default;
+};
+
+struct PuzzleClue {
+  int number = 0;
+  std::string text;  // UTF-8
+
+  friend bool operator==(const PuzzleClue&, const PuzzleClue&) = default;
+};
+
+// The puzzle's own words, UTF-8, each possibly empty.
+struct PuzzleWords {
+  std::string title;
+  std::string author;
+  std::string copyright;
+  std::string publisher;
+  std::string date;
+  std::string notes;
+
+  friend bool operator==(const PuzzleWords&, const PuzzleWords&) = default;
+};
+
+// What a file reader or a constant table hands over; Puzzle::make checks it
+// and numbers the grid.
+struct PuzzleDraft {
+  int width = 0;
+  int height = 0;
+  std::vector<PuzzleSquare> squares;  // row by row, width * height
+  std::vector<PuzzleClue> across;     // any order; sorted by number when made
+  std::vector<PuzzleClue> down;
+  PuzzleWords words;
+  bool solutionLocked = false;  // a scrambled file: playable, its solution not shown
+};
+
+// A word of the grid: where it starts, which way it runs, how long it is.
+struct PuzzleWord {
+  Direction direction = Direction::across;
+  int number = 0;
+  int row = 0;
+  int column = 0;
+  int length = 0;
+
+  friend bool operator==(const PuzzleWord&, const PuzzleWord&) = default;
+};
+
+class Puzzle {
+ public:
+  // The puzzle, or the reason it cannot be played (a sentence without a
+  // final stop, for "cannot open FILE: REASON").
+  struct Made;
+  static Made make(PuzzleDraft draft);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool inside(int row, int column) const { return row >= 0 && row < height_ && column >= 0 && column < width_; }
+  const PuzzleSquare& square(int row, int column) const { return squares_[row * width_ + column]; }
+  bool isBlock(int row, int column) const { return !inside(row, column) || square(row, column).block; }
+  // The clue number printed in a square, 0 for none.
+  int numberAt(int row, int column) const { return numbers_[row * width_ + column]; }
+
+  // White squares in reading order, counted from 1; 0 for a block.
+  int whiteSquares() const { return static_cast<int>(cellRows_.size()) - 1; }
+  int cellAt(int row, int column) const { return inside(row, column) ? cells_[row * width_ + column] : 0; }
+  int rowOf(int cell) const { return cellRows_[cell]; }
+  int columnOf(int cell) const { return cellColumns_[cell]; }
+
+  // Words in number order; wordIndexAt gives the 1-based index into them of
+  // the word through a square, 0 where the square has none that way.
+  const std::vector<PuzzleWord>& words(Direction direction) const {
+    return direction == Direction::across ? across_ : down_;
+  }
+  int wordIndexAt(Direction direction, int cell) const;
+  // The clue of a word by its number; empty when the file gave none.
+  const std::string& clue(Direction direction, int number) const;
+  const std::vector<PuzzleClue>& clues(Direction direction) const {
+    return direction == Direction::across ? acrossClues_ : downClues_;
+  }
+
+  const PuzzleWords& text() const { return words_; }
+  bool solutionLocked() const { return solutionLocked_; }
+
+  friend bool operator==(const Puzzle&, const Puzzle&) = default;
+
+ private:
+  Puzzle() = default;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<PuzzleSquare> squares_;
+  std::vector<int> numbers_;
+  std::vector<int> cells_;
+  std::vector<int> cellRows_{0};
+  std::vector<int> cellColumns_{0};
+  std::vector<PuzzleWord> across_;
+  std::vector<PuzzleWord> down_;
+  std::vector<int> acrossAt_;  // by cell
+  std::vector<int> downAt_;
+  std::vector<PuzzleClue> acrossClues_;
+  std::vector<PuzzleClue> downClues_;
+  PuzzleWords words_;
+  bool solutionLocked_ = false;
+};
+
+struct Puzzle::Made {
+  std::optional<Puzzle> puzzle;
+  std::string reason;  // set when puzzle is empty
+};
+
+}  // namespace vanto
