@@ -4,16 +4,19 @@
 
 #include "art/letter_glyphs.h"
 #include "platform/console.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/clue_book.h"
 #include "puzzle/game_state.h"
 
 namespace vanto {
 
-// What a run holds: the console it draws on, the play state, and the tables
-// filled once at set-up.
+// What a run holds: the console it draws on, the puzzle it plays, the play
+// state, and the tables filled once at set-up.
 struct Program {
-  explicit Program(Console& c) : console(c) {}
+  explicit Program(Console& c, const Puzzle& played = builtInPuzzle())
+      : console(c), puzzle(played), state(played.whiteSquares()), clueBook(played) {}
   Console& console;
+  const Puzzle& puzzle;  // outlives the program
   GameState state;
   ClueBook clueBook;
   LetterGlyphs letterGlyphs;

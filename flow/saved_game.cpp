@@ -138,12 +138,12 @@ void loadSavedGame(Program& program) {
     state.resumed = 0;
     return;
   }
-  const SaveFileContents contents = parseSaveFile(bytes);
+  const SaveFileContents contents = parseSaveFile(bytes, program.puzzle.whiteSquares());
   state.savedCursorCell = contents.cursorCell;
 
   state.resumed = 1;
   state.cluesFollowCursor = 0;
-  for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+  for (int cell = 1; cell <= program.puzzle.whiteSquares(); ++cell) {
     const CellEntry entry = entryFromByte(contents, cell, state.fileHasProgress);
     state.cursorCell = cell;
     placeCursor(state, program.clueBook, screen);
@@ -156,7 +156,7 @@ void loadSavedGame(Program& program) {
     state.cursorCell = state.savedCursorCell;
     state.cluesFollowCursor = 1;
     placeCursor(state, program.clueBook, screen);
-    drawCursorMark(state, screen.surface);
+    drawCursorMark(state, program.clueBook, screen.surface);
     offerContinueOrRenew(program);
     drawSidePanel(screen);
   } else {
@@ -172,7 +172,7 @@ void offerContinueOrRenew(Program& program) {
 
   if (waitForChoice(program.console.keyboard, kContinueKey, kRenewKey) == kRenewKey) {
     state.cluesFollowCursor = 0;
-    for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+    for (int cell = 1; cell <= program.puzzle.whiteSquares(); ++cell) {
       state.cellEntries[cell].clear();
       state.cursorCell = cell;
       placeCursor(state, program.clueBook, screen);
@@ -181,13 +181,13 @@ void offerContinueOrRenew(Program& program) {
     state.cursorCell = state.savedCursorCell;
     state.cluesFollowCursor = 1;
     placeCursor(state, program.clueBook, screen);
-    eraseCursorMark(state, screen.surface);
+    eraseCursorMark(state, program.clueBook, screen.surface);
     state.resumed = 0;
   } else {
     state.cursorCell = state.savedCursorCell;
     state.cluesFollowCursor = 1;
     placeCursor(state, program.clueBook, screen);
-    drawCursorMark(state, screen.surface);
+    drawCursorMark(state, program.clueBook, screen.surface);
     state.resumed = 1;
   }
 }

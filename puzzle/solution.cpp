@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "puzzle/grid_layout.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace vanto {
 
@@ -99,7 +99,5 @@ std::array<std::string, 13> solutionRows() {
   }
   return rows;
 }
-
-char solutionLetter(CellIndex cell) { return kSolutionRows[rowOf(cell)][1 + 2 * columnOf(cell)]; }
 
 }  // namespace vanto
