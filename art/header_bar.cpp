@@ -1,6 +1,6 @@
 // The header bar of the play screen: the small logo over a blue bar on white,
 // and the puzzle's two header lines.
-#include "art/title_screen.h"
+#include "art/header_bar.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 // The attribution that runs down beside the grid: a circled C, the author's
 // initial and surname, and the year, in thin red capitals turned so that they
 // read from top to bottom with their tops to the right.
-#include "art/title_screen.h"
+#include "art/side_lettering.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,5 @@
 // The title screen: frames and blue band, the logo over a white box, the
-// texts, the flag with its leaf, the publisher's mark, and the blinking
-// prompt that waits for any key.
+// texts, the flag with its leaf, the publisher's mark, and the prompt.
 #include "art/title_screen.h"
 
 #include <array>
@@ -66,8 +65,6 @@ constexpr std::array<LeafPoint, 26> kLeafOutline = {{
 // clang-format on
 
 constexpr std::string_view kPrompt = "Press Any Key...";
-constexpr int kPromptShownCounts = 1600;
-constexpr int kPromptHiddenCounts = 6000;
 
 void printLines(TextLayer& text, const auto& lines) {
   for (const TitleLine& line : lines) {
@@ -105,30 +102,11 @@ void drawLeaf(Surface& surface) {
   surface.resetWindow();
 }
 
-// One cycle polls once, then shows and hides the prompt; a key pressed
-// meanwhile waits for the next cycle's poll.
-KeyCode blinkPromptUntilKey(Console& console) {
-  TextLayer& text = console.text();
-  KeyCode key;
-  do {
-    key = console.keyboard.pollKey();
-    text.locate(30, 50);
-    text.setTextColour(number(Colour::yellow));
-    text.printText(kPrompt);
-    console.pause(kPromptShownCounts);
-    text.locate(30, 50);
-    text.setTextColour(number(Colour::black));
-    text.printText(kPrompt);
-    console.pause(kPromptHiddenCounts);
-  } while (key.empty());
-  return key;
-}
-
 }  // namespace
 
-KeyCode showTitleScreen(Console& console) {
-  Surface& surface = console.surface();
-  TextLayer& text = console.text();
+void drawTitleScreen(Screen& screen) {
+  Surface& surface = screen.surface;
+  TextLayer& text = screen.text;
 
   surface.setViewport(0, 0, 639, 479);
   drawFramesAndBand(surface);
@@ -146,10 +124,12 @@ KeyCode showTitleScreen(Console& console) {
 
   surface.setViewport(0, 0, 639, 479);
   drawPublisherMark(surface);
+}
 
-  const KeyCode key = blinkPromptUntilKey(console);
-  text.setTextColour(number(Colour::white));
-  return key;
+void drawTitlePrompt(TextLayer& text, bool shown) {
+  text.locate(30, 50);
+  text.setTextColour(number(shown ? Colour::yellow : Colour::black));
+  text.printText(kPrompt);
 }
 
 }  // namespace vanto
