@@ -8,6 +8,7 @@
 #include "art/side_panel.h"
 #include "platform/drawstring.h"
 #include "platform/palette.h"
+#include "platform/text_rows.h"
 #include "puzzle/solution.h"
 
 namespace vanto {
@@ -55,10 +56,8 @@ constexpr std::string_view kPrompt = " Press Any Key.... ";
 void printSolutionRows(TextLayer& text) {
   // No colour is set: the rows keep whatever foreground the last text left.
   const std::array<std::string, 13> rows = solutionRows();
-  for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
-    text.locate(kFirstSolutionRow + k, kSolutionColumn);
-    text.printLine(rows[k]);
-  }
+  for (int k = 0; k < static_cast<int>(rows.size()); ++k)
+    printRow(text, {kFirstSolutionRow + k, kSolutionColumn, {{{rows[k]}}}, RowEnd::nextLine});
 }
 
 void drawRuling(Surface& surface) {
@@ -92,9 +91,7 @@ void drawSolutionView(Screen& screen) {
   drawRuling(screen.surface);
   coverBlackSquares(screen.surface);
 
-  screen.text.locate(20, 56);
-  screen.text.setTextColour(number(kRed));
-  screen.text.printLine(kPrompt);
+  printRow(screen.text, {20, 56, {{{kPrompt, kRed}}}, RowEnd::nextLine});
 }
 
 }  // namespace vanto
