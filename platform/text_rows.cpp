@@ -15,7 +15,8 @@ void printRow(TextLayer& text, const TextRow& row) {
   text.locate(row.row, row.column);
   for (const TextPiece& piece : row.pieces) {
     if (piece.text.empty()) continue;
-    if (piece.foreground || piece.background) text.setTextColour(numberOf(piece.foreground), numberOf(piece.background));
+    if (piece.foreground || piece.background)
+      text.setTextColour(numberOf(piece.foreground), numberOf(piece.background));
     text.printText(piece.text);
   }
   if (row.end == RowEnd::nextLine) text.printLine({});

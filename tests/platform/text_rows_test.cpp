@@ -59,8 +59,8 @@ TEST_F(TextRowsTest, TheRowsEndAsTheyAsk) {
   const Case cases[] = {
       {{3, 4, {{{"abc"}}}}, 3, 7},
       {{3, 4, {{{"abc"}}}, RowEnd::nextLine}, 4, 1},
-      {{3, 4, {}, RowEnd::nextLine}, 4, 1},            // a row of nothing still moves on
-      {{24, 1, {{{"z"}}}, RowEnd::nextLine}, 24, 1},   // the bottom line scrolls
+      {{3, 4, {}, RowEnd::nextLine}, 4, 1},           // a row of nothing still moves on
+      {{24, 1, {{{"z"}}}, RowEnd::nextLine}, 24, 1},  // the bottom line scrolls
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("row " + std::to_string(c.row.row) + " end " + std::to_string(static_cast<int>(c.row.end)));
