@@ -15,9 +15,9 @@ namespace vanto {
 
 namespace {
 
-constexpr int kGridTop = 59;         // pixel row of grid y 0
-constexpr double kGridUnits = 479;   // the window's height in units
-constexpr double kGridPixels = 420;  // and in pixel rows, less one
+constexpr int kGridTop = 59;                                       // pixel row of grid y 0
+constexpr double kGridUnits = 479;                                 // the window's height in units
+constexpr double kGridPixels = 420;                                // and in pixel rows, less one
 constexpr int kAreaSide = kFullSquareSize * kLargestFullSizeSide;  // 312 units inside the frame
 
 // The smallest grid y that lands on a pixel row.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "art/credits.h"
-#include "hosts/common/export_file.h"
+#include "hosts/formats/export_file.h"
 #include "puzzle/builtin_puzzle.h"
 #include "puzzle/clue_book.h"
 #include "puzzle/solution.h"

@@ -34,7 +34,7 @@ TEST(GridGeometry, SquaresShrinkOnlyBeyondThirteen) {
     int columns, rows, square, left, top;
   };
   const Case cases[] = {
-      {3, 3, 24, 11, 15},  {5, 5, 24, 11, 15},   {13, 5, 24, 11, 15}, {7, 13, 24, 11, 15},
+      {3, 3, 24, 11, 15},   {5, 5, 24, 11, 15},   {13, 5, 24, 11, 15}, {7, 13, 24, 11, 15},
       {14, 14, 22, 13, 17}, {15, 15, 20, 17, 21}, {15, 9, 20, 17, 81}, {21, 21, 14, 20, 24},
   };
   for (const Case& c : cases) {
