@@ -51,6 +51,7 @@ void startOnFirstSquare(Program& program) {
 
 // The closing notice ends every run, after play or straight from the title.
 int endProgram(Program& program) {
+  program.showing = Showing::closingNotice;
   showClosingScreen(program);
   return kExitCode;
 }
@@ -63,6 +64,7 @@ int runProgram(Program& program) {
   // saved game is neither read nor written.
   if (showTitleScreen(program.console) == kEscapeKey) return endProgram(program);
 
+  program.showing = Showing::play;
   prepareForPlay(program);
   setUpTables(program);
   buildMainScreen(program);

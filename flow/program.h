@@ -9,6 +9,9 @@
 
 namespace vanto {
 
+// The screen a player sees, for telling it in words (screen_description.h).
+enum class Showing { title, play, solution, continuePrompt, savePrompt, saveFailed, closingNotice };
+
 // What a run holds: the console it draws on, the play state, and the tables
 // filled once at set-up.
 struct Program {
@@ -18,6 +21,7 @@ struct Program {
   ClueBook clueBook;
   LetterGlyphs letterGlyphs;
   bool playing = false;  // from the key loop on, through the save prompt
+  Showing showing = Showing::title;
 };
 
 // Runs the whole program and returns its exit code. A host may end it early

@@ -169,6 +169,7 @@ void offerContinueOrRenew(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printPrompt(screen.text, kContinuePrompt, kPromptColumn);
+  program.showing = Showing::continuePrompt;
 
   if (waitForChoice(program.console.keyboard, kContinueKey, kRenewKey) == kRenewKey) {
     state.cluesFollowCursor = 0;
@@ -190,12 +191,14 @@ void offerContinueOrRenew(Program& program) {
     drawCursorMark(state, screen.surface);
     state.resumed = 1;
   }
+  program.showing = Showing::play;
 }
 
 void offerSave(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printPrompt(screen.text, kSavePrompt, kPromptColumn);
+  program.showing = Showing::savePrompt;
   if (waitForChoice(program.console.keyboard, kYesKey, kNoKey) == kYesKey) writeSavedGame(program);
 }
 
@@ -209,6 +212,7 @@ bool writeSavedGame(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printPrompt(screen.text, kSaveFailedNotice, kFailureColumn);
+  program.showing = Showing::saveFailed;
   program.console.keyboard.waitAnyKey();
   return false;
 }
