@@ -5,8 +5,8 @@
 #include <array>
 
 #include "art/letter_glyphs.h"
-#include "art/side_panel.h"
 #include "flow/pointer.h"
+#include "flow/solution_phase.h"
 #include "platform/palette.h"
 #include "puzzle/navigator.h"
 

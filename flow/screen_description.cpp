@@ -124,10 +124,8 @@ std::string describeCursorSquare(const Program& program) {
 
 std::string describeScreen(const Program& program) {
   switch (program.showing) {
-    case Showing::title:
-      return describeTitle();
-    case Showing::play:
-      return describeCursorSquare(program);
+    case Showing::title: return describeTitle();
+    case Showing::play: return describeCursorSquare(program);
     case Showing::solution:
       return "The solution is shown beside the grid." + solutionOf(acrossClue(program)) +
              solutionOf(downClue(program)) + " Press any key to go back to the grid.";
@@ -135,12 +133,9 @@ std::string describeScreen(const Program& program) {
       return "A saved game is on the grid. Want to continue it? Press C to continue, or R to renew on an empty "
              "grid. " +
              describeCursorSquare(program);
-    case Showing::savePrompt:
-      return "Want to save? Press Y to save the game, or N to end without saving.";
-    case Showing::saveFailed:
-      return "Could not save the game! Press any key.";
-    case Showing::closingNotice:
-      return describeClosingNotice();
+    case Showing::savePrompt: return "Want to save? Press Y to save the game, or N to end without saving.";
+    case Showing::saveFailed: return "Could not save the game! Press any key.";
+    case Showing::closingNotice: return describeClosingNotice();
   }
   return {};
 }

@@ -62,21 +62,26 @@ const std::string kNotice =
 
 TEST(ScreenDescription, TellsEachScreenAfterItsKeys) {
   const Case cases[] = {
-      {"the title", {},
+      {"the title",
+       {},
        "QUILLORAN Crossword, Puzzle #14 of May 15, 1995, 13 by 13 squares. Press any key to play, or Escape to "
        "leave."},
       {"play starts on square 1", {kSpace}, kSquare1},
-      {"a letter typed", {kSpace, letterKey('h')},
+      {"a letter typed",
+       {kSpace, letterKey('h')},
        "Row 1, column 3, H. 1 across: Papa's partner. 4 letters: H, blank, blank, blank. "
        "1 down: Kind of milk at a soda fountain. 6 letters: H, blank, blank, blank, blank, blank."},
-      {"along the word, into another down word", {kSpace, letterKey('h'), kRight, letterKey('a')},
+      {"along the word, into another down word",
+       {kSpace, letterKey('h'), kRight, letterKey('a')},
        "Row 1, column 4, A. 1 across: Papa's partner. 4 letters: H, A, blank, blank. "
        "2 down: Yes vote. 3 letters: A, blank, blank."},
-      {"a square with no across word", {kSpace, kDown, kDown, kDown, kRight, kRight, kRight, kDown},
+      {"a square with no across word",
+       {kSpace, kDown, kDown, kDown, kRight, kRight, kRight, kDown},
        "Row 5, column 7, empty. No across word. 17 down: Rooftop TV receiver. 7 letters: blank, blank, blank, blank, "
        "blank, blank, blank."},
       {"the letter erased", {kSpace, letterKey('h'), kSpace}, kSquare1},
-      {"the solution", {kSpace, characterKey('/')},
+      {"the solution",
+       {kSpace, characterKey('/')},
        "The solution is shown beside the grid. 1 across is MAMA. 1 down is MALTED. Press any key to go back to "
        "the grid."},
       {"back from the solution", {kSpace, characterKey('/'), letterKey('x')}, kSquare1},
