@@ -38,7 +38,7 @@ struct BenchProgram {
     fillClueBook(program->clueBook);
     fillLetterGlyphs(program->letterGlyphs);
     buildMainScreen(*program);
-    program->state.cluesFollowCursor = 1;
+    program->state.cluesFollowCursor = true;
     placeCursor(program->state, program->clueBook, console->screen);
     drawCursorMark(program->state, console->surface());
   }

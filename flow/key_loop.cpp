@@ -50,7 +50,7 @@ Play moveCursorDown(Program& program) { return move(program, moveDown); }
 Play moveCursorRight(Program& program) { return move(program, moveRight); }
 Play moveCursorLeft(Program& program) { return move(program, moveLeft); }
 Play quit(Program& program) {
-  program.state.quitRequested = 1;
+  program.state.quitRequested = true;
   return Play::ends;
 }
 // The screen first, the entry afterwards.

@@ -46,13 +46,14 @@ void setUpTables(Program& program) {
 void startOnFirstSquare(Program& program) {
   GameState& state = program.state;
   state.cursorCell = 1;
-  state.cluesFollowCursor = 1;
+  state.cluesFollowCursor = true;
   placeCursor(state, program.clueBook, program.console.screen);
   drawCursorMark(state, program.console.screen.surface);
 }
 
 // The closing notice ends every run, after play or straight from the title.
 int endProgram(Program& program) {
+  program.phase = RunPhase::closingNotice;
   program.showing = Showing::closingNotice;
   showClosingScreen(program);
   return kExitCode;
@@ -61,11 +62,14 @@ int endProgram(Program& program) {
 }  // namespace
 
 int runProgram(Program& program) {
+  program.phase = RunPhase::title;
+  program.showing = Showing::title;
   program.console.screen.setDisplayMode(DisplayMode::graphics);
   // Esc on the title ends the run at once: the locks are not touched and the
   // saved game is neither read nor written.
   if (runTitle(program.console) == kEscapeKey) return endProgram(program);
 
+  program.phase = RunPhase::setUp;
   program.showing = Showing::play;
   prepareForPlay(program);
   setUpTables(program);
@@ -74,11 +78,13 @@ int runProgram(Program& program) {
   // Failures are trapped from the saved game's opening to the end of the
   // run, and no longer: the console outlives the run.
   const ScopedErrorTrap trap = errorTrap(program);
+  program.phase = RunPhase::savedGame;
   loadSavedGame(program);
   if (!program.state.resumed) startOnFirstSquare(program);
 
-  program.playing = true;
+  program.phase = RunPhase::play;
   runKeyLoop(program);
+  program.phase = RunPhase::savePrompt;
   offerSave(program);
   return endProgram(program);
 }

@@ -24,14 +24,14 @@ struct GameState {
   ClueIndex downIndex = 1;
   std::int16_t acrossClueNumber = 1;  // the numbers of clue 1 in each direction
   std::int16_t downClueNumber = 1;
-  int cluesFollowCursor = 0;
-  int numLockCleared = 0;
-  int capsLockSet = 0;
+  bool cluesFollowCursor = false;
+  bool numLockCleared = false;
+  bool capsLockSet = false;
   int lastError = 0;
   int savedCursorCell = 0;
-  int fileHasProgress = 0;
-  int resumed = 0;
-  int quitRequested = 0;
+  bool fileHasProgress = false;
+  bool resumed = false;
+  bool quitRequested = false;
 };
 
 }  // namespace vanto

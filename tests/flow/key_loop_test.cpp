@@ -86,7 +86,7 @@ TEST_F(KeyLoop, SmallAndCapitalLettersStoreTheCapital) {
   play({characterKey('A')});
   EXPECT_EQ(state().cellEntries[1], CellEntry::of('A'));
   expectSquare(1, 'A', true);
-  EXPECT_EQ(state().quitRequested, 1);
+  EXPECT_TRUE(state().quitRequested);
 }
 
 TEST_F(KeyLoop, DrawsEveryLetterAlikeInEverySquare) {
@@ -176,7 +176,7 @@ TEST_F(KeyLoop, ACursorOutsideTheGridStoresNothingAndAMoveBringsItBack) {
 TEST_F(KeyLoop, EscLeavesAtOnce) {
   keys.add({namedKey(Key::escape), letterKey('z'), namedKey(Key::right)});
   runKeyLoop(program);
-  EXPECT_EQ(state().quitRequested, 1);
+  EXPECT_TRUE(state().quitRequested);
   EXPECT_EQ(keys.left(), 2u);
   EXPECT_EQ(state().cellEntries[1], CellEntry());
   EXPECT_EQ(state().cursorCell, 1);
@@ -186,7 +186,7 @@ TEST_F(KeyLoop, EndsWhenTheHostStopsTheRun) {
   keys.add(letterKey('r'));
   EXPECT_THROW(runKeyLoop(program), RunStopped);
   EXPECT_EQ(state().cellEntries[1], CellEntry::of('R'));
-  EXPECT_EQ(state().quitRequested, 0);
+  EXPECT_FALSE(state().quitRequested);
 }
 
 TEST_F(KeyLoop, BothSolutionKeysShowTheSolutionAndPlayGoesOnAsBefore) {

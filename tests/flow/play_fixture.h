@@ -130,7 +130,7 @@ class PlayScreen : public ::testing::Test {
     buildMainScreen(program);
     built = pixelsOf(surface());
     program.state.cursorCell = 1;
-    program.state.cluesFollowCursor = 1;
+    program.state.cluesFollowCursor = true;
     placeCursor(program.state, program.clueBook, console.screen);
     drawCursorMark(program.state, surface());
   }

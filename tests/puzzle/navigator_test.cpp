@@ -26,7 +26,7 @@ TEST(GameStateStart, PutsTheCursorAndCluesOnSquareOne) {
   EXPECT_EQ(state.downIndex, 1);
   EXPECT_EQ(state.acrossClueNumber, kAcrossClueNumbers[1]);
   EXPECT_EQ(state.downClueNumber, kDownClueNumbers[1]);
-  EXPECT_EQ(state.cluesFollowCursor, 0);
+  EXPECT_FALSE(state.cluesFollowCursor);
 }
 
 TEST(NextSquare, WrapsAndJumpsBlackSquares) {
@@ -145,7 +145,7 @@ TEST_F(Navigator, PlacingWithoutCluesMovesOnlyTheAnchor) {
 }
 
 TEST_F(Navigator, PlacingWithCluesLooksThemUpAndShowsThem) {
-  state.cluesFollowCursor = 1;
+  state.cluesFollowCursor = true;
   state.cursorCell = 45;
   placeCursor(state, book, screen);
   EXPECT_EQ(state.cursorX, 165);
@@ -160,7 +160,7 @@ TEST_F(Navigator, PlacingWithCluesLooksThemUpAndShowsThem) {
 }
 
 TEST_F(Navigator, PlacingOnACellOutsideTheGridKeepsAnchorAndCluesButRedrawsTheLines) {
-  state.cluesFollowCursor = 1;
+  state.cluesFollowCursor = true;
   state.cursorCell = 2;
   placeCursor(state, book, screen);
   for (CellIndex bad : {0, 126, -1}) {
@@ -183,7 +183,7 @@ TEST_F(Navigator, PlacingOnACellOutsideTheGridKeepsAnchorAndCluesButRedrawsTheLi
 }
 
 TEST_F(Navigator, AMoveAfterAnEraseLeavesOneMarkAndShowsTheNewClues) {
-  state.cluesFollowCursor = 1;
+  state.cluesFollowCursor = true;
   placeCursor(state, book, screen);
   drawCursorMark(state, screen.surface);
   const struct {
