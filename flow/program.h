@@ -21,6 +21,10 @@ enum class RunPhase {
   closingNotice,  // the locks put back and the notice shown
 };
 
+// Within the phases, the screen a player sees, for telling it in words
+// (screen_description.h).
+enum class Showing { title, play, solution, continuePrompt, savePrompt, saveFailed, closingNotice };
+
 // What a run holds: the console it draws on, the puzzle it plays, the phase
 // it is in, the play state, and the tables filled once at set-up.
 struct Program {
@@ -32,6 +36,7 @@ struct Program {
   GameState state;
   ClueBook clueBook;
   LetterGlyphs letterGlyphs;
+  Showing showing = Showing::title;
 };
 
 // Runs the whole program and returns its exit code. A host may end it early
