@@ -8,10 +8,6 @@ namespace vanto {
 
 namespace {
 
-// ipuz dates are mm/dd/yyyy.
-constexpr const char* kIpuzDate = "05/15/1995";
-static_assert(kPuzzleDate == "May 15, 1995", "keep kIpuzDate in step with the puzzle's date");
-
 nlohmann::ordered_json cluesJson(const std::vector<NumberedClue>& clues) {
   auto list = nlohmann::ordered_json::array();
   for (const NumberedClue& clue : clues) {
@@ -49,7 +45,7 @@ std::string ipuzText(const PuzzleSheet& sheet) {
       {"author", sheet.author},
       {"copyright", sheet.copyright},
       {"publisher", sheet.publisher},
-      {"date", kIpuzDate},
+      {"date", kPuzzleDateNumbers},
       {"notes", sheet.notes},
       {"dimensions", {{"width", sheet.width}, {"height", sheet.height}}},
       {"block", "#"},
