@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,11 +49,11 @@ bool prepareSaveFolder(const vanto::CommandLine& line, std::string& folder) {
 
 int runHeadlessFromFiles(const vanto::CommandLine& line, const std::string& saveFolder) {
   vanto::HeadlessOptions options;
+  std::optional<vanto::FileScriptText> keys;
   if (!line.keysPath.empty()) {
-    if (const vanto::IoResult read = vanto::readScriptText(line.keysPath, options.keysScript); !read.ok()) {
-      std::fprintf(stderr, "vanto14: cannot read the key script %s: %s\n", line.keysPath.c_str(), read.reason.c_str());
-      return 2;
-    }
+    keys.emplace(line.keysPath);
+    options.keys = &*keys;
+    options.keysName = line.keysPath;
   }
   options.saveFolder = saveFolder;
   options.screenshotPath = line.screenshotPath;
