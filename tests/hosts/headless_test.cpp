@@ -14,7 +14,9 @@
 #include <string>
 
 #include "hosts/report/report.h"
+#include "hosts/headless/key_script.h"
 #include "hosts/screenshots/screenshot.h"
+#include "support/script_pieces.h"
 
 namespace vanto {
 namespace {
@@ -97,6 +99,34 @@ TEST_F(HeadlessTest, UnknownTokenRunsNothing) {
   EXPECT_EQ(run("a Bogus Esc"), 2);
   EXPECT_FALSE(fs::exists(dir / "report.json"));
   EXPECT_FALSE(fs::exists(dir / "shot.png"));
+}
+
+// A stream is read as the run asks for keys, so a fault in it is met where
+// it stands: the run ends there with exit code 2 and writes nothing.
+TEST_F(HeadlessTest, AStreamEndsTheRunWhereItsFaultIsMet) {
+  struct Case {
+    std::string text;
+    std::string failure;  // of the read after the text; empty: none
+    std::string said;
+    std::size_t readTo;  // the end of the piece of four bytes that holds the fault
+  };
+  const Case cases[] = {
+      {"Space k Bogus Esc n", "", "vanto14: unknown key token 'Bogus' in the key script\n", 16},
+      {"Space k", "longer than 16 MiB", "vanto14: cannot read the key script -: longer than 16 MiB\n", 7},
+  };
+  for (const Case& c : cases) {
+    const IoResult end = c.failure.empty() ? IoResult{} : IoResult{kBadFileNumber, c.failure};
+    testing::ScriptPieces stream(c.text, 4, end);
+    HeadlessOptions options;
+    options.keys = &stream;
+    options.keysName = "-";
+    options.reportPath = (dir / "report.json").string();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runHeadless(options), 2) << c.text;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_FALSE(fs::exists(dir / "report.json")) << c.text;
+    EXPECT_EQ(stream.handedOver(), c.readTo) << c.text;
+  }
 }
 
 TEST_F(HeadlessTest, UnwritableReportFailsTheRun) {
