@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "hosts/common/command_line.h"
-#include "hosts/common/export_file.h"
-#include "hosts/common/save_folder.h"
-#include "hosts/common/screenshot.h"
-#include "hosts/common/script_file.h"
-#include "hosts/common/session_signals.h"
+#include "hosts/files/save_folder.h"
+#include "hosts/formats/export_file.h"
 #include "hosts/headless/headless_host.h"
+#include "hosts/program/command_line.h"
+#include "hosts/program/script_file.h"
+#include "hosts/screenshots/screenshot.h"
+#include "hosts/signals/session_signals.h"
 #ifdef VANTO14_HAVE_SDL
-#include "hosts/common/window_module.h"
+#include "hosts/modules/window_module.h"
 #include "hosts/sdl/window_host.h"
 #endif
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "hosts/common/session_signals.h"
 #include "hosts/sdl/key_mapping.h"
 #include "hosts/sdl/screenshot_file.h"
+#include "hosts/signals/session_signals.h"
 
 namespace vanto {
 

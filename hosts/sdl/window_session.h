@@ -18,8 +18,8 @@
 #include <optional>
 #include <string>
 
-#include "hosts/common/frame_state.h"
-#include "hosts/common/typematic.h"
+#include "hosts/live/frame_state.h"
+#include "hosts/live/typematic.h"
 #include "hosts/sdl/window_display.h"
 #include "platform/console.h"
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/frame_state.h"
-#include "hosts/common/typematic.h"
+#include "hosts/live/frame_state.h"
+#include "hosts/live/typematic.h"
 #include "hosts/web/dom_keys.h"
 #include "platform/console.h"
 

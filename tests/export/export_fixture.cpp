@@ -8,7 +8,7 @@
 #include <string>
 
 #include "art/credits.h"
-#include "hosts/common/export_file.h"
+#include "hosts/formats/export_file.h"
 #include "puzzle/clue_book.h"
 #include "puzzle/grid_layout.h"
 #include "puzzle/solution.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "flow/save_file.h"
-#include "hosts/common/file_save_store.h"
+#include "hosts/files/file_save_store.h"
 #include "play_fixture.h"
 #include "support/scratch_folder.h"
 

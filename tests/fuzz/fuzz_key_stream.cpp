@@ -20,7 +20,7 @@
 #include "flow/program.h"
 #include "flow/save_file.h"
 #include "fuzz_support.h"
-#include "hosts/common/file_save_store.h"
+#include "hosts/files/file_save_store.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/headless/script_key_source.h"
 #include "puzzle/grid_layout.h"

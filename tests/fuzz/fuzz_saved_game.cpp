@@ -16,7 +16,7 @@
 #include "flow/save_file.h"
 #include "flow/saved_game.h"
 #include "fuzz_support.h"
-#include "hosts/common/file_save_store.h"
+#include "hosts/files/file_save_store.h"
 
 namespace vanto::fuzz {
 namespace {

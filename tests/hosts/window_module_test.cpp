@@ -1,7 +1,7 @@
 // The window module is looked for in the program's folder, then in the
 // install folders, and a file that is missing, no module or a module without
 // the entry each ends in one line that says why.
-#include "hosts/common/window_module.h"
+#include "hosts/modules/window_module.h"
 
 #include <gtest/gtest.h>
 

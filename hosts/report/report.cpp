@@ -1,8 +1,8 @@
-#include "hosts/common/report.h"
+#include "hosts/report/report.h"
 
 #include <nlohmann/json.hpp>
 
-#include "hosts/common/file_writer.h"
+#include "hosts/files/file_writer.h"
 
 namespace vanto {
 

@@ -3,7 +3,7 @@
 // and any target name the file system accepts works. While it is written the
 // temporary file is locked: a temporary file nobody holds a lock on was left
 // by a killed write, and the next save of the folder removes it.
-#include "hosts/common/file_writer.h"
+#include "hosts/files/file_writer.h"
 
 #include <dirent.h>
 #include <fcntl.h>

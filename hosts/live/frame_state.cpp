@@ -1,4 +1,4 @@
-#include "hosts/common/frame_state.h"
+#include "hosts/live/frame_state.h"
 
 #include <algorithm>
 #include <cmath>

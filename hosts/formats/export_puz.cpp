@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "hosts/common/export_puzzle.h"
+#include "hosts/formats/export_puzzle.h"
 
 namespace vanto {
 

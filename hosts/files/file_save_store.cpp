@@ -1,4 +1,4 @@
-#include "hosts/common/file_save_store.h"
+#include "hosts/files/file_save_store.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "hosts/common/file_writer.h"
+#include "hosts/files/file_writer.h"
 
 namespace vanto {
 namespace {

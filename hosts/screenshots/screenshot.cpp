@@ -2,14 +2,14 @@
 // encoder linked in, or by the program's screenshot module) and written by the
 // safe file writer. The palette is always the program's 16 colours, so a
 // golden image compares by index alone.
-#include "hosts/common/screenshot.h"
+#include "hosts/screenshots/screenshot.h"
 
 #include <string>
 #include <utility>
 
-#include "hosts/common/file_writer.h"
-#include "hosts/common/png/png_encoder.h"
-#include "hosts/common/window_module.h"
+#include "hosts/files/file_writer.h"
+#include "hosts/modules/window_module.h"
+#include "hosts/screenshots/png/png_encoder.h"
 
 namespace vanto {
 

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "hosts/common/file_writer.h"
-#include "hosts/common/screenshot.h"
+#include "hosts/files/file_writer.h"
+#include "hosts/screenshots/screenshot.h"
 
 namespace vanto {
 

@@ -1,5 +1,5 @@
 // Finding and loading the program's modules.
-#include "hosts/common/window_module.h"
+#include "hosts/modules/window_module.h"
 
 #include <dlfcn.h>
 #include <unistd.h>

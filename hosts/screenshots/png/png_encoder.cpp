@@ -1,7 +1,7 @@
 // The palette PNG encoder through libpng. libpng reports failures by longjmp;
 // the function that calls setjmp writes only into objects its caller owns, so
 // nothing in its own frame changes between the jump point and a jump back.
-#include "hosts/common/png/png_encoder.h"
+#include "hosts/screenshots/png/png_encoder.h"
 
 #include <png.h>
 

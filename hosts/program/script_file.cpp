@@ -1,4 +1,4 @@
-#include "hosts/common/script_file.h"
+#include "hosts/program/script_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

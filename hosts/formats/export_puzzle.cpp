@@ -1,6 +1,6 @@
 // Gathers the puzzle from the grid, clue and solution tables into the one
 // sheet both file formats are written from.
-#include "hosts/common/export_puzzle.h"
+#include "hosts/formats/export_puzzle.h"
 
 #include "art/credits.h"
 #include "puzzle/clue_book.h"

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "art/credits.h"
-#include "hosts/common/export_puzzle.h"
+#include "hosts/formats/export_puzzle.h"
 
 namespace vanto {
 

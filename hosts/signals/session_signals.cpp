@@ -1,4 +1,4 @@
-#include "hosts/common/session_signals.h"
+#include "hosts/signals/session_signals.h"
 
 #include <signal.h>
 

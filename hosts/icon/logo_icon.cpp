@@ -1,4 +1,4 @@
-#include "hosts/common/logo_icon.h"
+#include "hosts/icon/logo_icon.h"
 
 #include <algorithm>
 #include <cmath>

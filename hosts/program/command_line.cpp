@@ -1,11 +1,11 @@
 // Options are all long and stand alone or take the next argument as their
 // value. Options of one host given with another host's are refused rather
 // than quietly ignored.
-#include "hosts/common/command_line.h"
+#include "hosts/program/command_line.h"
 
 #include <charconv>
 
-#include "hosts/common/save_folder.h"
+#include "hosts/files/save_folder.h"
 
 namespace vanto {
 

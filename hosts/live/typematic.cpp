@@ -1,4 +1,4 @@
-#include "hosts/common/typematic.h"
+#include "hosts/live/typematic.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "hosts/common/save_folder.h"
+#include "hosts/files/save_folder.h"
 
 #include <sys/stat.h>
 

@@ -1,11 +1,11 @@
 // --export FILE, written by the safe file writer, so a failed export never
 // leaves a half-written puzzle where a player would open it.
-#include "hosts/common/export_file.h"
+#include "hosts/formats/export_file.h"
 
 #include <cstdio>
 
-#include "hosts/common/export_puzzle.h"
-#include "hosts/common/file_writer.h"
+#include "hosts/files/file_writer.h"
+#include "hosts/formats/export_puzzle.h"
 
 namespace vanto {
 
