@@ -2,6 +2,7 @@
 // puzzle holding a crossword, its grid of cells (x and y from 1; type block
 // or void; solution, number, background-shape), its words and two lists of
 // clues, and the metadata's title, creator, copyright and description.
+#include <algorithm>
 #include <charconv>
 #include <cctype>
 

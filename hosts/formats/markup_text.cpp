@@ -6,7 +6,7 @@
 #include <array>
 #include <charconv>
 
-#include "hosts/formats/text_encoding.h"
+#include "platform/code_page_437.h"
 
 namespace vanto {
 
@@ -40,7 +40,8 @@ std::size_t decodeReference(std::string_view after, std::string& out) {
     std::uint32_t code = 0;
     const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
     if (digits.empty() || error != std::errc{} || stop != digits.data() + digits.size() || code == 0) return 0;
-    appendUtf8(out, static_cast<char32_t>(code));
+    const bool character = code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    appendUtf8(out, character ? static_cast<char32_t>(code) : char32_t{0xFFFD});
     return end + 1;
   }
   for (const NamedEntity& entity : kEntities) {

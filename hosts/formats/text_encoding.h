@@ -23,7 +23,4 @@ bool isUtf8(std::string_view text);
 // Valid UTF-8 as it is; anything else read as Windows-1252.
 std::string utf8FromUnknown(std::string_view bytes);
 
-// Appends the UTF-8 form of a code point (U+FFFD for one that cannot be).
-void appendUtf8(std::string& out, char32_t code);
-
 }  // namespace vanto

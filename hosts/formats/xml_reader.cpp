@@ -49,8 +49,8 @@ std::string XmlElement::textContent() const {
 }
 
 std::string_view XmlElement::attribute(std::string_view key) const {
-  for (const auto& [name, value] : attributes) {
-    if (name == key) return value;
+  for (const auto& [attributeName, value] : attributes) {
+    if (attributeName == key) return value;
   }
   return {};
 }
