@@ -5,7 +5,7 @@
 #include <array>
 
 #include "art/letter_glyphs.h"
-#include "art/side_panel.h"
+#include "flow/solution_phase.h"
 #include "platform/palette.h"
 #include "puzzle/navigator.h"
 

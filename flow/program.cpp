@@ -3,13 +3,15 @@
 #include "flow/program.h"
 
 #include "art/clue_labels.h"
+#include "art/header_bar.h"
+#include "art/side_lettering.h"
 #include "art/side_panel.h"
-#include "art/title_screen.h"
 #include "flow/closing_screen.h"
 #include "flow/key_loop.h"
 #include "flow/keyboard_locks.h"
 #include "flow/panels.h"
 #include "flow/saved_game.h"
+#include "flow/title_phase.h"
 #include "puzzle/grid_layout.h"
 #include "puzzle/navigator.h"
 
@@ -61,7 +63,7 @@ int runProgram(Program& program) {
   program.console.screen.setDisplayMode(DisplayMode::graphics);
   // Esc on the title ends the run at once: the locks are not touched and the
   // saved game is neither read nor written.
-  if (showTitleScreen(program.console) == kEscapeKey) return endProgram(program);
+  if (runTitle(program.console) == kEscapeKey) return endProgram(program);
 
   prepareForPlay(program);
   setUpTables(program);

@@ -9,74 +9,50 @@
 #include "flow/key_loop.h"
 #include "flow/save_file.h"
 #include "platform/palette.h"
+#include "platform/text_rows.h"
 #include "puzzle/navigator.h"
 
 namespace vanto {
 namespace {
 
-struct Piece {
-  std::string_view text;
-  std::optional<Colour> colour;  // none: printed in whatever colour is current
-};
-struct PromptRow {
-  int row;
-  std::array<Piece, 3> pieces;
-};
-
-constexpr int kPromptColumn = 54;
+// Each row is printed as a line. The first row of a question keeps the
+// colour in force.
 constexpr std::nullopt_t kAsIs = std::nullopt;
 constexpr Colour kWords = Colour::yellow;
 constexpr Colour kKeys = Colour::red;  // the letters that answer
+constexpr RowEnd kLine = RowEnd::nextLine;
 
 // clang-format off
-constexpr std::array<PromptRow, 6> kSavePrompt = {{
-    {11, {{{"         ", kAsIs}}}},
-    {12, {{{" Want To ", kWords}}}},
-    {13, {{{"  Save?  ", kWords}}}},
-    {14, {{{"         ", kWords}}}},
-    {15, {{{"   Y/N   ", kWords}}}},
-    {16, {{{"         ", kWords}}}},
+constexpr std::array<TextRow, 6> kSavePrompt = {{
+    {11, 54, {{{"         ", kAsIs}}},  kLine},
+    {12, 54, {{{" Want To ", kWords}}}, kLine},
+    {13, 54, {{{"  Save?  ", kWords}}}, kLine},
+    {14, 54, {{{"         ", kWords}}}, kLine},
+    {15, 54, {{{"   Y/N   ", kWords}}}, kLine},
+    {16, 54, {{{"         ", kWords}}}, kLine},
 }};
 
-constexpr std::array<PromptRow, 8> kContinuePrompt = {{
-    {11, {{{"           ", kAsIs}}}},
-    {12, {{{"  Want To  ", kWords}}}},
-    {13, {{{"  C",         kKeys},  {"ontinue ", kWords}}}},
-    {14, {{{"     OR    ", kWords}}}},
-    {15, {{{"    R",       kKeys},  {"enew  ",   kWords}}}},
-    {16, {{{"           ", kWords}}}},
-    {17, {{{"    C",       kKeys},  {"/",        kWords}, {"R    ", kKeys}}}},
-    {18, {{{"           ", kWords}}}},
+constexpr std::array<TextRow, 8> kContinuePrompt = {{
+    {11, 54, {{{"           ", kAsIs}}},                                        kLine},
+    {12, 54, {{{"  Want To  ", kWords}}},                                       kLine},
+    {13, 54, {{{"  C",         kKeys},  {"ontinue ", kWords}}},                 kLine},
+    {14, 54, {{{"     OR    ", kWords}}},                                       kLine},
+    {15, 54, {{{"    R",       kKeys},  {"enew  ",   kWords}}},                 kLine},
+    {16, 54, {{{"           ", kWords}}},                                       kLine},
+    {17, 54, {{{"    C",       kKeys},  {"/",        kWords}, {"R    ", kKeys}}}, kLine},
+    {18, 54, {{{"           ", kWords}}},                                       kLine},
 }};
 
 // Told when a save fails, in the save prompt's place and manner.
-constexpr int kFailureColumn = 52;
-constexpr std::array<PromptRow, 6> kSaveFailedNotice = {{
-    {11, {{{"             ", kWords}}}},
-    {12, {{{"  Could Not  ", kWords}}}},
-    {13, {{{"  Save Game! ", kWords}}}},
-    {14, {{{"             ", kWords}}}},
-    {15, {{{"Press Any Key", kKeys}}}},
-    {16, {{{"             ", kWords}}}},
+constexpr std::array<TextRow, 6> kSaveFailedNotice = {{
+    {11, 52, {{{"             ", kWords}}}, kLine},
+    {12, 52, {{{"  Could Not  ", kWords}}}, kLine},
+    {13, 52, {{{"  Save Game! ", kWords}}}, kLine},
+    {14, 52, {{{"             ", kWords}}}, kLine},
+    {15, 52, {{{"Press Any Key", kKeys}}},  kLine},
+    {16, 52, {{{"             ", kWords}}}, kLine},
 }};
 // clang-format on
-
-template <std::size_t N>
-void printPrompt(TextLayer& text, const std::array<PromptRow, N>& rows, int column) {
-  for (const PromptRow& row : rows) {
-    text.locate(row.row, column);
-    std::size_t count = 0;
-    while (count < row.pieces.size() && !row.pieces[count].text.empty()) ++count;
-    for (std::size_t i = 0; i < count; ++i) {
-      if (row.pieces[i].colour) text.setTextColour(number(*row.pieces[i].colour));
-      if (i + 1 == count) {
-        text.printLine(row.pieces[i].text);
-      } else {
-        text.printText(row.pieces[i].text);
-      }
-    }
-  }
-}
 
 // The answers to the prompts, as capitals: either case is taken.
 constexpr KeyCode kYesKey = KeyCode::character('Y');
@@ -168,7 +144,7 @@ void offerContinueOrRenew(Program& program) {
   GameState& state = program.state;
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
-  printPrompt(screen.text, kContinuePrompt, kPromptColumn);
+  printRows(screen.text, kContinuePrompt);
 
   if (waitForChoice(program.console.keyboard, kContinueKey, kRenewKey) == kRenewKey) {
     state.cluesFollowCursor = 0;
@@ -195,7 +171,7 @@ void offerContinueOrRenew(Program& program) {
 void offerSave(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
-  printPrompt(screen.text, kSavePrompt, kPromptColumn);
+  printRows(screen.text, kSavePrompt);
   if (waitForChoice(program.console.keyboard, kYesKey, kNoKey) == kYesKey) writeSavedGame(program);
 }
 
@@ -208,7 +184,7 @@ bool writeSavedGame(Program& program) {
   program.console.errors.raise(written.error);
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
-  printPrompt(screen.text, kSaveFailedNotice, kFailureColumn);
+  printRows(screen.text, kSaveFailedNotice);
   program.console.keyboard.waitAnyKey();
   return false;
 }

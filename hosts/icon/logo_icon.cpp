@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/title_screen.h"
+#include "art/header_bar.h"
 #include "platform/screen.h"
 
 namespace vanto {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "art/clue_labels.h"
+#include "platform/console.h"
 #include "puzzle/grid_layout.h"
 #include "support/screen_reading.h"
 

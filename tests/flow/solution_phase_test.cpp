@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/solution_phase.h"
+
 #include "art/clue_labels.h"
 #include "art/side_panel.h"
 #include "platform/font.h"
