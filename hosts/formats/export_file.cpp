@@ -4,10 +4,10 @@
 // half-written puzzle where a player would open it.
 #include "hosts/formats/export_file.h"
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "hosts/files/file_writer.h"
 #include "hosts/formats/export_puzzle.h"

@@ -13,8 +13,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<std::string_view, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                                       "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonths = {"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
 
 // ipuz dates are mm/dd/yyyy: "May 15, 1995" is written as "05/15/1995";
 // any other date as it is.
@@ -37,10 +38,14 @@ std::string escapedForHtml(const std::string& text) {
   if (text.find_first_of("&<>") == std::string::npos) return text;
   std::string out;
   for (const char c : text) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
   }
   return out;
 }
@@ -99,7 +104,8 @@ std::string ipuzFile(const Puzzle& puzzle) {
       {"empty", 0},
       {"puzzle", cells},
       {"solution", solution},
-      {"clues", {{"Across", cluesJson(puzzle.clues(Direction::across))}, {"Down", cluesJson(puzzle.clues(Direction::down))}}},
+      {"clues",
+       {{"Across", cluesJson(puzzle.clues(Direction::across))}, {"Down", cluesJson(puzzle.clues(Direction::down))}}},
   };
   return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

@@ -82,15 +82,17 @@ constexpr std::array<std::uint16_t, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9
                                                        31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<std::uint8_t, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                                        2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<std::uint16_t, 30> kDistanceBase = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,
-                                                         33,  49,  65,  97,  129, 193,  257,  385,  513,  769,
+constexpr std::array<std::uint16_t, 30> kDistanceBase = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                                         33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
                                                          1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
 constexpr std::array<std::uint8_t, 30> kDistanceExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                                          6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 // The order the code-length code's lengths are stored in.
-constexpr std::array<std::uint8_t, 19> kLengthOrder = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+constexpr std::array<std::uint8_t, 19> kLengthOrder = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                                       11, 4,  12, 3, 13, 2, 14, 1, 15};
 
-bool inflateCodes(BitReader& in, std::string& out, std::size_t limit, const Huffman& lengths, const Huffman& distances) {
+bool inflateCodes(BitReader& in, std::string& out, std::size_t limit, const Huffman& lengths,
+                  const Huffman& distances) {
   for (;;) {
     const int symbol = decode(in, lengths);
     if (symbol < 0) return false;
@@ -115,7 +117,9 @@ bool inflateStored(BitReader& in, std::string& out, std::size_t limit) {
   in.bits = 0;
   in.count = 0;  // to the byte boundary
   if (in.at + 4 > in.data.size()) return false;
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(in.data[in.at + i])); };
+  const auto byte = [&](std::size_t i) {
+    return static_cast<unsigned>(static_cast<unsigned char>(in.data[in.at + i]));
+  };
   const unsigned length = byte(0) | byte(1) << 8;
   const unsigned complement = byte(2) | byte(3) << 8;
   if ((length ^ 0xFFFFu) != complement) return false;
@@ -185,9 +189,12 @@ std::optional<std::string> inflate(std::string_view compressed, std::size_t limi
     last = in.bit() == 1;
     const int type = in.take(2);
     bool ok = false;
-    if (type == 0) ok = inflateStored(in, out, limit);
-    else if (type == 1) ok = inflateFixed(in, out, limit);
-    else if (type == 2) ok = inflateDynamic(in, out, limit);
+    if (type == 0)
+      ok = inflateStored(in, out, limit);
+    else if (type == 1)
+      ok = inflateFixed(in, out, limit);
+    else if (type == 2)
+      ok = inflateDynamic(in, out, limit);
     if (!ok || in.overrun) return std::nullopt;
   }
   return out;

@@ -87,8 +87,8 @@ PuzzleReading readIpuz(std::string_view bytes) {
   const auto refuse = [](std::string reason) { return PuzzleReading{std::nullopt, std::move(reason), {}}; };
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   // Some files wrap the document as ipuz({...}).
-  if (const std::size_t open = bytes.find_first_not_of(" \t\r\n"); open != std::string_view::npos &&
-                                                                     bytes.substr(open).starts_with("ipuz(")) {
+  if (const std::size_t open = bytes.find_first_not_of(" \t\r\n");
+      open != std::string_view::npos && bytes.substr(open).starts_with("ipuz(")) {
     const std::size_t close = bytes.rfind(')');
     if (close == std::string_view::npos || close < open + 5) return refuse("its ipuz( wrapper is not closed");
     bytes = bytes.substr(open + 5, close - open - 5);
@@ -174,7 +174,9 @@ PuzzleReading readIpuz(std::string_view bytes) {
   if (const Json* clues = member(document, "clues"); clues && clues->is_object()) {
     for (const auto& [name, list] : clues->items()) {
       const std::string direction = name.substr(0, name.find(':'));
-      std::vector<PuzzleClue>* into = direction == "Across" ? &draft.across : direction == "Down" ? &draft.down : nullptr;
+      std::vector<PuzzleClue>* into = direction == "Across" ? &draft.across
+                                      : direction == "Down" ? &draft.down
+                                                            : nullptr;
       if (!into || !list.is_array()) continue;
       for (const Json& entry : list) {
         PuzzleClue clue;

@@ -3,8 +3,8 @@
 // or void; solution, number, background-shape), its words and two lists of
 // clues, and the metadata's title, creator, copyright and description.
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 #include "hosts/formats/inflate.h"
 #include "hosts/formats/markup_text.h"
@@ -132,9 +132,12 @@ PuzzleReading readJpz(std::string_view bytes) {
   for (std::size_t index = 0; index < lists.size(); ++index) {
     const std::string title = textOf(lists[index]->child("title"));
     std::optional<Direction> listDirection;
-    if (contains(title, "across")) listDirection = Direction::across;
-    else if (contains(title, "down")) listDirection = Direction::down;
-    else if (lists.size() == 2) listDirection = index == 0 ? Direction::across : Direction::down;
+    if (contains(title, "across"))
+      listDirection = Direction::across;
+    else if (contains(title, "down"))
+      listDirection = Direction::down;
+    else if (lists.size() == 2)
+      listDirection = index == 0 ? Direction::across : Direction::down;
     for (const XmlElement* clue : lists[index]->childrenNamed("clue")) {
       std::optional<Direction> direction = listDirection;
       for (const auto& [id, wordWay] : words) {

@@ -32,7 +32,8 @@ std::string jpzFile(const Puzzle& puzzle) {
   std::string out =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<crossword-compiler xmlns=\"http://crossword.info/xml/crossword-compiler\">\n"
-      "<rectangular-puzzle xmlns=\"http://crossword.info/xml/rectangular-puzzle\" alphabet=\"ABCDEFGHIJKLMNOPQRSTUVWXYZ\">\n"
+      "<rectangular-puzzle xmlns=\"http://crossword.info/xml/rectangular-puzzle\" "
+      "alphabet=\"ABCDEFGHIJKLMNOPQRSTUVWXYZ\">\n"
       "  <metadata>\n";
   element(out, "    ", "title", words.title);
   element(out, "    ", "creator", words.author);
@@ -53,7 +54,8 @@ std::string jpzFile(const Puzzle& puzzle) {
         out += " type=\"block\"";
       } else {
         out += " solution=\"" + escaped(square.solution) + "\"";
-        if (const int number = puzzle.numberAt(row, column); number > 0) out += " number=\"" + std::to_string(number) + "\"";
+        if (const int number = puzzle.numberAt(row, column); number > 0)
+          out += " number=\"" + std::to_string(number) + "\"";
         if (square.circled) out += " background-shape=\"circle\"";
         if (square.shaded) out += " background-color=\"#C0C0C0\"";
       }

@@ -18,10 +18,23 @@ struct NamedEntity {
 };
 
 constexpr std::array<NamedEntity, 17> kEntities = {{
-    {"amp", '&'},       {"lt", '<'},         {"gt", '>'},         {"quot", '"'},      {"apos", '\''},
-    {"nbsp", 0xA0},     {"ndash", 0x2013},   {"mdash", 0x2014},   {"lsquo", 0x2018},  {"rsquo", 0x2019},
-    {"ldquo", 0x201C},  {"rdquo", 0x201D},   {"hellip", 0x2026},  {"eacute", 0xE9},   {"deg", 0xB0},
-    {"frac12", 0xBD},   {"times", 0xD7},
+    {"amp", '&'},
+    {"lt", '<'},
+    {"gt", '>'},
+    {"quot", '"'},
+    {"apos", '\''},
+    {"nbsp", 0xA0},
+    {"ndash", 0x2013},
+    {"mdash", 0x2014},
+    {"lsquo", 0x2018},
+    {"rsquo", 0x2019},
+    {"ldquo", 0x201C},
+    {"rdquo", 0x201D},
+    {"hellip", 0x2026},
+    {"eacute", 0xE9},
+    {"deg", 0xB0},
+    {"frac12", 0xBD},
+    {"times", 0xD7},
 }};
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
@@ -74,8 +87,8 @@ std::string textOfMarkup(std::string_view markup) {
     const char c = markup[i];
     if (c == '<') {
       // A tag starts with a letter, '/' or '!'; anything else is a lone '<'.
-      const bool tag = i + 1 < markup.size() && (isAsciiLetter(markup[i + 1]) || markup[i + 1] == '/' ||
-                                                  markup[i + 1] == '!');
+      const bool tag =
+          i + 1 < markup.size() && (isAsciiLetter(markup[i + 1]) || markup[i + 1] == '/' || markup[i + 1] == '!');
       const std::size_t close = markup.find('>', i);
       if (tag && close != std::string_view::npos) {
         const std::string_view inside = markup.substr(i + 1, close - i - 1);

@@ -175,7 +175,8 @@ PuzzleReading readPuz(std::string_view bytes) {
   const std::uint16_t solutionSum = puz::checksum(solution);
   const std::uint16_t playerSum = puz::checksum(player);
   const std::uint16_t stringsSum = puz::stringsChecksum(strings, 0);
-  const std::uint16_t fileSum = puz::stringsChecksum(strings, puz::checksum(player, puz::checksum(solution, headerSum)));
+  const std::uint16_t fileSum =
+      puz::stringsChecksum(strings, puz::checksum(player, puz::checksum(solution, headerSum)));
   const std::uint16_t parts[4] = {headerSum, solutionSum, playerSum, stringsSum};
   bool masked = true;
   for (int i = 0; i < 4; ++i) {

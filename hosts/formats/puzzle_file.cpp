@@ -32,9 +32,20 @@ std::optional<PuzzleFormat> puzzleFormatOf(std::string_view bytes) {
   const std::string_view text = withoutLeadingSpace(bytes);
   if (text.starts_with("{") || text.starts_with("ipuz(")) return PuzzleFormat::ipuz;
   if (text.starts_with("<")) return PuzzleFormat::jpz;
-  // Plain text: a grid row of blocks and letters somewhere in the first lines.
-  if (!text.empty() && text.find('\0') == std::string_view::npos && text.substr(0, 4096).find('#') != std::string_view::npos)
-    return PuzzleFormat::xd;
+  // Plain text with a line that can be a grid row: three or more squares of
+  // letters, digits and block marks, nothing else.
+  if (text.substr(0, 65536).find('\0') != std::string_view::npos) return std::nullopt;
+  for (std::string_view rest = text.substr(0, 65536); !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (line.size() >= 3 && std::all_of(line.begin(), line.end(), [](char c) {
+          return std::isalnum(static_cast<unsigned char>(c)) || c == '#' || c == '_' || c == '.';
+        }))
+      return PuzzleFormat::xd;
+  }
   return std::nullopt;
 }
 
@@ -95,8 +106,9 @@ std::string answerOf(const Puzzle& puzzle, Direction direction, int number) {
     if (word.number != number) continue;
     std::string answer;
     for (int k = 0; k < word.length; ++k) {
-      answer += puzzle.square(word.row + (direction == Direction::down ? k : 0),
-                              word.column + (direction == Direction::across ? k : 0))
+      answer += puzzle
+                    .square(word.row + (direction == Direction::down ? k : 0),
+                            word.column + (direction == Direction::across ? k : 0))
                     .solution;
     }
     return answer;

@@ -56,7 +56,8 @@ bool parseClue(std::string_view line, char& direction, int& number, std::string_
   direction = line[0];
   std::size_t i = 1;
   number = 0;
-  while (i < line.size() && line[i] >= '0' && line[i] <= '9' && number < 100000) number = number * 10 + (line[i++] - '0');
+  while (i < line.size() && line[i] >= '0' && line[i] <= '9' && number < 100000)
+    number = number * 10 + (line[i++] - '0');
   if (i == 1 || i >= line.size() || line[i] != '.') return false;
   std::string_view rest = line.substr(i + 1);
   const std::size_t tilde = rest.rfind(" ~ ");
@@ -70,9 +71,12 @@ std::vector<std::string_view> charactersOf(std::string_view row) {
   for (std::size_t i = 0; i < row.size();) {
     std::size_t length = 1;
     const auto lead = static_cast<unsigned char>(row[i]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+      length = 4;
+    else if (lead >= 0xE0)
+      length = 3;
+    else if (lead >= 0xC0)
+      length = 2;
     length = std::min(length, row.size() - i);
     characters.push_back(row.substr(i, length));
     i += length;
@@ -107,13 +111,20 @@ PuzzleReading readXd(std::string_view bytes) {
   std::string_view key;
   std::string_view value;
   while (at < lines.size() && !lines[at].empty() && splitHeader(lines[at], key, value)) {
-    if (sameWord(key, "Title")) draft.words.title = value;
-    else if (sameWord(key, "Author")) draft.words.author = value;
-    else if (sameWord(key, "Copyright")) draft.words.copyright = value;
-    else if (sameWord(key, "Publisher")) draft.words.publisher = value;
-    else if (sameWord(key, "Date")) draft.words.date = value;
-    else if (sameWord(key, "Notes") || sameWord(key, "Note")) notesHeader = value;
-    else if (sameWord(key, "Special")) specialShaded = sameWord(value, "shaded");
+    if (sameWord(key, "Title"))
+      draft.words.title = value;
+    else if (sameWord(key, "Author"))
+      draft.words.author = value;
+    else if (sameWord(key, "Copyright"))
+      draft.words.copyright = value;
+    else if (sameWord(key, "Publisher"))
+      draft.words.publisher = value;
+    else if (sameWord(key, "Date"))
+      draft.words.date = value;
+    else if (sameWord(key, "Notes") || sameWord(key, "Note"))
+      notesHeader = value;
+    else if (sameWord(key, "Special"))
+      specialShaded = sameWord(value, "shaded");
     else if (sameWord(key, "Rebus")) {
       for (std::string_view rest = value; !rest.empty();) {
         const std::size_t space = rest.find(' ');
@@ -257,7 +268,7 @@ std::string xdFile(const Puzzle& puzzle) {
   }
 
   for (const Direction direction : {Direction::across, Direction::down}) {
-    out += "\n\n";
+    out += direction == Direction::across ? "\n\n" : "\n";
     for (const PuzzleClue& entry : puzzle.clues(direction)) {
       std::string clue = entry.text;
       std::replace(clue.begin(), clue.end(), '\n', ' ');

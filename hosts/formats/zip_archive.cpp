@@ -10,8 +10,8 @@ namespace vanto {
 namespace {
 
 std::uint32_t word16(std::string_view bytes, std::size_t at) {
-  return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]) |
-                                    static_cast<unsigned char>(bytes[at + 1]) << 8);
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
+                                                                                << 8);
 }
 
 std::uint32_t word32(std::string_view bytes, std::size_t at) { return word16(bytes, at) | word16(bytes, at + 2) << 16; }
