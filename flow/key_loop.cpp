@@ -5,6 +5,7 @@
 #include <array>
 
 #include "art/letter_glyphs.h"
+#include "flow/pointer.h"
 #include "flow/solution_phase.h"
 #include "platform/palette.h"
 #include "puzzle/navigator.h"
@@ -35,7 +36,13 @@ Play move(Program& program, void (*step)(GameState&, const ClueBook&, Screen&)) 
 }
 
 Play showSolutionView(Program& program) {
+  program.showing = Showing::solution;
   showSolution(program.console);
+  program.showing = Showing::play;
+  return Play::goesOn;
+}
+Play moveCursorToPointer(Program& program) {
+  pointAt(program, program.console.keyboard.lastPointer());
   return Play::goesOn;
 }
 Play moveCursorUp(Program& program) { return move(program, moveUp); }
@@ -61,7 +68,7 @@ struct KeyRow {
 // The keys of play, tried top to bottom. A capital letter not found here is
 // typed into the cursor square; any other key does nothing.
 // clang-format off
-constexpr std::array<KeyRow, 8> kPlayKeys = {{
+constexpr std::array<KeyRow, 9> kPlayKeys = {{
     {kBackslashKey,  showSolutionView},
     {kSlashKey,      showSolutionView},
     {kUpArrowKey,    moveCursorUp},
@@ -70,6 +77,7 @@ constexpr std::array<KeyRow, 8> kPlayKeys = {{
     {kLeftArrowKey,  moveCursorLeft},
     {kEscapeKey,     quit},
     {kSpaceKey,      eraseEntry},
+    {kPointerKey,    moveCursorToPointer},
 }};
 // clang-format on
 

@@ -54,6 +54,7 @@ void startOnFirstSquare(Program& program) {
 // The closing notice ends every run, after play or straight from the title.
 int endProgram(Program& program) {
   program.phase = RunPhase::closingNotice;
+  program.showing = Showing::closingNotice;
   showClosingScreen(program);
   return kExitCode;
 }
@@ -62,12 +63,14 @@ int endProgram(Program& program) {
 
 int runProgram(Program& program) {
   program.phase = RunPhase::title;
+  program.showing = Showing::title;
   program.console.screen.setDisplayMode(DisplayMode::graphics);
   // Esc on the title ends the run at once: the locks are not touched and the
   // saved game is neither read nor written.
   if (runTitle(program.console) == kEscapeKey) return endProgram(program);
 
   program.phase = RunPhase::setUp;
+  program.showing = Showing::play;
   prepareForPlay(program);
   setUpTables(program);
   buildMainScreen(program);

@@ -20,8 +20,13 @@ enum class RunPhase {
   closingNotice,  // the locks put back and the notice shown
 };
 
+// Within the phases, the screen a player sees, for telling it in words
+// (screen_description.h).
+enum class Showing { title, play, solution, continuePrompt, savePrompt, saveFailed, closingNotice };
+
 // What a run holds: the console it draws on, the phase it is in, the play
 // state, and the tables filled once at set-up.
+
 struct Program {
   explicit Program(Console& c) : console(c) {}
   Console& console;
@@ -29,6 +34,7 @@ struct Program {
   GameState state;
   ClueBook clueBook;
   LetterGlyphs letterGlyphs;
+  Showing showing = Showing::title;
 };
 
 // Runs the whole program and returns its exit code. A host may end it early

@@ -145,6 +145,7 @@ void offerContinueOrRenew(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printRows(screen.text, kContinuePrompt);
+  program.showing = Showing::continuePrompt;
 
   if (waitForChoice(program.console.keyboard, kContinueKey, kRenewKey) == kRenewKey) {
     state.cluesFollowCursor = false;
@@ -166,12 +167,14 @@ void offerContinueOrRenew(Program& program) {
     drawCursorMark(state, screen.surface);
     state.resumed = true;
   }
+  program.showing = Showing::play;
 }
 
 void offerSave(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printRows(screen.text, kSavePrompt);
+  program.showing = Showing::savePrompt;
   if (waitForChoice(program.console.keyboard, kYesKey, kNoKey) == kYesKey) writeSavedGame(program);
 }
 
@@ -185,6 +188,7 @@ bool writeSavedGame(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printRows(screen.text, kSaveFailedNotice);
+  program.showing = Showing::saveFailed;
   program.console.keyboard.waitAnyKey();
   return false;
 }

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "flow/key_loop.h"
@@ -29,11 +30,13 @@ inline KeyPress altCodeKey(int code) {
   return press;
 }
 
-// One press per request, like a person typing; a script used up stops the run.
+// One press per request, like a person typing or pointing; a script used up
+// stops the run.
 class ScriptedKeys : public KeySource {
  public:
-  void add(const KeyPress& press) { script_.push_back(press); }
-  void add(std::initializer_list<KeyPress> presses) { script_.insert(script_.end(), presses); }
+  using Press = std::variant<KeyPress, PointerPress>;
+  void add(const Press& press) { script_.push_back(press); }
+  void add(std::initializer_list<KeyPress> presses) { script_.insert(script_.end(), presses.begin(), presses.end()); }
   std::size_t left() const { return script_.size(); }
   std::function<void()> onRequest;  // called each time the program asks for a key
 
@@ -41,12 +44,16 @@ class ScriptedKeys : public KeySource {
   void deliverAtLeastOne(Keyboard& keyboard) override {
     if (onRequest) onRequest();
     if (script_.empty()) throw RunStopped{};
-    keyboard.press(script_.front());
+    if (const auto* key = std::get_if<KeyPress>(&script_.front())) {
+      keyboard.press(*key);
+    } else {
+      keyboard.pressPointer(std::get<PointerPress>(script_.front()));
+    }
     script_.pop_front();
   }
 
  private:
-  std::deque<KeyPress> script_;
+  std::deque<Press> script_;
 };
 
 // Does what body does until a key source stops the run; true when one did.
@@ -69,8 +76,14 @@ struct ScriptedRun {
   bool stopped = false;
   int exitCode = -1;  // -1: stopped before the program ended
 
+  void run(std::initializer_list<ScriptedKeys::Press> presses, std::uint8_t keyboardFlags = 0) {
+    run(std::vector<ScriptedKeys::Press>(presses), keyboardFlags);
+  }
   void run(const std::vector<KeyPress>& presses, std::uint8_t keyboardFlags = 0) {
-    for (const KeyPress& press : presses) keys.add(press);
+    run(std::vector<ScriptedKeys::Press>(presses.begin(), presses.end()), keyboardFlags);
+  }
+  void run(const std::vector<ScriptedKeys::Press>& presses, std::uint8_t keyboardFlags = 0) {
+    for (const ScriptedKeys::Press& press : presses) keys.add(press);
     console.keyboard.connect(&keys);
     console.keyboard.writeKeyboardFlags(keyboardFlags);
     stopped = stopsTheRun([this] { exitCode = runProgram(program); });
