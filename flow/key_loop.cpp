@@ -19,7 +19,7 @@ constexpr Colour kSquareColour = Colour::lightGrey;  // an empty square
 // A damaged saved game can leave the cursor outside the numbering; its entry
 // then has no slot, and the screen work alone is done.
 CellEntry* cursorEntry(GameState& state) {
-  if (state.cursorCell < 1 || state.cursorCell > kWhiteSquares) return nullptr;
+  if (state.cursorCell < 1 || state.cursorCell >= static_cast<int>(state.cellEntries.size())) return nullptr;
   return &state.cellEntries[state.cursorCell];
 }
 
@@ -30,7 +30,7 @@ enum class Play { goesOn, ends };
 using KeyAction = Play (*)(Program&);
 
 Play move(Program& program, void (*step)(GameState&, const ClueBook&, Screen&)) {
-  eraseCursorMark(program.state, program.console.surface());
+  eraseCursorMark(program.state, program.clueBook, program.console.surface());
   step(program.state, program.clueBook, program.console.screen);
   return Play::goesOn;
 }
@@ -116,7 +116,7 @@ void drawLetter(Program& program, CellEntry entry) {
 
 void eraseSquare(Program& program) {
   wipeLetter(program);
-  drawCursorMark(program.state, program.console.surface());
+  drawCursorMark(program.state, program.clueBook, program.console.surface());
 }
 
 void typeLetter(Program& program, CellEntry letter) {

@@ -4,6 +4,7 @@
 
 #include "art/letter_glyphs.h"
 #include "platform/console.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/clue_book.h"
 #include "puzzle/game_state.h"
 
@@ -24,12 +25,13 @@ enum class RunPhase {
 // (screen_description.h).
 enum class Showing { title, play, solution, continuePrompt, savePrompt, saveFailed, closingNotice };
 
-// What a run holds: the console it draws on, the phase it is in, the play
-// state, and the tables filled once at set-up.
-
+// What a run holds: the console it draws on, the puzzle it plays, the phase
+// it is in, the play state, and the tables filled once at set-up.
 struct Program {
-  explicit Program(Console& c) : console(c) {}
+  explicit Program(Console& c, const Puzzle& played = builtInPuzzle())
+      : console(c), puzzle(played), state(played.whiteSquares()), clueBook(played) {}
   Console& console;
+  const Puzzle& puzzle;  // outlives the program
   RunPhase phase = RunPhase::title;
   GameState state;
   ClueBook clueBook;
