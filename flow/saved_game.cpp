@@ -68,14 +68,14 @@ KeyCode waitForChoice(Keyboard& keyboard, KeyCode first, KeyCode second) {
   }
 }
 
-CellEntry entryFromByte(const SaveFileContents& contents, int cell, int& hasProgress) {
+CellEntry entryFromByte(const SaveFileContents& contents, int cell, bool& hasProgress) {
   if (cell > static_cast<int>(contents.squares.size())) {
-    hasProgress = 1;  // a short line still counts as progress
+    hasProgress = true;  // a short line still counts as progress
     return {};
   }
   const char byte = contents.squares[static_cast<std::size_t>(cell - 1)];
   if (byte == kEmptySquareByte) return {};
-  hasProgress = 1;
+  hasProgress = true;
   // Anything but a capital letter cannot be a square's letter: the square stays empty.
   return CellEntry::of(byte);
 }
@@ -111,15 +111,15 @@ void loadSavedGame(Program& program) {
   if (opened.error != 0) {
     // Missing, or there but unreadable: either way there is no saved game.
     program.console.errors.raise(opened.error);
-    state.resumed = 0;
+    state.resumed = false;
     return;
   }
-  const SaveFileContents contents = parseSaveFile(bytes);
+  const SaveFileContents contents = parseSaveFile(bytes, program.puzzle.whiteSquares());
   state.savedCursorCell = contents.cursorCell;
 
-  state.resumed = 1;
-  state.cluesFollowCursor = 0;
-  for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+  state.resumed = true;
+  state.cluesFollowCursor = false;
+  for (int cell = true; cell <= program.puzzle.whiteSquares(); ++cell) {
     const CellEntry entry = entryFromByte(contents, cell, state.fileHasProgress);
     state.cursorCell = cell;
     placeCursor(state, program.clueBook, screen);
@@ -127,16 +127,16 @@ void loadSavedGame(Program& program) {
     drawLetter(program, entry);
   }
 
-  if (state.fileHasProgress == 1) {
-    state.resumed = 1;
+  if (state.fileHasProgress) {
+    state.resumed = true;
     state.cursorCell = state.savedCursorCell;
-    state.cluesFollowCursor = 1;
+    state.cluesFollowCursor = true;
     placeCursor(state, program.clueBook, screen);
-    drawCursorMark(state, screen.surface);
+    drawCursorMark(state, program.clueBook, screen.surface);
     offerContinueOrRenew(program);
     drawSidePanel(screen);
   } else {
-    state.resumed = 0;
+    state.resumed = false;
   }
 }
 
@@ -145,33 +145,36 @@ void offerContinueOrRenew(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printRows(screen.text, kContinuePrompt);
+  program.showing = Showing::continuePrompt;
 
   if (waitForChoice(program.console.keyboard, kContinueKey, kRenewKey) == kRenewKey) {
-    state.cluesFollowCursor = 0;
-    for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+    state.cluesFollowCursor = false;
+    for (int cell = true; cell <= program.puzzle.whiteSquares(); ++cell) {
       state.cellEntries[cell].clear();
       state.cursorCell = cell;
       placeCursor(state, program.clueBook, screen);
       wipeLetter(program);
     }
     state.cursorCell = state.savedCursorCell;
-    state.cluesFollowCursor = 1;
+    state.cluesFollowCursor = true;
     placeCursor(state, program.clueBook, screen);
-    eraseCursorMark(state, screen.surface);
-    state.resumed = 0;
+    eraseCursorMark(state, program.clueBook, screen.surface);
+    state.resumed = false;
   } else {
     state.cursorCell = state.savedCursorCell;
-    state.cluesFollowCursor = 1;
+    state.cluesFollowCursor = true;
     placeCursor(state, program.clueBook, screen);
-    drawCursorMark(state, screen.surface);
-    state.resumed = 1;
+    drawCursorMark(state, program.clueBook, screen.surface);
+    state.resumed = true;
   }
+  program.showing = Showing::play;
 }
 
 void offerSave(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printRows(screen.text, kSavePrompt);
+  program.showing = Showing::savePrompt;
   if (waitForChoice(program.console.keyboard, kYesKey, kNoKey) == kYesKey) writeSavedGame(program);
 }
 
@@ -185,6 +188,7 @@ bool writeSavedGame(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printRows(screen.text, kSaveFailedNotice);
+  program.showing = Showing::saveFailed;
   program.console.keyboard.waitAnyKey();
   return false;
 }

@@ -91,6 +91,6 @@ int exportPuzzleFile(const std::string& path, const Puzzle& puzzle) {
   return 0;
 }
 
-int exportPuzzleFile(const std::string& path) { return exportPuzzleFile(path, builtInPuzzle()); }
+int exportPuzzleFile(const std::string& path) { return exportPuzzleFile(path, builtInPuzzleForExport()); }
 
 }  // namespace vanto

@@ -34,7 +34,8 @@ struct PuzzleSheet {
 PuzzleSheet builtInPuzzleSheet();
 // The sheet as a puzzle value (the numbering comes from its pattern).
 Puzzle puzzleOfSheet(const PuzzleSheet& sheet);
-Puzzle builtInPuzzle();
+// The built-in puzzle as it is exported.
+Puzzle builtInPuzzleForExport();
 
 std::string ipuzText(const PuzzleSheet& sheet);
 // The bytes of a .puz file, checksums included.

@@ -69,7 +69,7 @@ int runInWindow(const WindowOptions& options) {
   if (!printNoticeToTerminal(console->screen)) exitCode = 1;
   if (console->screen.surface.displayMode() == DisplayMode::text && !session.closedSinceLastKey() &&
       sessionSignal() == 0) {
-    session.holdUntilKeyOrClose();
+    session.holdUntilKey();
   }
   return exitCode;
 }

@@ -99,7 +99,9 @@ TEST(TestPuzzles, BinaryFilesKeepTheirCodePage) {
   EXPECT_NE(middle.find("pepper\x92s"), std::string::npos);
   const std::string large = bytesOf("grand-stroll.puz");
   EXPECT_EQ(large.substr(0x18, 4), std::string("2.0\0", 4));
-  EXPECT_NE(large.find("\xC5\x81\xC3\xB3" "d\xC5\xBA"), std::string::npos);
+  EXPECT_NE(large.find("\xC5\x81\xC3\xB3"
+                       "d\xC5\xBA"),
+            std::string::npos);
 }
 
 TEST(TestPuzzles, ALockedSolutionOpensLockedWithItsLettersRecovered) {
