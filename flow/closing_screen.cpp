@@ -98,6 +98,15 @@ std::vector<TextBlock> noticeScreen() {
 
 }  // namespace
 
+std::vector<std::string> closingNoticeLines() {
+  std::vector<std::string> lines;
+  for (const TextBlock& block : noticeScreen()) {
+    if (block.background != Colour::lightBlue) continue;  // the shading and the box
+    lines.insert(lines.end(), block.rows.begin(), block.rows.end());
+  }
+  return lines;
+}
+
 void showClosingScreen(Program& program) {
   restoreKeyboardLocks(program.state, program.console.keyboard);
   Screen& screen = program.console.screen;

@@ -35,8 +35,8 @@ void prepareForPlay(Program& program) {
 // the letter glyphs.
 void setUpTables(Program& program) {
   program.letterGlyphs = {};
-  program.state.cellEntries = {};
-  program.clueBook = {};
+  program.state.cellEntries.assign(program.state.cellEntries.size(), CellEntry());
+  program.clueBook = ClueBook(program.puzzle);
   fillClueBook(program.clueBook);
   fillLetterGlyphs(program.letterGlyphs);
 }
@@ -48,12 +48,13 @@ void startOnFirstSquare(Program& program) {
   state.cursorCell = 1;
   state.cluesFollowCursor = true;
   placeCursor(state, program.clueBook, program.console.screen);
-  drawCursorMark(state, program.console.screen.surface);
+  drawCursorMark(state, program.clueBook, program.console.screen.surface);
 }
 
 // The closing notice ends every run, after play or straight from the title.
 int endProgram(Program& program) {
   program.phase = RunPhase::closingNotice;
+  program.showing = Showing::closingNotice;
   showClosingScreen(program);
   return kExitCode;
 }
@@ -62,12 +63,14 @@ int endProgram(Program& program) {
 
 int runProgram(Program& program) {
   program.phase = RunPhase::title;
+  program.showing = Showing::title;
   program.console.screen.setDisplayMode(DisplayMode::graphics);
   // Esc on the title ends the run at once: the locks are not touched and the
   // saved game is neither read nor written.
   if (runTitle(program.console) == kEscapeKey) return endProgram(program);
 
   program.phase = RunPhase::setUp;
+  program.showing = Showing::play;
   prepareForPlay(program);
   setUpTables(program);
   buildMainScreen(program);
@@ -91,23 +94,23 @@ void buildMainScreen(Program& program) {
   GameState& state = program.state;
 
   drawHeaderBar(screen);
-  drawGrid(screen.surface);  // its viewport and window stay for the rest of play
-  drawClueLabels(screen);
+  drawGrid(screen.surface, program.puzzle);  // its viewport and window stay for the rest of play
+  drawClueLabels(screen, program.puzzle);
   drawSideLettering(screen.surface);
   drawSidePanel(screen);
 
   // The cursor starts on square 1, at its anchor; its mark comes later.
   state.cursorCell = 1;
-  state.cursorX = static_cast<std::int16_t>(anchorX(state.cursorCell));
-  state.cursorY = static_cast<std::int16_t>(anchorY(state.cursorCell));
+  state.cursorX = static_cast<std::int16_t>(anchorX(program.puzzle, state.cursorCell));
+  state.cursorY = static_cast<std::int16_t>(anchorY(program.puzzle, state.cursorCell));
 
   drawPanels(screen.text);
 
   state.acrossIndex = 1;
   state.downIndex = 1;
-  updateDownClueNumber(state);
+  updateDownClueNumber(state, program.clueBook);
   showDownClue(state, program.clueBook, screen.text);
-  updateAcrossClueNumber(state);
+  updateAcrossClueNumber(state, program.clueBook);
   showAcrossClue(state, program.clueBook, screen.text);
 }
 

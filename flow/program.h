@@ -4,6 +4,7 @@
 
 #include "art/letter_glyphs.h"
 #include "platform/console.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/clue_book.h"
 #include "puzzle/game_state.h"
 
@@ -20,15 +21,22 @@ enum class RunPhase {
   closingNotice,  // the locks put back and the notice shown
 };
 
-// What a run holds: the console it draws on, the phase it is in, the play
-// state, and the tables filled once at set-up.
+// Within the phases, the screen a player sees, for telling it in words
+// (screen_description.h).
+enum class Showing { title, play, solution, continuePrompt, savePrompt, saveFailed, closingNotice };
+
+// What a run holds: the console it draws on, the puzzle it plays, the phase
+// it is in, the play state, and the tables filled once at set-up.
 struct Program {
-  explicit Program(Console& c) : console(c) {}
+  explicit Program(Console& c, const Puzzle& played = builtInPuzzle())
+      : console(c), puzzle(played), state(played.whiteSquares()), clueBook(played) {}
   Console& console;
+  const Puzzle& puzzle;  // outlives the program
   RunPhase phase = RunPhase::title;
   GameState state;
   ClueBook clueBook;
   LetterGlyphs letterGlyphs;
+  Showing showing = Showing::title;
 };
 
 // Runs the whole program and returns its exit code. A host may end it early

@@ -114,12 +114,12 @@ void loadSavedGame(Program& program) {
     state.resumed = false;
     return;
   }
-  const SaveFileContents contents = parseSaveFile(bytes);
+  const SaveFileContents contents = parseSaveFile(bytes, program.puzzle.whiteSquares());
   state.savedCursorCell = contents.cursorCell;
 
   state.resumed = true;
   state.cluesFollowCursor = false;
-  for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+  for (int cell = true; cell <= program.puzzle.whiteSquares(); ++cell) {
     const CellEntry entry = entryFromByte(contents, cell, state.fileHasProgress);
     state.cursorCell = cell;
     placeCursor(state, program.clueBook, screen);
@@ -132,7 +132,7 @@ void loadSavedGame(Program& program) {
     state.cursorCell = state.savedCursorCell;
     state.cluesFollowCursor = true;
     placeCursor(state, program.clueBook, screen);
-    drawCursorMark(state, screen.surface);
+    drawCursorMark(state, program.clueBook, screen.surface);
     offerContinueOrRenew(program);
     drawSidePanel(screen);
   } else {
@@ -145,10 +145,11 @@ void offerContinueOrRenew(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printRows(screen.text, kContinuePrompt);
+  program.showing = Showing::continuePrompt;
 
   if (waitForChoice(program.console.keyboard, kContinueKey, kRenewKey) == kRenewKey) {
     state.cluesFollowCursor = false;
-    for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+    for (int cell = true; cell <= program.puzzle.whiteSquares(); ++cell) {
       state.cellEntries[cell].clear();
       state.cursorCell = cell;
       placeCursor(state, program.clueBook, screen);
@@ -157,21 +158,23 @@ void offerContinueOrRenew(Program& program) {
     state.cursorCell = state.savedCursorCell;
     state.cluesFollowCursor = true;
     placeCursor(state, program.clueBook, screen);
-    eraseCursorMark(state, screen.surface);
+    eraseCursorMark(state, program.clueBook, screen.surface);
     state.resumed = false;
   } else {
     state.cursorCell = state.savedCursorCell;
     state.cluesFollowCursor = true;
     placeCursor(state, program.clueBook, screen);
-    drawCursorMark(state, screen.surface);
+    drawCursorMark(state, program.clueBook, screen.surface);
     state.resumed = true;
   }
+  program.showing = Showing::play;
 }
 
 void offerSave(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printRows(screen.text, kSavePrompt);
+  program.showing = Showing::savePrompt;
   if (waitForChoice(program.console.keyboard, kYesKey, kNoKey) == kYesKey) writeSavedGame(program);
 }
 
@@ -185,6 +188,7 @@ bool writeSavedGame(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printRows(screen.text, kSaveFailedNotice);
+  program.showing = Showing::saveFailed;
   program.console.keyboard.waitAnyKey();
   return false;
 }

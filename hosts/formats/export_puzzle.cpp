@@ -1,43 +1,28 @@
-// Gathers the puzzle from the grid, clue and solution tables into the one
-// sheet both file formats are written from.
+// Gathers the built-in puzzle into the one sheet both file formats are
+// written from.
 #include "hosts/formats/export_puzzle.h"
 
 #include "art/credits.h"
-#include "puzzle/clue_book.h"
-#include "puzzle/grid_layout.h"
-#include "puzzle/solution.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace vanto {
 
-namespace {
-
-void numberWordStart(PuzzleSheet& sheet, CellIndex cell, int number) {
-  sheet.numbers[rowOf(cell)][columnOf(cell)] = number;
-}
-
-}  // namespace
-
 PuzzleSheet builtInPuzzleSheet() {
+  const Puzzle& puzzle = builtInPuzzle();
   PuzzleSheet sheet;
-  sheet.width = kGridSize;
-  sheet.height = kGridSize;
-  sheet.numbers.assign(kGridSize, std::vector<int>(kGridSize, 0));
-  for (int row = 0; row < kGridSize; ++row) {
+  sheet.width = puzzle.width();
+  sheet.height = puzzle.height();
+  sheet.numbers.assign(puzzle.height(), std::vector<int>(puzzle.width(), 0));
+  for (int row = 0; row < puzzle.height(); ++row) {
     std::string letters;
-    for (int column = 0; column < kGridSize; ++column) {
-      letters += isBlack(row, column) ? '#' : solutionLetter(cellAt(row, column));
+    for (int column = 0; column < puzzle.width(); ++column) {
+      letters += puzzle.isBlock(row, column) ? std::string("#") : puzzle.square(row, column).solution;
+      sheet.numbers[row][column] = puzzle.numberAt(row, column);
     }
     sheet.solutionRows.push_back(letters);
   }
-
-  ClueBook book;
-  fillClueBook(book);
-  for (ClueIndex index = 1; index <= kCluesPerDirection; ++index) {
-    numberWordStart(sheet, kAcrossWordStarts[index], kAcrossClueNumbers[index]);
-    numberWordStart(sheet, kDownWordStarts[index], kDownClueNumbers[index]);
-    sheet.across.push_back({kAcrossClueNumbers[index], book.acrossClues[index]});
-    sheet.down.push_back({kDownClueNumbers[index], book.downClues[index]});
-  }
+  for (const PuzzleClue& clue : puzzle.clues(Direction::across)) sheet.across.push_back({clue.number, clue.text});
+  for (const PuzzleClue& clue : puzzle.clues(Direction::down)) sheet.down.push_back({clue.number, clue.text});
 
   sheet.title = kPuzzleTitle;
   sheet.author = kAuthorName;
