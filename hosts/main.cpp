@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "flow/save_file.h"
+#include "hosts/files/printable_name.h"
 #include "hosts/files/save_folder.h"
+#include "hosts/files/saved_game_lock.h"
 #include "hosts/formats/export_file.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/program/command_line.h"
@@ -37,7 +40,8 @@ bool prepareSaveFolder(const vanto::CommandLine& line, std::string& folder) {
   std::string error;
   folder = vanto::saveFolderFor(line.saveDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), error);
   if (folder.empty()) {
-    std::fprintf(stderr, "vanto14: no folder for --save-dir %s (%s)\n", line.saveDir.c_str(), error.c_str());
+    std::fprintf(stderr, "vanto14: no folder for --save-dir %s (%s)\n", vanto::printableName(line.saveDir).c_str(),
+                 error.c_str());
     return false;
   }
   if (const vanto::IoResult made = vanto::makeSaveFolder(folder); !made.ok()) {
@@ -45,6 +49,21 @@ bool prepareSaveFolder(const vanto::CommandLine& line, std::string& folder) {
     return false;
   }
   return true;
+}
+
+// One running game per saved-game file: the lock is held for the run, and a
+// second game that would use the same file does not start.
+bool lockSavedGame(const std::string& saveFolder, vanto::SavedGameLock& lock) {
+  lock = vanto::SavedGameLock::take(vanto::inFolder(saveFolder, vanto::kSaveFileName));
+  if (lock.state() != vanto::SavedGameLock::State::busy) return true;
+  std::fprintf(stderr, "vanto14: the game in %s is already open in another vanto14\n",
+               vanto::printableName(lock.game()).c_str());
+  return false;
+}
+
+// The save folder made and the saved game locked, or a message and false.
+bool prepareSavedGame(const vanto::CommandLine& line, std::string& saveFolder, vanto::SavedGameLock& lock) {
+  return prepareSaveFolder(line, saveFolder) && lockSavedGame(saveFolder, lock);
 }
 
 int runHeadlessFromFiles(const vanto::CommandLine& line, const std::string& saveFolder) {
@@ -89,7 +108,7 @@ std::optional<vanto::Puzzle> openCommandLinePuzzle(const std::string& path) {
     return std::nullopt;
   }
   for (const std::string& warning : opened.warnings)
-    std::fprintf(stderr, "vanto14: %s: %s\n", path.c_str(), warning.c_str());
+    std::fprintf(stderr, "vanto14: %s: %s\n", vanto::printableName(path).c_str(), warning.c_str());
   return std::move(opened.puzzle);
 }
 
@@ -103,7 +122,7 @@ int exportFromCommandLine(const vanto::CommandLine& line) {
 int playFile(const vanto::CommandLine& line) {
   if (!openCommandLinePuzzle(line.puzzlePath)) return 2;
   std::fprintf(stderr, "vanto14: %s opens, but this build plays only Puzzle #14; --export converts it\n",
-               line.puzzlePath.c_str());
+               vanto::printableName(line.puzzlePath).c_str());
   return 2;
 }
 
@@ -114,18 +133,19 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const vanto::CommandLine line = vanto::parseCommandLine(args);
   using Action = vanto::CommandLine::Action;
-  std::string saveFolder;  // empty: the current folder
+  std::string saveFolder;         // empty: the current folder
+  vanto::SavedGameLock saveLock;  // held to the end of the run
   switch (line.action) {
     case Action::help: return printToStandardOutput(vanto::helpText());
     case Action::version: return printToStandardOutput("vanto14 " VANTO14_VERSION "\n");
     case Action::usageError: std::fprintf(stderr, "vanto14: %s (see --help)\n", line.error.c_str()); return 2;
     case Action::headless:
       if (!line.puzzlePath.empty()) return playFile(line);
-      return prepareSaveFolder(line, saveFolder) ? runHeadlessFromFiles(line, saveFolder) : 1;
+      return prepareSavedGame(line, saveFolder, saveLock) ? runHeadlessFromFiles(line, saveFolder) : 1;
     case Action::exportFile: return exportFromCommandLine(line);
     case Action::window:
       if (!line.puzzlePath.empty()) return playFile(line);
-      return prepareSaveFolder(line, saveFolder) ? runWindow(line, saveFolder) : 1;
+      return prepareSavedGame(line, saveFolder, saveLock) ? runWindow(line, saveFolder) : 1;
   }
   return 2;
 }
