@@ -34,7 +34,7 @@ TEST_F(SavedGameLockTest, ASecondRunIsRefusedUntilTheFirstEnds) {
     EXPECT_EQ(SavedGameLock::take(at("vanto14.sav")).state(), State::busy);
     const SavedGameLock linked = SavedGameLock::take(at("elsewhere/vanto14.sav"));
     EXPECT_EQ(linked.state(), State::busy);
-    EXPECT_EQ(linked.game(), at("vanto14.sav"));  // what the message names
+    EXPECT_EQ(linked.game(), at("vanto14.sav"));                           // what the message names
     EXPECT_EQ(SavedGameLock::take(at("other.sav")).state(), State::held);  // another file
   }
   EXPECT_FALSE(fs::exists(at(".vanto14.sav.lock")));
