@@ -241,6 +241,9 @@ long peakMemoryOfRun(const fs::path& program, const fs::path& folder, long keys,
 // The script is read as the run asks for keys: a million keys take no more
 // memory than a thousand, within a small allowance.
 TEST_F(ProgramTest, AMillionKeysTakeAboutTheMemoryOfAThousand) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's quarantine keeps freed memory: the bound is the Release build's";
+#endif
   constexpr long kAllowanceKiB = 2048;
   for (const bool throughPipe : {false, true}) {
     const long thousand = peakMemoryOfRun(program, dir, 1000, throughPipe);
