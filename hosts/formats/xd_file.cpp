@@ -95,6 +95,7 @@ PuzzleReading readXd(std::string_view bytes) {
   const auto refuse = [](std::string reason) { return PuzzleReading{std::nullopt, std::move(reason), {}}; };
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   if (!isUtf8(bytes)) return refuse("it is not UTF-8 text");
+  if (bytes.find('\0') != std::string_view::npos) return refuse("it is not a text file");
   const std::vector<std::string_view> lines = linesOf(bytes);
 
   PuzzleDraft draft;
