@@ -8,10 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "flow/save_file.h"
 #include "hosts/files/printable_name.h"
 #include "hosts/files/save_folder.h"
-#include "hosts/files/saved_game_lock.h"
 #include "hosts/formats/export_file.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/program/command_line.h"
@@ -51,21 +49,6 @@ bool prepareSaveFolder(const vanto::CommandLine& line, std::string& folder) {
   return true;
 }
 
-// One running game per saved-game file: the lock is held for the run, and a
-// second game that would use the same file does not start.
-bool lockSavedGame(const std::string& saveFolder, vanto::SavedGameLock& lock) {
-  lock = vanto::SavedGameLock::take(vanto::inFolder(saveFolder, vanto::kSaveFileName));
-  if (lock.state() != vanto::SavedGameLock::State::busy) return true;
-  std::fprintf(stderr, "vanto14: the game in %s is already open in another vanto14\n",
-               vanto::printableName(lock.game()).c_str());
-  return false;
-}
-
-// The save folder made and the saved game locked, or a message and false.
-bool prepareSavedGame(const vanto::CommandLine& line, std::string& saveFolder, vanto::SavedGameLock& lock) {
-  return prepareSaveFolder(line, saveFolder) && lockSavedGame(saveFolder, lock);
-}
-
 int runHeadlessFromFiles(const vanto::CommandLine& line, const std::string& saveFolder) {
   vanto::HeadlessOptions options;
   std::optional<vanto::FileScriptText> keys;
@@ -79,6 +62,7 @@ int runHeadlessFromFiles(const vanto::CommandLine& line, const std::string& save
   options.reportPath = line.reportPath;
   options.numLock = line.numLock;
   options.capsLock = line.capsLock;
+  options.puzzlePath = line.puzzlePath;
   return vanto::runHeadless(options);
 }
 
@@ -92,38 +76,17 @@ int runWindow([[maybe_unused]] const vanto::CommandLine& line, [[maybe_unused]] 
     std::fprintf(stderr, "vanto14: %s; try --headless\n", error.c_str());
     return 1;
   }
-  return entry(line.scale, line.fullscreen ? 1 : 0, saveFolder.c_str());
+  return entry(line.scale, line.fullscreen ? 1 : 0, saveFolder.c_str(), line.puzzlePath.c_str());
 #else
   std::fputs("vanto14: the window host is not built into this program; try --headless\n", stderr);
   return 1;
 #endif
 }
 
-// The puzzle in the FILE of the command line, or none (with its one line of
-// refusal printed); warnings go to standard error too.
-std::optional<vanto::Puzzle> openCommandLinePuzzle(const std::string& path) {
-  vanto::OpenedPuzzle opened = vanto::openPuzzleFile(path);
-  if (!opened.puzzle) {
-    std::fprintf(stderr, "%s\n", vanto::openRefusal(path, opened.reason).c_str());
-    return std::nullopt;
-  }
-  for (const std::string& warning : opened.warnings)
-    std::fprintf(stderr, "vanto14: %s: %s\n", vanto::printableName(path).c_str(), warning.c_str());
-  return std::move(opened.puzzle);
-}
-
 int exportFromCommandLine(const vanto::CommandLine& line) {
   if (line.puzzlePath.empty()) return vanto::exportPuzzleFile(line.exportPath);
-  const std::optional<vanto::Puzzle> puzzle = openCommandLinePuzzle(line.puzzlePath);
+  const std::optional<vanto::Puzzle> puzzle = vanto::openPuzzleForPlay(line.puzzlePath);
   return puzzle ? vanto::exportPuzzleFile(line.exportPath, *puzzle) : 2;
-}
-
-// Playing another puzzle than the built-in one.
-int playFile(const vanto::CommandLine& line) {
-  if (!openCommandLinePuzzle(line.puzzlePath)) return 2;
-  std::fprintf(stderr, "vanto14: %s opens, but this build plays only Puzzle #14; --export converts it\n",
-               vanto::printableName(line.puzzlePath).c_str());
-  return 2;
 }
 
 }  // namespace
@@ -133,19 +96,17 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const vanto::CommandLine line = vanto::parseCommandLine(args);
   using Action = vanto::CommandLine::Action;
-  std::string saveFolder;         // empty: the current folder
-  vanto::SavedGameLock saveLock;  // held to the end of the run
+  std::string saveFolder;  // empty: the current folder
   switch (line.action) {
     case Action::help: return printToStandardOutput(vanto::helpText());
     case Action::version: return printToStandardOutput("vanto14 " VANTO14_VERSION "\n");
     case Action::usageError: std::fprintf(stderr, "vanto14: %s (see --help)\n", line.error.c_str()); return 2;
-    case Action::headless:
-      if (!line.puzzlePath.empty()) return playFile(line);
-      return prepareSavedGame(line, saveFolder, saveLock) ? runHeadlessFromFiles(line, saveFolder) : 1;
+    case Action::headless: return prepareSaveFolder(line, saveFolder) ? runHeadlessFromFiles(line, saveFolder) : 1;
     case Action::exportFile: return exportFromCommandLine(line);
     case Action::window:
-      if (!line.puzzlePath.empty()) return playFile(line);
-      return prepareSavedGame(line, saveFolder, saveLock) ? runWindow(line, saveFolder) : 1;
+      // A file that cannot be played is refused before any window opens.
+      if (!line.puzzlePath.empty() && !vanto::openPuzzleForPlay(line.puzzlePath)) return 2;
+      return prepareSaveFolder(line, saveFolder) ? runWindow(line, saveFolder) : 1;
   }
   return 2;
 }

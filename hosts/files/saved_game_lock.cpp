@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "hosts/files/file_writer.h"
+#include "hosts/files/printable_name.h"
 
 namespace vanto {
 
@@ -72,6 +73,10 @@ SavedGameLock SavedGameLock::take(const std::string& savePath) {
     ::close(fd);  // removed by the run that held it as it ended: again
   }
   return lock;
+}
+
+std::string SavedGameLock::busyReason() const {
+  return "the game in " + printableName(game_) + " is already open in another vanto14";
 }
 
 void SavedGameLock::release() {

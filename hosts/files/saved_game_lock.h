@@ -3,7 +3,8 @@
 // before the game is read to the end of the run; a second run that would use
 // the same file, through a link too, finds it held and does not start, so
 // neither overwrites the other's game. The lock file is removed when the run
-// ends; one a killed run left is taken over, as nobody holds its lock.
+// ends; one a killed run left is taken over, as nobody holds its lock. Each
+// desktop host takes it where it chooses its saved game's file.
 #pragma once
 
 #include <string>
@@ -28,6 +29,9 @@ class SavedGameLock {
   State state() const { return state_; }
   // The saved game the lock is for, links followed: what a busy run names.
   const std::string& game() const { return game_; }
+  // Why a busy run does not start: "the game in PATH is already open in
+  // another vanto14".
+  std::string busyReason() const;
 
   // Takes the lock for the saved game at savePath.
   static SavedGameLock take(const std::string& savePath);

@@ -11,7 +11,10 @@
 #include "flow/session_end.h"
 #include "hosts/files/file_save_store.h"
 #include "hosts/files/printable_name.h"
+#include "hosts/files/puzzle_save.h"
 #include "hosts/files/save_folder.h"
+#include "hosts/files/saved_game_lock.h"
+#include "hosts/formats/export_file.h"
 #include "hosts/headless/script_key_source.h"
 #include "hosts/report/report.h"
 #include "hosts/screenshots/screenshot.h"
@@ -77,20 +80,33 @@ int runHeadless(const HeadlessOptions& options) {
   }
   KeyTokenReader reader(text);
 
+  std::optional<Puzzle> loaded;
+  if (!options.puzzlePath.empty() && !(loaded = openPuzzleForPlay(options.puzzlePath))) return 2;
+  const Puzzle& puzzle = loaded ? *loaded : builtInPuzzle();
+
   Console console;
   ScriptKeySource scriptKeys(reader);
   SignalAwareSource source(scriptKeys);
   NoTimeTimer timer;
-  FileSaveStore saves(inFolder(options.saveFolder, kSaveFileName));
+  const std::string builtInSave = inFolder(options.saveFolder, kSaveFileName);
+  const std::string puzzleSave = loaded ? findPuzzleSave(options.saveFolder, options.puzzlePath, puzzle) : "";
+  // One running game per saved game: held to the end of the run.
+  const SavedGameLock saveLock = SavedGameLock::take(loaded ? puzzleSave : builtInSave);
+  if (saveLock.state() == SavedGameLock::State::busy) {
+    std::fprintf(stderr, "vanto14: %s\n", saveLock.busyReason().c_str());
+    return 1;
+  }
+  FileSaveStore saves(builtInSave);
+  PuzzleSaveStore puzzleSaves(puzzle, puzzleSave);
   console.keyboard.connect(&source);
   console.timer = &timer;
-  console.saves = &saves;
+  console.saves = loaded ? static_cast<SaveStore*>(&puzzleSaves) : &saves;
   console.keyboard.writeKeyboardFlags(
       static_cast<std::uint8_t>((options.numLock ? kNumLockFlag : 0) | (options.capsLock ? kCapsLockFlag : 0)));
 
   RunReport report;
   {
-    Program program(console);
+    Program program(console, puzzle);
     try {
       report.exitCode = runProgram(program);
       report.ended = RunEnd::programEnd;

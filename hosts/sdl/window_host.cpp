@@ -20,7 +20,10 @@
 #include "flow/save_file.h"
 #include "flow/session_end.h"
 #include "hosts/files/file_save_store.h"
+#include "hosts/files/puzzle_save.h"
 #include "hosts/files/save_folder.h"
+#include "hosts/files/saved_game_lock.h"
+#include "hosts/formats/export_file.h"
 #include "hosts/sdl/terminal_notice.h"
 #include "hosts/sdl/window_display.h"
 #include "hosts/sdl/window_session.h"
@@ -43,6 +46,18 @@ bool printNoticeToTerminal(const Screen& screen) {
 }
 
 int runInWindow(const WindowOptions& options) {
+  std::optional<Puzzle> loaded;
+  if (!options.puzzlePath.empty() && !(loaded = openPuzzleForPlay(options.puzzlePath))) return 2;
+  const Puzzle& puzzle = loaded ? *loaded : builtInPuzzle();
+  const std::string builtInSave = inFolder(options.saveFolder, kSaveFileName);
+  const std::string puzzleSave = loaded ? findPuzzleSave(options.saveFolder, options.puzzlePath, puzzle) : "";
+  // One running game per saved game, held to the end of the run; a second
+  // one opens no window.
+  const SavedGameLock saveLock = SavedGameLock::take(loaded ? puzzleSave : builtInSave);
+  if (saveLock.state() == SavedGameLock::State::busy) {
+    std::fprintf(stderr, "vanto14: %s\n", saveLock.busyReason().c_str());
+    return 1;
+  }
   WindowDisplay display;
   std::string error;
   if (!display.open(options, error)) {
@@ -50,8 +65,10 @@ int runInWindow(const WindowOptions& options) {
     return 1;
   }
   auto console = std::make_unique<Console>();
-  auto program = std::make_unique<Program>(*console);
-  FileSaveStore saves(inFolder(options.saveFolder, kSaveFileName));
+  auto program = std::make_unique<Program>(*console, puzzle);
+  FileSaveStore builtInSaves(builtInSave);
+  PuzzleSaveStore puzzleSaves(puzzle, puzzleSave);
+  SaveStore& saves = loaded ? static_cast<SaveStore&>(puzzleSaves) : builtInSaves;
   WindowSession session(display, *console, options.saveFolder);
   console->keyboard.connect(&session);
   console->timer = &session;

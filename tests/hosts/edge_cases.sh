@@ -34,24 +34,33 @@ printf 'Space c a t Esc y Right\n' >save.keys
 printf 'Space Esc n\n' >quit.keys
 chmod 644 ./*.keys
 
-# Two games on one save folder: the second does not start while the first
+# Two games on one saved game: the second does not start while the first
 # runs (its keys come through a FIFO held open), and starts once it ended.
-mkdir one && mkfifo one.fifo
-(cd one && exec "$program" --headless --keys - <../one.fifo) &
-first=$!
-exec 3>one.fifo
-for _ in $(seq 100); do [ -e one/.vanto14.sav.lock ] && break || sleep 0.05; done
-row "a second game in the folder" 1 "vanto14: the game in vanto14.sav is already open in another vanto14" \
-  sh -c "cd one && exec '$program' --headless --keys ../save.keys"
-row "a second game by --save-dir" 1 "the game in one/vanto14.sav is already open" \
-  "$program" --headless --save-dir one --keys save.keys
-echo "Space k Esc y" >&3
-exec 3>&-
-code=0
-wait "$first" || code=$?
-[ "$code" -eq 0 ] && [ -f one/vanto14.sav ] || fail "the first game did not end saved (exit code $code)"
-[ "$(ls -A one)" = vanto14.sav ] || fail "left in the folder: $(ls -A one)"
-row "a game once the first has ended" 0 "" sh -c "cd one && exec '$program' --headless --keys ../quit.keys"
+# two_games NAME SAVED-GAME [PUZZLE-FILE]
+two_games() {
+  local name=$1 saved=$2 puzzle=${3:-}
+  rm -rf one one.fifo && mkdir one && mkfifo one.fifo
+  (cd one && exec "$program" --headless --keys - ${puzzle:+"$puzzle"} <../one.fifo) &
+  local first=$!
+  exec 3>one.fifo
+  for _ in $(seq 100); do [ -e "one/.$saved.lock" ] && break || sleep 0.05; done
+  row "$name: a second game in the folder" 1 "vanto14: the game in $saved is already open in another vanto14" \
+    sh -c "cd one && exec '$program' --headless --keys ../save.keys ${puzzle:+'$puzzle'}"
+  row "$name: a second game by --save-dir" 1 "the game in one/$saved is already open" \
+    "$program" --headless --save-dir one --keys save.keys ${puzzle:+"$puzzle"}
+  echo "Space k Esc y" >&3
+  exec 3>&-
+  local code=0
+  wait "$first" || code=$?
+  [ "$code" -eq 0 ] && [ -f "one/$saved" ] || fail "$name: the first game did not end saved (exit code $code)"
+  [ "$(ls -A one)" = "$saved" ] || fail "$name: left in the folder: $(ls -A one)"
+  row "$name: a game once the first has ended" 0 "" \
+    sh -c "cd one && exec '$program' --headless --keys ../quit.keys ${puzzle:+'$puzzle'}"
+}
+two_games "Puzzle #14" vanto14.sav
+puzzle=$(realpath "$(dirname "$0")/../data/puzzles/cafe-corners.puz")
+puzzleSave=$("$program" --headless --keys save.keys --save-dir digest "$puzzle" && ls digest)
+two_games "a puzzle file" "$puzzleSave" "$puzzle"
 
 # Y at the save prompt in a folder that takes no file: the notice, the
 # closing notice, then exit code 1.
