@@ -89,7 +89,7 @@ double textbookTurn(const FillScene& scene, Copies& copies, Fill& fill) {
   copies.restore();
   const auto start = Clock::now();
   for (int i = 0; i < copies.count(); ++i) {
-    for (const ResolvedCall& call : scene.resolved)
+    for (const FillCall& call : scene.calls)
       fill.run(copies.pixels(i),
                {call.viewport.xmin, call.viewport.ymin, call.viewport.xmax, call.viewport.ymax, kScreenWidth},
                call.seed.x, call.seed.y, call.paint, call.border);

@@ -18,7 +18,7 @@ constexpr std::size_t kFramePixels = std::size_t(kScreenWidth) * kScreenHeight;
 // pixels were painted (a painted pixel may keep its colour).
 class LiteralSteps {
  public:
-  LiteralSteps(std::vector<std::uint8_t>& pixels, std::vector<bool>& painted, const ResolvedCall& call)
+  LiteralSteps(std::vector<std::uint8_t>& pixels, std::vector<bool>& painted, const FillCall& call)
       : pixels_(pixels), painted_(painted), view_(call.viewport), paint_(call.paint), border_(call.border) {}
 
   void run(Pixel seed) {
@@ -100,12 +100,8 @@ std::uint8_t otherThan(std::uint8_t a, std::uint8_t b) {
 }  // namespace
 
 void FillScene::complete() {
-  // The program's fills, one call at a time, to see where each starts.
   Surface program = *before;
-  for (const FillCall& call : calls) {
-    program.floodFill(call.at, call.paint, call.border);
-    resolved.push_back({program.lastPoint(), program.viewport(), std::uint8_t(call.paint), std::uint8_t(call.border)});
-  }
+  fillAsTheProgram(program);
   after = pixelsOf(program);
 
   // The same calls read literally, each marking what it paints.
@@ -113,7 +109,7 @@ void FillScene::complete() {
   std::vector<std::uint8_t> literal = start;
   std::vector<bool> paintedByAny(kFramePixels, false);
   textbookBefore = start;
-  for (const ResolvedCall& call : resolved) {
+  for (const FillCall& call : calls) {
     std::vector<bool> painted(kFramePixels, false);
     LiteralSteps(literal, painted, call).run(call.seed);
     // A textbook fill stops at pixels of the paint colour, so the pixels this
@@ -172,14 +168,14 @@ void FillScene::complete() {
   for (const PaintedRun& run : runs) std::memset(textbookExpected.data() + run.offset, run.colour, run.length);
   ParentSpanFill parentSpan;
   std::vector<std::uint8_t> textbook = textbookBefore;
-  for (const ResolvedCall& call : resolved)
+  for (const FillCall& call : calls)
     parentSpan.run(textbook.data(),
                    {call.viewport.xmin, call.viewport.ymin, call.viewport.xmax, call.viewport.ymax, kScreenWidth},
                    call.seed.x, call.seed.y, call.paint, call.border);
   if (mismatch.empty() && textbook != textbookExpected) mismatch = "the parent-span fill paints other pixels";
   ScanLineFill scanLine;
   textbook = textbookBefore;
-  for (const ResolvedCall& call : resolved)
+  for (const FillCall& call : calls)
     scanLine.run(textbook.data(),
                  {call.viewport.xmin, call.viewport.ymin, call.viewport.xmax, call.viewport.ymax, kScreenWidth},
                  call.seed.x, call.seed.y, call.paint, call.border);

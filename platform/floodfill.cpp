@@ -439,6 +439,7 @@ std::size_t fillRegion(std::uint8_t* raster, const Rect& view, Pixel seed, std::
 
 void Surface::fillFrom(Pixel seed, int paint, int border) {
   if (mode_ != DisplayMode::graphics || !insideViewport(seed)) return;
+  if (fillWatch_) fillWatch_(*this, seed, paint, border);
   const auto asDrawn = [](int colour) { return static_cast<std::uint8_t>(colour >= 0 && colour < 16 ? colour : 15); };
   fillQueue_.lastPeak =
       fillRegion(frame_.raster(), state_.viewport, seed, asDrawn(paint), asDrawn(border), fillQueue_, errors_);
