@@ -68,6 +68,36 @@ inline void timeInTurns(benchmark::State& state, const Timed& operation, const s
   }
 }
 
+// A counter's name for a baseline named in words: "reading the bytes" gives
+// reading_the_bytes.
+inline std::string counterName(std::string name) {
+  for (char& c : name)
+    if (c == ' ' || c == '-') c = '_';
+  return name;
+}
+
+// For a row that the benchmark's own loop times: the operation runs under it,
+// then the operation and its baseline are timed in seven turns of the same
+// number of calls, and the row gets `<baseline>_ns` and `vs_<baseline>` from
+// the medians of the turns.
+template <class Operation, class Baseline>
+void runAgainst(benchmark::State& state, const std::string& baselineName, Operation operation, Baseline baseline) {
+  for (auto _ : state) {
+    operation();
+    benchmark::ClobberMemory();
+  }
+  constexpr int kTurns = 7;
+  const std::int64_t rounds = std::max<std::int64_t>(state.iterations() / kTurns, 1);
+  std::vector<double> operationTimes, baselineTimes;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    operationTimes.push_back(secondsFor(rounds, operation));
+    baselineTimes.push_back(secondsFor(rounds, baseline));
+  }
+  const std::string name = counterName(baselineName);
+  state.counters[name + "_ns"] = median(baselineTimes) / double(rounds) * 1e9;
+  state.counters["vs_" + name] = median(operationTimes) / median(baselineTimes);
+}
+
 // Rounds per turn so that one turn of `work` takes about `seconds`.
 template <class Work>
 std::int64_t roundsFor(double seconds, Work& work) {
