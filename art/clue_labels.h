@@ -8,8 +8,8 @@
 
 namespace vanto {
 
-// Needs the grid viewport and window in force; leaves the foreground colour 7,
-// the drawing colour 0 and the pen at its default scale.
+// Needs the grid viewport and window in force; leaves the foreground colour 7
+// and the drawing colour 0.
 void drawClueLabels(Screen& screen, const Puzzle& puzzle);
 
 // One grid row of Puzzle #14's labels as the single drawing string drawn for

@@ -52,6 +52,7 @@ static_assert(kStrokes.size() + 1 == std::tuple_size_v<LetterGlyphs>);
 // The colour reaches the glyph through this variable, as a reference.
 constexpr std::string_view kColourVariable = "letterColour";
 constexpr std::string_view kColourCommand = "c=letterColour;";
+constexpr int kDefaultScale = 4;
 
 }  // namespace
 
@@ -65,12 +66,21 @@ void fillLetterGlyphs(LetterGlyphs& glyphs) {
 
 // An empty entry draws nothing, and the pen stays at the origin the caller
 // placed.
-void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, CellEntry entry, Colour colour) {
-  const int slot = entry.alphabetPosition();
+void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, CellEntry entry, Colour colour, int scale) {
+  if (entry.empty()) return;
+  drawLetterGlyph(surface, glyphs, entry.letter(), colour, scale);
+}
+
+void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, char letter, Colour colour, int scale) {
+  const int slot = CellEntry::of(letter).alphabetPosition();
   if (slot == 0) return;
   DrawVariables variables;
   variables.set(kColourVariable, number(colour));
-  drawString(surface, std::string(kColourCommand) + glyphs[slot], variables);
+  std::string commands(kColourCommand);
+  if (scale != kDefaultScale) commands += "s" + std::to_string(scale);
+  commands += glyphs[slot];
+  if (scale != kDefaultScale) commands += "s" + std::to_string(kDefaultScale);
+  drawString(surface, commands, variables);
 }
 
 }  // namespace vanto

@@ -14,8 +14,12 @@ namespace vanto {
 using LetterGlyphs = std::array<std::string, 27>;  // slot 0 empty, 1..26 = A..Z
 
 void fillLetterGlyphs(LetterGlyphs& glyphs);
-// Draws the entry's glyph at the pen position in the colour; an empty entry
-// draws nothing.
-void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, CellEntry entry, Colour colour);
+// Draws the glyph of the entry's first letter at the pen position in the
+// colour, at a drawing-string scale (4: one pixel a unit, as the grid leaves
+// the pen; any other is set for the glyph and put back after it). An empty
+// entry draws nothing.
+void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, CellEntry entry, Colour colour, int scale = 4);
+// The same for one capital letter.
+void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, char letter, Colour colour, int scale);
 
 }  // namespace vanto

@@ -23,8 +23,6 @@ CellEntry* cursorEntry(GameState& state) {
   return &state.cellEntries[state.cursorCell];
 }
 
-PointSpec letterOrigin(const GameState& state) { return PointSpec::at(state.cursorX + 1, state.cursorY - 2); }
-
 // What a key does in play, and whether play goes on after it.
 enum class Play { goesOn, ends };
 using KeyAction = Play (*)(Program&);
@@ -98,20 +96,6 @@ void runKeyLoop(Program& program) {
     const KeyCode key = program.console.keyboard.pollKey().upperCased();
     if (actOn(program, key) == Play::ends) return;
   }
-}
-
-void wipeLetter(Program& program) {
-  Surface& surface = program.console.surface();
-  // The fill is bounded by black, so it stays inside the square and leaves its
-  // black label standing while the blue letter and the red mark turn grey.
-  surface.plot(letterOrigin(program.state), kSquareColour);
-  surface.floodFill(letterOrigin(program.state), kSquareColour, Colour::black);
-}
-
-void drawLetter(Program& program, CellEntry entry) {
-  Surface& surface = program.console.surface();
-  surface.plot(letterOrigin(program.state), kSquareColour);  // places the pen without a mark
-  drawLetterGlyph(surface, program.letterGlyphs, entry, kLetterColour);
 }
 
 void eraseSquare(Program& program) {

@@ -31,17 +31,17 @@ int firstUnitOnPixelRow(int pixelRow) {
 struct Scales {
   int minimumSquare;
   int letter;
-  int label;
+  bool smallLabels;
   int mark;
 };
 // Smaller squares take smaller letters and numbers, so that a number keeps
 // to the square's top and a letter to the band below it.
 // clang-format off
 constexpr Scales kScales[] = {
-    {24, 4, 4, 12},
-    {20, 3, 4,  9},
-    {17, 3, 3,  8},
-    { 0, 2, 3,  6},
+    {24, 4, false, 12},
+    {20, 3, false,  9},
+    {17, 3, true,   8},
+    { 0, 2, true,   6},
 };
 // clang-format on
 
@@ -62,7 +62,7 @@ GridGeometry GridGeometry::of(int columns, int rows) {
   for (const Scales& scales : kScales) {
     if (grid.square < scales.minimumSquare) continue;
     grid.letterScale = scales.letter;
-    grid.labelScale = scales.label;
+    grid.smallLabels = scales.smallLabels;
     grid.markLength = scales.mark;
     break;
   }
@@ -77,8 +77,8 @@ int GridGeometry::anchorY(int row) const {
 }
 
 int GridGeometry::labelY(int row) const {
-  // Digits rise six pixel rows at scale 4, fewer when smaller.
-  const int rise = 2 + 6 * labelScale / 4;
+  // The digits rise six pixel rows above their baseline, the small ones four.
+  const int rise = smallLabels ? 6 : 8;
   return firstUnitOnPixelRow(gridPixelRow(lineY(row)) + rise);
 }
 

@@ -16,9 +16,9 @@ struct GridGeometry {
   int square = kFullSquareSize;  // units each way
   int left = 11;                 // the frame's outer corner
   int top = 15;
-  int letterScale = 4;  // drawing-string scales: 4 is one pixel a unit
-  int labelScale = 4;
-  int markLength = 12;  // the cursor mark runs markLength + 1 units
+  int letterScale = 4;       // a drawing-string scale: 4 is one pixel a unit
+  bool smallLabels = false;  // clue numbers in the small digits, 5 pixel rows tall
+  int markLength = 12;       // the cursor mark runs markLength + 1 units
 
   static GridGeometry of(int columns, int rows);
 

@@ -69,6 +69,7 @@ void drawCursorMark(const GameState& state, const ClueBook& book, Surface& surfa
 }
 void eraseCursorMark(const GameState& state, const ClueBook& book, Surface& surface) {
   drawMark(state, book, surface, kSquareColour);
+  drawSquareCircle(surface, *book.puzzle, state.cursorCell);
 }
 
 void moveRight(GameState& state, const ClueBook& book, Screen& screen) {

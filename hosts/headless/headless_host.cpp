@@ -70,7 +70,7 @@ int runHeadless(const HeadlessOptions& options) {
 
   RunReport report;
   {
-    Program program(console);
+    Program program(console, options.puzzle ? *options.puzzle : builtInPuzzle());
     try {
       report.exitCode = runProgram(program);
       report.ended = RunEnd::programEnd;

@@ -6,13 +6,16 @@
 
 namespace vanto {
 
+class Puzzle;
+
 struct HeadlessOptions {
   std::string keysScript;      // the script's text (tokens)
   std::string screenshotPath;  // empty: none
   std::string reportPath;      // empty: none
   bool numLock = false;
   bool capsLock = false;
-  std::string saveFolder;  // empty: the current folder
+  std::string saveFolder;          // empty: the current folder
+  const Puzzle* puzzle = nullptr;  // the puzzle to play; none: the built-in one
 };
 
 // Returns the exit code (2 for an unknown token, with a message on stderr).
