@@ -93,15 +93,17 @@ void drawClueLabels(Screen& screen, const Puzzle& puzzle) {
     return;
   }
   // Any other puzzle: each number from its own square's corner.
-  const GridGeometry grid = gridGeometry(puzzle);
   for (int row = 0; row < puzzle.height(); ++row) {
-    for (int column = 0; column < puzzle.width(); ++column) {
-      const int label = puzzle.numberAt(row, column);
-      if (label == 0) continue;
-      screen.surface.plot(PointSpec::at(grid.labelX(column), grid.labelY(row)));
-      drawString(screen.surface, numberLabelString(label, grid.smallLabels));
-    }
+    for (int column = 0; column < puzzle.width(); ++column) drawSquareLabel(screen.surface, puzzle, row, column);
   }
+}
+
+void drawSquareLabel(Surface& surface, const Puzzle& puzzle, int row, int column) {
+  const int label = puzzle.numberAt(row, column);
+  if (label == 0) return;
+  const GridGeometry grid = gridGeometry(puzzle);
+  surface.plot(PointSpec::at(grid.labelX(column), grid.labelY(row)), kSquareColour);
+  drawString(surface, numberLabelString(label, grid.smallLabels));
 }
 
 }  // namespace vanto

@@ -12,6 +12,10 @@ namespace vanto {
 // and the drawing colour 0.
 void drawClueLabels(Screen& screen, const Puzzle& puzzle);
 
+// The number of one square of a puzzle other than Puzzle #14, drawn again
+// after its square was wiped.
+void drawSquareLabel(Surface& surface, const Puzzle& puzzle, int row, int column);
+
 // One grid row of Puzzle #14's labels as the single drawing string drawn for
 // them, and the grid point it is drawn from (grid rows 0..12).
 std::string clueLabelString(int gridRow);

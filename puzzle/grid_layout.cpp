@@ -32,17 +32,17 @@ void drawSquareCircle(Surface& surface, const Puzzle& puzzle, CellIndex cell) {
   if (!puzzle.square(row, column).circled) return;
   // In pixels: inside the square's lines, one pixel clear of them.
   const GridGeometry grid = gridGeometry(puzzle);
-  const double left = grid.lineX(column) + 1.5;
-  const double right = grid.lineX(column + 1) - 1.5;
-  const double top = gridPixelRow(grid.lineY(row)) + 1.5;
-  const double bottom = gridPixelRow(grid.lineY(row + 1)) - 1.5;
+  const double left = grid.lineX(column) + 2;
+  const double right = grid.lineX(column + 1) - 2;
+  const double top = gridPixelRow(grid.lineY(row)) + 2;
+  const double bottom = gridPixelRow(grid.lineY(row + 1)) - 2;
   const double centreX = (left + right) / 2;
   const double centreY = (top + bottom) / 2;
   const int grey = number(Colour::lightGrey);
   for (int k = 0; k < kCirclePoints; ++k) {
     const double angle = 2 * 3.14159265358979323846 * k / kCirclePoints;
-    const Pixel p{static_cast<int>(std::lround(centreX + (right - centreX) * std::cos(angle))),
-                  static_cast<int>(std::lround(centreY + (bottom - centreY) * std::sin(angle)))};
+    const Pixel p{static_cast<int>(std::lround(centreX + (right - centreX - 0.4) * std::cos(angle))),
+                  static_cast<int>(std::lround(centreY + (bottom - centreY - 0.4) * std::sin(angle)))};
     if (surface.insideViewport(p) && surface.pixel(p.x, p.y) == grey) surface.lineBetween(p, p, number(kCircleColour));
   }
 }
