@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,8 @@
 #include "hosts/screenshots/screenshot.h"
 #include "hosts/signals/session_signals.h"
 #ifdef VANTO14_HAVE_SDL
-#include "hosts/modules/window_module.h"
-#include "hosts/sdl/window_host.h"
+#include "hosts/modules/module_loader.h"
+#include "hosts/sdl/window_entry.h"
 #endif
 
 namespace {
@@ -56,7 +57,6 @@ int runHeadlessFromFiles(const vanto::CommandLine& line, const std::string& save
   }
   options.saveFolder = saveFolder;
   options.screenshotPath = line.screenshotPath;
-  vanto::usePngModule(VANTO14_MODULE_RELATIVE_DIR, VANTO14_MODULE_DIR);
   options.reportPath = line.reportPath;
   options.numLock = line.numLock;
   options.capsLock = line.capsLock;
@@ -68,19 +68,43 @@ int runHeadlessFromFiles(const vanto::CommandLine& line, const std::string& save
 int runWindow([[maybe_unused]] const vanto::CommandLine& line, [[maybe_unused]] const std::string& saveFolder) {
 #ifdef VANTO14_HAVE_SDL
   std::string error;
-  void* entry = vanto::loadWindowEntry(
-      vanto::windowModulePaths(vanto::ownProgramPath(), VANTO14_MODULE_RELATIVE_DIR, VANTO14_MODULE_DIR), error);
+  const auto entry = reinterpret_cast<Vanto14WindowEntry>(vanto::loadModule(vanto::kWindowModule, error));
   if (!entry) {
     std::fprintf(stderr, "vanto14: %s; try --headless\n", error.c_str());
     return 1;
   }
-  using WindowEntry = int (*)(const vanto::WindowOptions&);
-  return reinterpret_cast<WindowEntry>(entry)(
-      {.scale = line.scale, .fullscreen = line.fullscreen, .saveFolder = saveFolder});
+  return entry(line.scale, line.fullscreen ? 1 : 0, saveFolder.c_str());
 #else
   std::fputs("vanto14: the window host is not built into this program; try --headless\n", stderr);
   return 1;
 #endif
+}
+
+// The puzzle in the FILE of the command line, or none (with its one line of
+// refusal printed); warnings go to standard error too.
+std::optional<vanto::Puzzle> openCommandLinePuzzle(const std::string& path) {
+  vanto::OpenedPuzzle opened = vanto::openPuzzleFile(path);
+  if (!opened.puzzle) {
+    std::fprintf(stderr, "%s\n", vanto::openRefusal(path, opened.reason).c_str());
+    return std::nullopt;
+  }
+  for (const std::string& warning : opened.warnings)
+    std::fprintf(stderr, "vanto14: %s: %s\n", path.c_str(), warning.c_str());
+  return std::move(opened.puzzle);
+}
+
+int exportFromCommandLine(const vanto::CommandLine& line) {
+  if (line.puzzlePath.empty()) return vanto::exportPuzzleFile(line.exportPath);
+  const std::optional<vanto::Puzzle> puzzle = openCommandLinePuzzle(line.puzzlePath);
+  return puzzle ? vanto::exportPuzzleFile(line.exportPath, *puzzle) : 2;
+}
+
+// Playing another puzzle than the built-in one.
+int playFile(const vanto::CommandLine& line) {
+  if (!openCommandLinePuzzle(line.puzzlePath)) return 2;
+  std::fprintf(stderr, "vanto14: %s opens, but this build plays only Puzzle #14; --export converts it\n",
+               line.puzzlePath.c_str());
+  return 2;
 }
 
 }  // namespace
@@ -95,9 +119,13 @@ int main(int argc, char** argv) {
     case Action::help: return printToStandardOutput(vanto::helpText());
     case Action::version: return printToStandardOutput("vanto14 " VANTO14_VERSION "\n");
     case Action::usageError: std::fprintf(stderr, "vanto14: %s (see --help)\n", line.error.c_str()); return 2;
-    case Action::headless: return prepareSaveFolder(line, saveFolder) ? runHeadlessFromFiles(line, saveFolder) : 1;
-    case Action::exportFile: return vanto::exportPuzzleFile(line.exportPath);
-    case Action::window: return prepareSaveFolder(line, saveFolder) ? runWindow(line, saveFolder) : 1;
+    case Action::headless:
+      if (!line.puzzlePath.empty()) return playFile(line);
+      return prepareSaveFolder(line, saveFolder) ? runHeadlessFromFiles(line, saveFolder) : 1;
+    case Action::exportFile: return exportFromCommandLine(line);
+    case Action::window:
+      if (!line.puzzlePath.empty()) return playFile(line);
+      return prepareSaveFolder(line, saveFolder) ? runWindow(line, saveFolder) : 1;
   }
   return 2;
 }
