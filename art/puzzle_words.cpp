@@ -16,7 +16,7 @@ namespace {
 constexpr int kDateCornerPlaces = 17;  // columns 60 to 76
 constexpr int kBoxPlaces = 37;         // columns 27 to 63, inside the white box
 constexpr int kBelowBoxPlaces = 72;
-constexpr int kBannerText = kBannerWidth - 2;  // a blank margin each side
+constexpr int kBannerText = kBannerWidth - 2;           // a blank margin each side
 constexpr std::string_view kAttributionDot = " \xFA ";  // code page 437's middle dot
 
 std::string cut(std::string text, int places) {

@@ -13,9 +13,9 @@
 
 namespace vanto {
 
-inline constexpr int kBannerRows = 12;    // text rows 8 to 19
-inline constexpr int kBannerWidth = 29;   // from column 47
-inline constexpr int kHeaderWidth = 35;   // from column 45
+inline constexpr int kBannerRows = 12;   // text rows 8 to 19
+inline constexpr int kBannerWidth = 29;  // from column 47
+inline constexpr int kHeaderWidth = 35;  // from column 45
 inline constexpr int kBoxCentreColumn = 45;
 
 struct TitleLine {
@@ -24,8 +24,8 @@ struct TitleLine {
 };
 
 struct PuzzleScreenWords {
-  bool inSeries = false;  // the series' publisher and a "Puzzle #N" title
-  bool themeArt = false;  // the flag and the leaf, which belong to the CANADA theme
+  bool inSeries = false;    // the series' publisher and a "Puzzle #N" title
+  bool themeArt = false;    // the flag and the leaf, which belong to the CANADA theme
   std::string titleCorner;  // row 3, column 5
   std::string dateCorner;   // row 3, column 60
   TitleLine boxTitle;       // row 12, inside the white box
