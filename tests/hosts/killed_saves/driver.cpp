@@ -51,7 +51,7 @@ struct Game {
       : binary(std::move(binaryPath)), keys(std::move(keysPath)) {
     for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
     environment.emplace_back("LD_PRELOAD=" + shim);
-    environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+    environment.emplace_back("ASAN_OPTIONS=verify_asan_link_order=0");
   }
 
   // Starts the game in folder; killAfter < 0: lets it finish.
