@@ -60,6 +60,7 @@ int runHeadlessFromFiles(const vanto::CommandLine& line, const std::string& save
   options.reportPath = line.reportPath;
   options.numLock = line.numLock;
   options.capsLock = line.capsLock;
+  options.puzzlePath = line.puzzlePath;
   return vanto::runHeadless(options);
 }
 
@@ -73,38 +74,17 @@ int runWindow([[maybe_unused]] const vanto::CommandLine& line, [[maybe_unused]] 
     std::fprintf(stderr, "vanto14: %s; try --headless\n", error.c_str());
     return 1;
   }
-  return entry(line.scale, line.fullscreen ? 1 : 0, saveFolder.c_str());
+  return entry(line.scale, line.fullscreen ? 1 : 0, saveFolder.c_str(), line.puzzlePath.c_str());
 #else
   std::fputs("vanto14: the window host is not built into this program; try --headless\n", stderr);
   return 1;
 #endif
 }
 
-// The puzzle in the FILE of the command line, or none (with its one line of
-// refusal printed); warnings go to standard error too.
-std::optional<vanto::Puzzle> openCommandLinePuzzle(const std::string& path) {
-  vanto::OpenedPuzzle opened = vanto::openPuzzleFile(path);
-  if (!opened.puzzle) {
-    std::fprintf(stderr, "%s\n", vanto::openRefusal(path, opened.reason).c_str());
-    return std::nullopt;
-  }
-  for (const std::string& warning : opened.warnings)
-    std::fprintf(stderr, "vanto14: %s: %s\n", path.c_str(), warning.c_str());
-  return std::move(opened.puzzle);
-}
-
 int exportFromCommandLine(const vanto::CommandLine& line) {
   if (line.puzzlePath.empty()) return vanto::exportPuzzleFile(line.exportPath);
-  const std::optional<vanto::Puzzle> puzzle = openCommandLinePuzzle(line.puzzlePath);
+  const std::optional<vanto::Puzzle> puzzle = vanto::openPuzzleForPlay(line.puzzlePath);
   return puzzle ? vanto::exportPuzzleFile(line.exportPath, *puzzle) : 2;
-}
-
-// Playing another puzzle than the built-in one.
-int playFile(const vanto::CommandLine& line) {
-  if (!openCommandLinePuzzle(line.puzzlePath)) return 2;
-  std::fprintf(stderr, "vanto14: %s opens, but this build plays only Puzzle #14; --export converts it\n",
-               line.puzzlePath.c_str());
-  return 2;
 }
 
 }  // namespace
@@ -119,12 +99,11 @@ int main(int argc, char** argv) {
     case Action::help: return printToStandardOutput(vanto::helpText());
     case Action::version: return printToStandardOutput("vanto14 " VANTO14_VERSION "\n");
     case Action::usageError: std::fprintf(stderr, "vanto14: %s (see --help)\n", line.error.c_str()); return 2;
-    case Action::headless:
-      if (!line.puzzlePath.empty()) return playFile(line);
-      return prepareSaveFolder(line, saveFolder) ? runHeadlessFromFiles(line, saveFolder) : 1;
+    case Action::headless: return prepareSaveFolder(line, saveFolder) ? runHeadlessFromFiles(line, saveFolder) : 1;
     case Action::exportFile: return exportFromCommandLine(line);
     case Action::window:
-      if (!line.puzzlePath.empty()) return playFile(line);
+      // A file that cannot be played is refused before any window opens.
+      if (!line.puzzlePath.empty() && !vanto::openPuzzleForPlay(line.puzzlePath)) return 2;
       return prepareSaveFolder(line, saveFolder) ? runWindow(line, saveFolder) : 1;
   }
   return 2;
