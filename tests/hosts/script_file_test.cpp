@@ -22,7 +22,7 @@ IoResult readAll(ScriptText& text, std::string& all, int& pieces) {
   pieces = 0;
   for (;;) {
     std::string_view piece;
-    const IoResult read = text.read(piece);
+    IoResult read = text.read(piece);
     if (!read.ok() || piece.empty()) return read;
     all += piece;
     ++pieces;
@@ -50,7 +50,7 @@ TEST(ScriptFile, AnythingButATextFileIsRefusedWithTheReason) {
   std::ofstream("binary", std::ios::binary) << std::string("Space\0c", 7);
   std::ofstream("escape", std::ios::binary) << "Space \x1b c";
   ASSERT_EQ(::mkfifo("fifo", 0600), 0);
-  std::ofstream("long");
+  std::ofstream("long").close();
   std::filesystem::resize_file("long", kLongestScript + 1);
 
   struct Case {
