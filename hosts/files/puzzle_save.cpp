@@ -37,7 +37,8 @@ std::string stemOf(std::string_view path) {
   std::string stem;
   for (const char c : name) {
     if (stem.size() >= kLongestStem) break;
-    const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    const bool kept =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     stem += kept ? c : '_';
   }
   return stem.empty() ? std::string("puzzle") : stem;
@@ -128,8 +129,7 @@ bool classicBytesOf(const Puzzle& puzzle, std::string_view fileText, std::string
   if (!rest.starts_with(std::string(kFirstLine) + "\n")) return false;
   rest.remove_prefix(kFirstLine.size() + 1);
   if (!field(rest, "puzzle", value) || value != digestText(puzzleDigest(puzzle))) return false;
-  if (!field(rest, "size", value) ||
-      value != std::to_string(puzzle.width()) + "x" + std::to_string(puzzle.height()))
+  if (!field(rest, "size", value) || value != std::to_string(puzzle.width()) + "x" + std::to_string(puzzle.height()))
     return false;
   int cursor = 1;
   if (field(rest, "cursor", value)) {

@@ -53,8 +53,8 @@ TEST(PuzzleSave, TheTextCarriesTheLettersAndTheCursorBothWays) {
   classic[4] = 'E';
   classic += "\r\n 5 \r\n";
   const std::string text = puzzleSaveText(middle, classic);
-  EXPECT_EQ(text.substr(0, text.find("\n\n") + 2), "vanto14 saved game\npuzzle: " +
-                                                        digestText(puzzleDigest(middle)) + "\nsize: 15x15\ncursor: 5\n\n");
+  EXPECT_EQ(text.substr(0, text.find("\n\n") + 2),
+            "vanto14 saved game\npuzzle: " + digestText(puzzleDigest(middle)) + "\nsize: 15x15\ncursor: 5\n\n");
   EXPECT_NE(text.find("\n##G...E#...#...\n"), std::string::npos) << text;
   std::string back;
   ASSERT_TRUE(classicBytesOf(middle, text, back));
