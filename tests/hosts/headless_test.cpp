@@ -32,8 +32,14 @@ class HeadlessTest : public ::testing::Test {
     dir = fs::temp_directory_path() / ("vanto14-headless-" + std::to_string(::getpid()) + "-" + info->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
+    // The runs keep their saved game here, each test's its own: two running
+    // games never share one.
+    fs::current_path(dir);
   }
-  ~HeadlessTest() override { fs::remove_all(dir); }
+  ~HeadlessTest() override {
+    fs::current_path(previous);
+    fs::remove_all(dir);
+  }
 
   int run(const std::string& keys, bool numLock = false, bool capsLock = false) {
     HeadlessOptions options;
@@ -55,6 +61,7 @@ class HeadlessTest : public ::testing::Test {
     return image;
   }
 
+  fs::path previous = fs::current_path();
   fs::path dir;
 };
 
