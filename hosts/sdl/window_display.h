@@ -25,6 +25,7 @@ class WindowDisplay {
   // its title and icon; false with the reason when that is impossible.
   bool open(const WindowOptions& options, std::string& error);
 
+  SDL_Window* window() const { return window_; }
   void present(const Screen& screen, bool blinkOn);
   void toggleFullscreen();
   bool minimised() const;

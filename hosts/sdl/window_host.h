@@ -11,7 +11,9 @@ struct WindowOptions {
   std::string saveFolder;  // the saved game and the screenshots; empty: the current folder
 };
 
-// Plays the game in a window; returns the exit code.
-int runWindowed(const WindowOptions& options);
+// Plays the game in a window; returns the exit code. When no window could be
+// had, error holds the reason (one line, for the program to report) and the
+// exit code is 1.
+int runWindowed(const WindowOptions& options, std::string& error);
 
 }  // namespace vanto
