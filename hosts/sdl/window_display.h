@@ -28,6 +28,9 @@ class WindowDisplay {
   SDL_Window* window() const { return window_; }
   void present(const Screen& screen, bool blinkOn);
   void toggleFullscreen();
+  // A note after the window's title (what Ctrl+F5 wrote), until cleared.
+  void showNote(const std::string& note);
+  void clearNote();
   bool minimised() const;
   // The display's refresh interval; 60 Hz where the system does not say.
   double refreshIntervalMs() const;

@@ -42,6 +42,8 @@ if grep -q '^E:' <<<"$lintian_out"; then
 fi
 
 dpkg-deb -x "$deb" "$work/root"
+grep -qx "Exec=/usr/games/vanto14 --save-dir xdg:" "$work/root/usr/share/applications/vanto14.desktop" ||
+  fail "the desktop entry's $(grep ^Exec= "$work/root/usr/share/applications/vanto14.desktop"), not /usr/games/vanto14"
 [ "$("$work/root/usr/games/vanto14" --version)" = "vanto14 $version" ] || fail "the packaged program does not print vanto14 $version"
 # The window module the program loads is in the package and found from the
 # program's place (SDL then finds no display, the next thing the window says).

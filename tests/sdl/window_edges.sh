@@ -4,6 +4,7 @@
 # during play or at the save prompt saves the game as Y saves it, says so and
 # ends with exit code 0; on the title it ends as a signal does, with nothing
 # written. A game started with standard error closed still ends on SIGTERM.
+# Ctrl+F5 names its file in the window's title for a few seconds.
 # From a desktop's menu (no terminal) a reason the game cannot start is shown
 # in a message box as well as on standard error.
 #
@@ -92,6 +93,25 @@ else
   fi
 fi
 [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
+
+# Ctrl+F5 tells in the window's title, for a few seconds, which file it wrote.
+name=screenshot-note
+begin "$name" || exit 1
+press x ctrl+F5
+window_title() { xprop -id "$GAME_WINDOW" WM_NAME | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'; }
+noted=""
+for _ in $(seq 1 40); do
+  noted=$(window_title)
+  [[ "$noted" == *vanto14-0001.png* ]] && break
+  sleep 0.05
+done
+[ "$noted" = "vanto14 - Puzzle #14 crossword - screenshot written to $work/$name/vanto14-0001.png" ] ||
+  fail "$name: the title after Ctrl+F5 is \"$noted\""
+sleep 5
+[ "$(window_title)" = "vanto14 - Puzzle #14 crossword" ] && [ -f "$work/$name/vanto14-0001.png" ] &&
+  echo "ok   $name: \"$noted\", then the title again" || fail "$name: the title stays \"$(window_title)\""
+kill -TERM "$GAME_PID"
+wait_for_game_end 5
 
 # From a menu (no terminal on any standard stream), a game that cannot keep
 # its saved games says why in a message box too; closing the box ends it. (The
