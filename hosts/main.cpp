@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,33 @@ int runWindow([[maybe_unused]] const vanto::CommandLine& line, [[maybe_unused]] 
 #endif
 }
 
+// The puzzle in the FILE of the command line, or none (with its one line of
+// refusal printed); warnings go to standard error too.
+std::optional<vanto::Puzzle> openCommandLinePuzzle(const std::string& path) {
+  vanto::OpenedPuzzle opened = vanto::openPuzzleFile(path);
+  if (!opened.puzzle) {
+    std::fprintf(stderr, "%s\n", vanto::openRefusal(path, opened.reason).c_str());
+    return std::nullopt;
+  }
+  for (const std::string& warning : opened.warnings)
+    std::fprintf(stderr, "vanto14: %s: %s\n", path.c_str(), warning.c_str());
+  return std::move(opened.puzzle);
+}
+
+int exportFromCommandLine(const vanto::CommandLine& line) {
+  if (line.puzzlePath.empty()) return vanto::exportPuzzleFile(line.exportPath);
+  const std::optional<vanto::Puzzle> puzzle = openCommandLinePuzzle(line.puzzlePath);
+  return puzzle ? vanto::exportPuzzleFile(line.exportPath, *puzzle) : 2;
+}
+
+// Playing another puzzle than the built-in one.
+int playFile(const vanto::CommandLine& line) {
+  if (!openCommandLinePuzzle(line.puzzlePath)) return 2;
+  std::fprintf(stderr, "vanto14: %s opens, but this build plays only Puzzle #14; --export converts it\n",
+               line.puzzlePath.c_str());
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,9 +124,12 @@ int main(int argc, char** argv) {
     case Action::version: return printToStandardOutput("vanto14 " VANTO14_VERSION "\n");
     case Action::usageError: return vanto::reportFatalError(2, line.error + " (see --help)", false);
     case Action::headless:
+      if (!line.puzzlePath.empty()) return playFile(line);
       return prepareSaveFolder(line, saveFolder, false) ? runHeadlessFromFiles(line, saveFolder) : 1;
-    case Action::exportFile: return vanto::exportPuzzleFile(line.exportPath);
-    case Action::window: return prepareSaveFolder(line, saveFolder, inABox) ? runWindow(line, saveFolder, inABox) : 1;
+    case Action::exportFile: return exportFromCommandLine(line);
+    case Action::window:
+      if (!line.puzzlePath.empty()) return playFile(line);
+      return prepareSaveFolder(line, saveFolder, inABox) ? runWindow(line, saveFolder, inABox) : 1;
   }
   return 2;
 }
