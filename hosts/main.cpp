@@ -62,6 +62,7 @@ int runHeadlessFromFiles(const vanto::CommandLine& line, const std::string& save
   options.reportPath = line.reportPath;
   options.numLock = line.numLock;
   options.capsLock = line.capsLock;
+  options.puzzlePath = line.puzzlePath;
   return vanto::runHeadless(options);
 }
 
@@ -74,38 +75,18 @@ int runWindow([[maybe_unused]] const vanto::CommandLine& line, [[maybe_unused]] 
   const auto entry = reinterpret_cast<Vanto14WindowEntry>(vanto::loadModule(vanto::kWindowModule, error));
   if (!entry) return vanto::reportFatalError(1, error + "; try --headless", inABox);
   char reason[kWindowErrorSize] = "";
-  const int exitCode = entry(line.scale, line.fullscreen ? 1 : 0, saveFolder.c_str(), reason, sizeof reason);
+  const int exitCode =
+      entry(line.scale, line.fullscreen ? 1 : 0, saveFolder.c_str(), line.puzzlePath.c_str(), reason, sizeof reason);
   return reason[0] != '\0' ? vanto::reportFatalError(exitCode, reason, inABox) : exitCode;
 #else
   return vanto::reportFatalError(1, "the window host is not built into this program; try --headless", inABox);
 #endif
 }
 
-// The puzzle in the FILE of the command line, or none (with its one line of
-// refusal printed); warnings go to standard error too.
-std::optional<vanto::Puzzle> openCommandLinePuzzle(const std::string& path) {
-  vanto::OpenedPuzzle opened = vanto::openPuzzleFile(path);
-  if (!opened.puzzle) {
-    std::fprintf(stderr, "%s\n", vanto::openRefusal(path, opened.reason).c_str());
-    return std::nullopt;
-  }
-  for (const std::string& warning : opened.warnings)
-    std::fprintf(stderr, "vanto14: %s: %s\n", path.c_str(), warning.c_str());
-  return std::move(opened.puzzle);
-}
-
 int exportFromCommandLine(const vanto::CommandLine& line) {
   if (line.puzzlePath.empty()) return vanto::exportPuzzleFile(line.exportPath);
-  const std::optional<vanto::Puzzle> puzzle = openCommandLinePuzzle(line.puzzlePath);
+  const std::optional<vanto::Puzzle> puzzle = vanto::openPuzzleForPlay(line.puzzlePath);
   return puzzle ? vanto::exportPuzzleFile(line.exportPath, *puzzle) : 2;
-}
-
-// Playing another puzzle than the built-in one.
-int playFile(const vanto::CommandLine& line) {
-  if (!openCommandLinePuzzle(line.puzzlePath)) return 2;
-  std::fprintf(stderr, "vanto14: %s opens, but this build plays only Puzzle #14; --export converts it\n",
-               line.puzzlePath.c_str());
-  return 2;
 }
 
 }  // namespace
@@ -124,11 +105,11 @@ int main(int argc, char** argv) {
     case Action::version: return printToStandardOutput("vanto14 " VANTO14_VERSION "\n");
     case Action::usageError: return vanto::reportFatalError(2, line.error + " (see --help)", false);
     case Action::headless:
-      if (!line.puzzlePath.empty()) return playFile(line);
       return prepareSaveFolder(line, saveFolder, false) ? runHeadlessFromFiles(line, saveFolder) : 1;
     case Action::exportFile: return exportFromCommandLine(line);
     case Action::window:
-      if (!line.puzzlePath.empty()) return playFile(line);
+      // A file that cannot be played is refused before any window opens.
+      if (!line.puzzlePath.empty() && !vanto::openPuzzleForPlay(line.puzzlePath)) return 2;
       return prepareSaveFolder(line, saveFolder, inABox) ? runWindow(line, saveFolder, inABox) : 1;
   }
   return 2;

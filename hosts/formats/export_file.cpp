@@ -72,6 +72,17 @@ std::string openRefusal(const std::string& path, const std::string& reason) {
   return "vanto14: cannot open " + path + ": " + reason;
 }
 
+std::optional<Puzzle> openPuzzleForPlay(const std::string& path) {
+  OpenedPuzzle opened = openPuzzleFile(path);
+  if (!opened.puzzle) {
+    std::fprintf(stderr, "%s\n", openRefusal(path, opened.reason).c_str());
+    return std::nullopt;
+  }
+  for (const std::string& warning : opened.warnings)
+    std::fprintf(stderr, "vanto14: %s: %s\n", path.c_str(), warning.c_str());
+  return std::move(opened.puzzle);
+}
+
 int exportPuzzleFile(const std::string& path, const Puzzle& puzzle) {
   const std::optional<PuzzleFormat> format = puzzleFormatForName(path);
   if (!format) {

@@ -17,6 +17,10 @@ OpenedPuzzle openPuzzleFile(const std::string& path);
 // "vanto14: cannot open PATH: REASON".
 std::string openRefusal(const std::string& path, const std::string& reason);
 
+// The puzzle of a file named on the command line, ready to play or convert;
+// none after its one line of refusal on standard error. Warnings go there too.
+std::optional<Puzzle> openPuzzleForPlay(const std::string& path);
+
 // Writes the puzzle as path (.puz, .ipuz, .jpz or .xd). Returns the exit
 // code: 0 written, 1 not writable, 2 unknown file ending or a puzzle that may
 // not be written (its solution is locked). Messages go to standard error.

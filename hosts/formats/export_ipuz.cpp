@@ -28,7 +28,7 @@ std::string ipuzDate(const std::string& date) {
     const std::string day = date.substr(prefix.size(), comma - prefix.size());
     const std::string year = date.substr(comma + 2);
     if (year.size() != 4) return date;
-    const auto twoDigits = [](std::string digits) { return digits.size() == 1 ? "0" + digits : digits; };
+    const auto twoDigits = [](const std::string& digits) { return digits.size() == 1 ? "0" + digits : digits; };
     return twoDigits(std::to_string(month + 1)) + "/" + twoDigits(day) + "/" + year;
   }
   return date;

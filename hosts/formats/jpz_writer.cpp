@@ -78,11 +78,16 @@ std::string jpzFile(const Puzzle& puzzle) {
         const std::string start = std::to_string((across ? word.column : word.row) + 1);
         const std::string finish = std::to_string((across ? word.column : word.row) + word.length);
         const std::string fixed = std::to_string((across ? word.row : word.column) + 1);
-        out += "    <word id=\"" + std::to_string(id) + "\" x=\"" + (across ? start + "-" + finish : fixed) +
-               "\" y=\"" + (across ? fixed : start + "-" + finish) + "\"/>\n";
+        const std::string range = start + "-" + finish;
+        out += "    <word id=\"" + std::to_string(id) + "\" x=\"";
+        out += across ? range : fixed;
+        out += "\" y=\"";
+        out += across ? fixed : range;
+        out += "\"/>\n";
       }
-      lists += "      <clue word=\"" + std::to_string(id) + "\" number=\"" + std::to_string(clue.number) + "\">" +
-               escaped(clue.text) + "</clue>\n";
+      lists += "      <clue word=\"" + std::to_string(id) + "\" number=\"" + std::to_string(clue.number) + "\">";
+      lists += escaped(clue.text);
+      lists += "</clue>\n";
     }
     lists += "    </clues>\n";
   }

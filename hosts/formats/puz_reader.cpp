@@ -184,13 +184,13 @@ PuzzleReading readPuz(std::string_view bytes) {
              static_cast<unsigned char>(bytes[puz::kMaskedHigh + i]) == (puz::kMask[4 + i] ^ (parts[i] >> 8));
   }
   if (wordAt(bytes, puz::kHeaderSum) != headerSum || wordAt(bytes, puz::kFileSum) != fileSum || !masked || damaged) {
-    reading.warnings.push_back("its checksums do not match its contents; it may be damaged");
+    reading.warnings.emplace_back("its checksums do not match its contents; it may be damaged");
   }
 
   if (wordAt(bytes, puz::kScrambled) & puz::kScrambledTag) {
     draft.solutionLocked = true;
     if (!unscrambleSolution(draft, wordAt(bytes, puz::kScrambledSum)))
-      reading.warnings.push_back("its solution is scrambled, so a finished grid cannot be checked");
+      reading.warnings.emplace_back("its solution is scrambled, so a finished grid cannot be checked");
   }
   reading.draft = std::move(draft);
   return reading;

@@ -54,6 +54,11 @@ std::string jpzFile(const Puzzle& puzzle);
 std::string xdFile(const Puzzle& puzzle);
 std::string puzzleFile(const Puzzle& puzzle, PuzzleFormat format);
 
+// The plain-text format marks rebus squares with these keys; the squares of
+// a puzzle with more distinct rebus entries than keys are written by their
+// first letter.
+inline constexpr std::string_view kXdRebusKeys = "123456789@$%&*+=!?0^~<>/|;";
+
 // The format a file name asks for by its ending (.puz, .ipuz, .jpz, .xd, any
 // case), for writing; none for another ending.
 std::optional<PuzzleFormat> puzzleFormatForName(std::string_view name);

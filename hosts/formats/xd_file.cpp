@@ -95,6 +95,7 @@ PuzzleReading readXd(std::string_view bytes) {
   const auto refuse = [](std::string reason) { return PuzzleReading{std::nullopt, std::move(reason), {}}; };
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   if (!isUtf8(bytes)) return refuse("it is not UTF-8 text");
+  if (bytes.find('\0') != std::string_view::npos) return refuse("it is not a text file");
   const std::vector<std::string_view> lines = linesOf(bytes);
 
   PuzzleDraft draft;
@@ -184,25 +185,31 @@ PuzzleReading readXd(std::string_view bytes) {
     }
   }
 
-  // Clues, then whatever follows them is the notes.
+  // Clues, then the notes: what follows two blank lines after the clues, or
+  // any line that is no clue.
   skipBlank();
   std::string notes;
+  int blankLines = 0;
   for (; at < lines.size(); ++at) {
     char direction = 0;
     int number = 0;
     std::string_view text;
-    if (lines[at].empty()) continue;
-    if (parseClue(lines[at], direction, number, text)) {
-      (direction == 'A' ? draft.across : draft.down).push_back({number, std::string(text)});
+    if (lines[at].empty()) {
+      ++blankLines;
       continue;
     }
-    if (!draft.across.empty() || !draft.down.empty()) {
-      for (; at < lines.size(); ++at) {
-        if (!notes.empty() || !lines[at].empty()) notes += std::string(lines[at]) + "\n";
-      }
-      break;
+    const bool cluesSeen = !draft.across.empty() || !draft.down.empty();
+    if (!(cluesSeen && blankLines >= 2) && parseClue(lines[at], direction, number, text)) {
+      (direction == 'A' ? draft.across : draft.down).push_back({number, std::string(text)});
+      blankLines = 0;
+      continue;
     }
-    return refuse("line " + std::to_string(at + 1) + " is neither a clue nor a grid row");
+    if (!cluesSeen && looksLikeGridRow(lines[at]))
+      return refuse("line " + std::to_string(at + 1) + " is a grid row apart from the grid");
+    for (; at < lines.size(); ++at) {
+      if (!notes.empty() || !lines[at].empty()) notes += std::string(lines[at]) + "\n";
+    }
+    break;
   }
   while (!notes.empty() && notes.back() == '\n') notes.pop_back();
   draft.words.notes = notes.empty() ? notesHeader : notes;
@@ -225,7 +232,7 @@ std::string xdFile(const Puzzle& puzzle) {
   header("Date", words.date);
 
   // Rebus squares get keys 1..9, then other marks; the same letters share one.
-  constexpr std::string_view kKeys = "123456789@$%&*+=!?0";
+  constexpr std::string_view kKeys = kXdRebusKeys;
   std::vector<std::string> rebus;
   bool circles = false;
   bool shades = false;

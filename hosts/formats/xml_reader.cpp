@@ -43,7 +43,7 @@ std::string XmlElement::textContent() const {
     const XmlElement* element = pending.back();
     pending.pop_back();
     out += element->text;
-    for (auto it = element->children.rbegin(); it != element->children.rend(); ++it) pending.push_back(it->get());
+    for (std::size_t i = element->children.size(); i-- > 0;) pending.push_back(element->children[i].get());
   }
   return out;
 }
@@ -78,14 +78,12 @@ std::vector<const XmlElement*> XmlElement::childrenNamed(std::string_view childN
 }
 
 const XmlElement* XmlElement::find(std::string_view descendantName) const {
-  std::vector<const XmlElement*> pending{this};
+  std::vector<const XmlElement*> pending{this};  // depth first, in document order
   while (!pending.empty()) {
     const XmlElement* element = pending.back();
     pending.pop_back();
-    for (auto it = element->children.rbegin(); it != element->children.rend(); ++it) {
-      if ((*it)->name == descendantName) return it->get();
-    }
-    for (auto it = element->children.rbegin(); it != element->children.rend(); ++it) pending.push_back(it->get());
+    if (element != this && element->name == descendantName) return element;
+    for (std::size_t i = element->children.size(); i-- > 0;) pending.push_back(element->children[i].get());
   }
   return nullptr;
 }

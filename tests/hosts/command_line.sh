@@ -99,4 +99,15 @@ done
 expect "a checksum that does not match" 0 "$program" --export out.xd "$puzzles/damaged/hearth-square-bad-checksum.puz"
 grep -q "checksums do not match" err.txt || fail "no warning for a bad checksum: $(cat err.txt)"
 
+# A puzzle file's game is kept in a file of its own beside vanto14.sav, found
+# again when the puzzle file is renamed.
+mkdir games && cp "$puzzles/hearth-square.puz" games/renamed.puz
+echo "Space k Esc y" | "$program" --headless --keys - --save-dir games "$puzzles/hearth-square.xd"
+kept=$(cd games && ls ./*.sav 2>/dev/null)
+[[ "$kept" =~ ^\./hearth-square-[0-9a-f]{16}\.sav$ ]] && echo "ok   the puzzle's game is $kept" ||
+  fail "the puzzle's game is not kept in its own file: $kept"
+echo "Space Esc y" | "$program" --headless --keys - --save-dir games games/renamed.puz
+[ "$(cd games && ls ./*.sav)" = "$kept" ] && echo "ok   a renamed puzzle file finds its game" ||
+  fail "the renamed puzzle made another game: $(ls games)"
+
 exit $((failures > 0))

@@ -13,7 +13,7 @@ namespace {
 
 using Action = CommandLine::Action;
 
-CommandLine parse(std::vector<std::string_view> args) { return parseCommandLine(args); }
+CommandLine parse(const std::vector<std::string_view>& args) { return parseCommandLine(args); }
 
 TEST(CommandLineTest, NoOptionPlaysInTheWindow) {
   const CommandLine line = parse({});

@@ -69,7 +69,7 @@ struct SketchCase {
   std::vector<PixelIs> pixels;
   bool fromStandardInput = false;
   // The case's name stands for it in test names and messages.
-  friend void PrintTo(const SketchCase& c, std::ostream* out) { *out << c.name; }
+  friend void PrintTo(const SketchCase& c, std::ostream* stream) { *stream << c.name; }
 };
 
 class SketchScriptTest : public ::testing::TestWithParam<SketchCase> {};
