@@ -7,9 +7,8 @@
 #include "hosts/sdl/window_host.h"
 
 extern "C" __attribute__((visibility("default"))) int vanto14RunWindowed(int scale, int fullscreen,
-                                                                         const char* saveFolder,
-                                                                         const char* puzzlePath, char* error,
-                                                                         size_t errorSize) {
+                                                                         const char* saveFolder, const char* puzzlePath,
+                                                                         char* error, size_t errorSize) {
   std::string reason;
   const int exitCode = vanto::runWindowed({.scale = scale,
                                            .fullscreen = fullscreen != 0,
