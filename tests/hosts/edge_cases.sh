@@ -48,6 +48,9 @@ two_games() {
     sh -c "cd one && exec '$program' --headless --keys ../save.keys ${puzzle:+'$puzzle'}"
   row "$name: a second game by --save-dir" 1 "the game in one/$saved is already open" \
     "$program" --headless --save-dir one --keys save.keys ${puzzle:+"$puzzle"}
+  # The window refuses before it opens one (so SDL's dummy display will do).
+  row "$name: a second game in a window" 1 "the game in one/$saved is already open" \
+    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy "$program" --save-dir one ${puzzle:+"$puzzle"}
   echo "Space k Esc y" >&3
   exec 3>&-
   local code=0
