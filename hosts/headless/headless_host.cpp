@@ -5,6 +5,7 @@
 #include "hosts/headless/headless_host.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "flow/program.h"
 #include "flow/save_file.h"
@@ -97,10 +98,11 @@ int runHeadless(const HeadlessOptions& options) {
     return 1;
   }
   FileSaveStore saves(builtInSave);
-  PuzzleSaveStore puzzleSaves(puzzle, puzzleSave);
+  std::optional<PuzzleSaveStore> puzzleSaves;  // a puzzle file's game, in a file of its own
+  if (loaded) puzzleSaves.emplace(puzzle, puzzleSave);
   console.keyboard.connect(&source);
   console.timer = &timer;
-  console.saves = loaded ? static_cast<SaveStore*>(&puzzleSaves) : &saves;
+  console.saves = puzzleSaves ? static_cast<SaveStore*>(&*puzzleSaves) : &saves;
   console.keyboard.writeKeyboardFlags(
       static_cast<std::uint8_t>((options.numLock ? kNumLockFlag : 0) | (options.capsLock ? kCapsLockFlag : 0)));
 
