@@ -26,6 +26,7 @@ class WindowDisplay {
   bool open(const WindowOptions& options, std::string& error);
 
   void present(const Screen& screen, bool blinkOn);
+  void setTitle(const std::string& title);
   void toggleFullscreen();
   bool minimised() const;
   // The display's refresh interval; 60 Hz where the system does not say.

@@ -27,6 +27,7 @@
 #include "hosts/sdl/window_display.h"
 #include "hosts/sdl/window_session.h"
 #include "hosts/signals/session_signals.h"
+#include "puzzle/completion.h"
 
 namespace vanto {
 
@@ -60,6 +61,7 @@ int runInWindow(const WindowOptions& options) {
   PuzzleSaveStore puzzleSaves(puzzle, findPuzzleSave(options.saveFolder, options.puzzlePath, puzzle));
   SaveStore& saves = loaded ? static_cast<SaveStore&>(puzzleSaves) : builtInSaves;
   WindowSession session(display, *console, options.saveFolder);
+  session.followTitle([&program] { return playTitle(program->puzzle, gridSolved(program->puzzle, program->state)); });
   console->keyboard.connect(&session);
   console->timer = &session;
   console->saves = &saves;
