@@ -4,6 +4,7 @@
 // upset play. Where the bytes are kept is the host's affair (its SaveStore).
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,12 @@ inline constexpr char kEmptySquareByte = static_cast<char>(255);
 struct SaveFileContents {
   std::string squares;
   CellIndex cursorCell = 1;
+  std::map<CellIndex, CellEntry> rebus;  // line 3: the squares holding several letters
 };
+
+// A game with rebus squares adds a third line, "REBUS 12=MOON 40=STAR"; line
+// 1 holds their first letters. Puzzle #14 has none, so its file is two lines.
+inline constexpr std::string_view kRebusLineStart = "REBUS ";
 
 SaveFileContents parseSaveFile(std::string_view bytes, int whiteSquares = 125);
 std::string formatSaveFile(const GameState& state);

@@ -77,6 +77,7 @@ CellEntry entryFromByte(const SaveFileContents& contents, int cell, bool& hasPro
   const char byte = contents.squares[static_cast<std::size_t>(cell - 1)];
   if (byte == kEmptySquareByte) return {};
   hasProgress = true;
+  if (const auto rebus = contents.rebus.find(cell); rebus != contents.rebus.end()) return rebus->second;
   // Anything but a capital letter cannot be a square's letter: the square stays empty.
   return CellEntry::of(byte);
 }
@@ -120,7 +121,7 @@ void loadSavedGame(Program& program) {
 
   state.resumed = true;
   state.cluesFollowCursor = false;
-  for (int cell = true; cell <= program.puzzle.whiteSquares(); ++cell) {
+  for (int cell = 1; cell <= program.puzzle.whiteSquares(); ++cell) {
     const CellEntry entry = entryFromByte(contents, cell, state.fileHasProgress);
     state.cursorCell = cell;
     placeCursor(state, program.clueBook, screen);
@@ -150,7 +151,7 @@ void offerContinueOrRenew(Program& program) {
 
   if (waitForChoice(program.console.keyboard, kContinueKey, kRenewKey) == kRenewKey) {
     state.cluesFollowCursor = false;
-    for (int cell = true; cell <= program.puzzle.whiteSquares(); ++cell) {
+    for (int cell = 1; cell <= program.puzzle.whiteSquares(); ++cell) {
       state.cellEntries[cell].clear();
       state.cursorCell = cell;
       placeCursor(state, program.clueBook, screen);
