@@ -23,6 +23,7 @@
 #include "hosts/files/puzzle_save.h"
 #include "hosts/files/save_folder.h"
 #include "hosts/formats/export_file.h"
+#include "hosts/sdl/display_loss.h"
 #include "hosts/sdl/terminal_notice.h"
 #include "hosts/sdl/window_display.h"
 #include "hosts/sdl/window_session.h"
@@ -45,11 +46,10 @@ bool printNoticeToTerminal(const Screen& screen) {
   return std::fflush(stdout) == 0 && written;
 }
 
-int runInWindow(const WindowOptions& options) {
+int runInWindow(const WindowOptions& options, std::string& error) {
   WindowDisplay display;
-  std::string error;
-  if (!display.open(options, error)) {
-    std::fprintf(stderr, "vanto14: cannot open a window (%s); try --headless\n", error.c_str());
+  if (std::string reason; !display.open(options, reason)) {
+    error = "cannot open a window (" + reason + "); try --headless";
     return 1;
   }
   std::optional<Puzzle> loaded;
@@ -67,6 +67,12 @@ int runInWindow(const WindowOptions& options) {
   console->saves = &saves;
 
   int exitCode = 0;
+  bool runOver = false;
+  // The window lost under the run ends it as a session end does; on the
+  // closing notice the run is over already.
+  const DisplayLossWatch loss(display.window(), [&] {
+    return runOver ? exitCode : reportSessionEnd(endWithSession(*program), "the window was lost");
+  });
   try {
     exitCode = runProgram(*program);
   } catch (const RunStopped&) {
@@ -75,6 +81,7 @@ int runInWindow(const WindowOptions& options) {
     restoreKeyboardLocks(program->state, console->keyboard);
     return 0;
   }
+  runOver = true;
   if (!printNoticeToTerminal(console->screen)) exitCode = 1;
   if (console->screen.surface.displayMode() == DisplayMode::text && !session.closedSinceLastKey() &&
       sessionSignal() == 0) {
@@ -110,7 +117,7 @@ bool startVideo() {
 
 }  // namespace
 
-int runWindowed(const WindowOptions& options) {
+int runWindowed(const WindowOptions& options, std::string& error) {
   // The session's signals end the run through the game's own handlers (SDL's
   // would only post a quit event, which the window takes as a close).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -121,10 +128,10 @@ int runWindowed(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleVideoDrivers().c_str());
   }
   if (!startVideo()) {
-    std::fprintf(stderr, "vanto14: no display available (%s); try --headless\n", SDL_GetError());
+    error = "no display available (" + std::string(SDL_GetError()) + "); try --headless";
     return 1;
   }
-  const int exitCode = runInWindow(options);
+  const int exitCode = runInWindow(options, error);
   SDL_Quit();
   return exitCode;
 }

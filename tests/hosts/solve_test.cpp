@@ -4,8 +4,8 @@
 // report saying "solved"; saved and reopened, the game shows the same screen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
