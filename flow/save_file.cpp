@@ -26,26 +26,24 @@ SaveFileContents parseSaveFile(std::string_view bytes, int whiteSquares) {
     contents.cursorCell = number;
   }
 
-  // Line 3, only in a game with rebus squares: "REBUS", then CELL=LETTERS
-  // for each; anything else there is passed over.
-  const std::size_t line3 = rest.find('\n');
-  if (line3 == std::string_view::npos) return contents;
-  std::string_view rebus = rest.substr(line3 + 1);
-  if (rebus.substr(0, kRebusLineStart.size()) != kRebusLineStart) return contents;
-  rebus.remove_prefix(kRebusLineStart.size());
-  rebus = rebus.substr(0, rebus.find('\r'));
-  while (!rebus.empty()) {
-    const std::size_t blank = rebus.find(' ');
-    const std::string_view item = rebus.substr(0, blank);
-    rebus.remove_prefix(blank == std::string_view::npos ? rebus.size() : blank + 1);
-    const std::size_t equals = item.find('=');
+  // Line 3, when there is one: the squares that hold several letters.
+  const std::size_t lineEnd = rest.find('\n');
+  if (lineEnd == std::string_view::npos) return contents;
+  std::string_view line3 = rest.substr(lineEnd + 1);
+  line3 = line3.substr(0, line3.find('\r'));
+  if (!line3.starts_with("rebus:")) return contents;
+  line3.remove_prefix(6);
+  while (!line3.empty()) {
+    while (!line3.empty() && line3.front() == ' ') line3.remove_prefix(1);
+    const std::string_view pair = line3.substr(0, line3.find(' '));
+    line3.remove_prefix(pair.size());
+    const std::size_t equals = pair.find('=');
     int cell = 0;
-    const auto [at, parsed] = std::from_chars(item.data(), item.data() + std::min(equals, item.size()), cell);
-    if (equals == std::string_view::npos || parsed != std::errc() || at != item.data() + equals || cell < 1 ||
+    const auto [stop, error] = std::from_chars(pair.data(), pair.data() + std::min(equals, pair.size()), cell);
+    if (equals == std::string_view::npos || error != std::errc() || stop != pair.data() + equals || cell < 1 ||
         cell > whiteSquares)
       continue;
-    const CellEntry entry = CellEntry::ofLetters(item.substr(equals + 1));
-    if (entry.rebus()) contents.rebus[cell] = entry;
+    contents.rebusEntries.emplace_back(cell, std::string(pair.substr(equals + 1)));
   }
   return contents;
 }
@@ -64,7 +62,7 @@ std::string formatSaveFile(const GameState& state) {
   for (std::size_t cell = 1; cell < state.cellEntries.size(); ++cell) {
     if (state.cellEntries[cell].rebus()) rebus += " " + std::to_string(cell) + "=" + state.cellEntries[cell].text();
   }
-  if (!rebus.empty()) bytes += std::string(kRebusLineStart.substr(0, kRebusLineStart.size() - 1)) + rebus + "\r\n";
+  if (!rebus.empty()) bytes += "rebus:" + rebus + "\r\n";
   return bytes;
 }
 

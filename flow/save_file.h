@@ -1,12 +1,15 @@
 // The saved-game file as bytes: two CR LF lines, the white squares (125 for
 // Puzzle #14; a letter or byte 255 for an empty square) and the cursor square
-// as " N ". Reading is forgiving, because a damaged or foreign file must never
-// upset play. Where the bytes are kept is the host's affair (its SaveStore).
+// as " N "; a game of a puzzle with rebus squares adds a third,
+// "rebus: CELL=LETTERS ..." for the squares holding several letters (their
+// first letter stays in line 1; the built-in puzzle has none). Reading is forgiving, because a damaged or foreign file
+// must never upset play. Where the bytes are kept is the host's affair (its SaveStore).
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "puzzle/game_state.h"
 
@@ -21,12 +24,8 @@ inline constexpr char kEmptySquareByte = static_cast<char>(255);
 struct SaveFileContents {
   std::string squares;
   CellIndex cursorCell = 1;
-  std::map<CellIndex, CellEntry> rebus;  // line 3: the squares holding several letters
+  std::vector<std::pair<CellIndex, std::string>> rebusEntries;  // line 3, cells in range
 };
-
-// A game with rebus squares adds a third line, "REBUS 12=MOON 40=STAR"; line
-// 1 holds their first letters. Puzzle #14 has none, so its file is two lines.
-inline constexpr std::string_view kRebusLineStart = "REBUS ";
 
 SaveFileContents parseSaveFile(std::string_view bytes, int whiteSquares = 125);
 std::string formatSaveFile(const GameState& state);
