@@ -77,6 +77,12 @@ CellEntry entryFromByte(const SaveFileContents& contents, int cell, bool& hasPro
   const char byte = contents.squares[static_cast<std::size_t>(cell - 1)];
   if (byte == kEmptySquareByte) return {};
   hasProgress = true;
+  // Several letters, when line 3 has them for this square and they start
+  // with its letter.
+  for (const auto& [rebusCell, letters] : contents.rebusEntries) {
+    const CellEntry rebus = CellEntry::ofLetters(letters);
+    if (rebusCell == cell && rebus.letter() == byte) return rebus;
+  }
   // Anything but a capital letter cannot be a square's letter: the square stays empty.
   return CellEntry::of(byte);
 }

@@ -5,6 +5,7 @@
 #include "hosts/headless/headless_host.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "flow/program.h"
 #include "flow/save_file.h"
@@ -68,10 +69,11 @@ int runHeadless(const HeadlessOptions& options) {
   SignalAwareSource source(scriptKeys);
   NoTimeTimer timer;
   FileSaveStore saves(inFolder(options.saveFolder, kSaveFileName));
-  PuzzleSaveStore puzzleSaves(puzzle, findPuzzleSave(options.saveFolder, options.puzzlePath, puzzle));
+  std::optional<PuzzleSaveStore> puzzleSaves;  // a puzzle file's game, in a file of its own
+  if (loaded) puzzleSaves.emplace(puzzle, findPuzzleSave(options.saveFolder, options.puzzlePath, puzzle));
   console.keyboard.connect(&source);
   console.timer = &timer;
-  console.saves = loaded ? static_cast<SaveStore*>(&puzzleSaves) : &saves;
+  console.saves = puzzleSaves ? static_cast<SaveStore*>(&*puzzleSaves) : &saves;
   console.keyboard.writeKeyboardFlags(
       static_cast<std::uint8_t>((options.numLock ? kNumLockFlag : 0) | (options.capsLock ? kCapsLockFlag : 0)));
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "flow/keyboard_locks.h"
@@ -57,8 +58,9 @@ int runInWindow(const WindowOptions& options, std::string& error) {
   auto console = std::make_unique<Console>();
   auto program = std::make_unique<Program>(*console, puzzle);
   FileSaveStore builtInSaves(inFolder(options.saveFolder, kSaveFileName));
-  PuzzleSaveStore puzzleSaves(puzzle, findPuzzleSave(options.saveFolder, options.puzzlePath, puzzle));
-  SaveStore& saves = loaded ? static_cast<SaveStore&>(puzzleSaves) : builtInSaves;
+  std::optional<PuzzleSaveStore> puzzleSaves;  // a puzzle file's game, in a file of its own
+  if (loaded) puzzleSaves.emplace(puzzle, findPuzzleSave(options.saveFolder, options.puzzlePath, puzzle));
+  SaveStore& saves = puzzleSaves ? static_cast<SaveStore&>(*puzzleSaves) : builtInSaves;
   WindowSession session(display, *console, options.saveFolder);
   console->keyboard.connect(&session);
   console->timer = &session;
