@@ -177,12 +177,13 @@ void offerContinueOrRenew(Program& program) {
   program.showing = Showing::play;
 }
 
-void offerSave(Program& program) {
+bool offerSave(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printRows(screen.text, kSavePrompt);
   program.showing = Showing::savePrompt;
-  if (waitForChoice(program.console.keyboard, kYesKey, kNoKey) == kYesKey) writeSavedGame(program);
+  if (waitForChoice(program.console.keyboard, kYesKey, kNoKey) == kNoKey) return true;
+  return writeSavedGame(program);
 }
 
 bool writeSavedGame(Program& program) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/files/printable_name.h"
 #include "hosts/files/save_folder.h"
 #include "hosts/formats/export_file.h"
 #include "hosts/headless/headless_host.h"
@@ -39,7 +40,8 @@ bool prepareSaveFolder(const vanto::CommandLine& line, std::string& folder, bool
   std::string error;
   folder = vanto::saveFolderFor(line.saveDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), error);
   if (folder.empty()) {
-    vanto::reportFatalError(1, "no folder for --save-dir " + line.saveDir + " (" + error + ")", inABox);
+    vanto::reportFatalError(1, "no folder for --save-dir " + vanto::printableName(line.saveDir) + " (" + error + ")",
+                            inABox);
     return false;
   }
   if (const vanto::IoResult made = vanto::makeSaveFolder(folder); !made.ok()) {
@@ -51,11 +53,11 @@ bool prepareSaveFolder(const vanto::CommandLine& line, std::string& folder, bool
 
 int runHeadlessFromFiles(const vanto::CommandLine& line, const std::string& saveFolder) {
   vanto::HeadlessOptions options;
+  std::optional<vanto::FileScriptText> keys;
   if (!line.keysPath.empty()) {
-    if (const vanto::IoResult read = vanto::readScriptText(line.keysPath, options.keysScript); !read.ok()) {
-      std::fprintf(stderr, "vanto14: cannot read the key script %s: %s\n", line.keysPath.c_str(), read.reason.c_str());
-      return 2;
-    }
+    keys.emplace(line.keysPath);
+    options.keys = &*keys;
+    options.keysName = line.keysPath;
   }
   options.saveFolder = saveFolder;
   options.screenshotPath = line.screenshotPath;

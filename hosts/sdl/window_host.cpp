@@ -23,6 +23,7 @@
 #include "hosts/files/file_save_store.h"
 #include "hosts/files/puzzle_save.h"
 #include "hosts/files/save_folder.h"
+#include "hosts/files/saved_game_lock.h"
 #include "hosts/formats/export_file.h"
 #include "hosts/sdl/display_loss.h"
 #include "hosts/sdl/terminal_notice.h"
@@ -47,19 +48,28 @@ bool printNoticeToTerminal(const Screen& screen) {
 }
 
 int runInWindow(const WindowOptions& options, std::string& error) {
+  std::optional<Puzzle> loaded;
+  if (!options.puzzlePath.empty() && !(loaded = openPuzzleForPlay(options.puzzlePath))) return 2;
+  const Puzzle& puzzle = loaded ? *loaded : builtInPuzzle();
+  const std::string builtInSave = inFolder(options.saveFolder, kSaveFileName);
+  const std::string puzzleSave = loaded ? findPuzzleSave(options.saveFolder, options.puzzlePath, puzzle) : "";
+  // One running game per saved game, held to the end of the run; a second
+  // one opens no window.
+  const SavedGameLock saveLock = SavedGameLock::take(loaded ? puzzleSave : builtInSave);
+  if (saveLock.state() == SavedGameLock::State::busy) {
+    error = saveLock.busyReason();
+    return 1;
+  }
   WindowDisplay display;
   if (std::string reason; !display.open(options, reason)) {
     error = "cannot open a window (" + reason + "); try --headless";
     return 1;
   }
-  std::optional<Puzzle> loaded;
-  if (!options.puzzlePath.empty() && !(loaded = openPuzzleForPlay(options.puzzlePath))) return 2;
-  const Puzzle& puzzle = loaded ? *loaded : builtInPuzzle();
   auto console = std::make_unique<Console>();
   auto program = std::make_unique<Program>(*console, puzzle);
-  FileSaveStore builtInSaves(inFolder(options.saveFolder, kSaveFileName));
+  FileSaveStore builtInSaves(builtInSave);
   std::optional<PuzzleSaveStore> puzzleSaves;  // a puzzle file's game, in a file of its own
-  if (loaded) puzzleSaves.emplace(puzzle, findPuzzleSave(options.saveFolder, options.puzzlePath, puzzle));
+  if (loaded) puzzleSaves.emplace(puzzle, puzzleSave);
   SaveStore& saves = puzzleSaves ? static_cast<SaveStore&>(*puzzleSaves) : builtInSaves;
   WindowSession session(display, *console, options.saveFolder);
   console->keyboard.connect(&session);
