@@ -27,6 +27,7 @@ class WindowDisplay {
 
   SDL_Window* window() const { return window_; }
   void present(const Screen& screen, bool blinkOn);
+  void setTitle(const std::string& title);
   void toggleFullscreen();
   // A note after the window's title (what Ctrl+F5 wrote), until cleared.
   void showNote(const std::string& note);
