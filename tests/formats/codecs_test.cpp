@@ -17,17 +17,23 @@ TEST(TextEncoding, Windows1252BothWays) {
     std::string_view utf8;
   };
   constexpr Case kCases[] = {
-      {"Caf\xE9", "Caf\u00e9"},           {"\x93quoted\x94", "\u201cquoted\u201d"},
-      {"it\x92s", "it\u2019s"},            {"a\x96" "b\x97" "c", "a\u2013b\u2014c"},
-      {"\x85\x80\x99", "\u2026\u20ac\u2122"}, {"\xA9 \xFF", "\u00a9 \u00ff"},
+      {"Caf\xE9", "Caf\u00e9"},
+      {"\x93quoted\x94", "\u201cquoted\u201d"},
+      {"it\x92s", "it\u2019s"},
+      {"a\x96"
+       "b\x97"
+       "c",
+       "a\u2013b\u2014c"},
+      {"\x85\x80\x99", "\u2026\u20ac\u2122"},
+      {"\xA9 \xFF", "\u00a9 \u00ff"},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(utf8FromWindows1252(c.bytes), c.utf8) << c.bytes;
     EXPECT_EQ(windows1252FromUtf8(c.utf8), std::string(c.bytes)) << c.utf8;
   }
   EXPECT_EQ(utf8FromWindows1252("\x81"), "\uFFFD");  // a byte the code page leaves out
-  EXPECT_FALSE(windows1252FromUtf8("\u0141"));        // Ł has no byte there
-  EXPECT_FALSE(windows1252FromUtf8("\xC3"));          // not UTF-8 at all
+  EXPECT_FALSE(windows1252FromUtf8("\u0141"));       // Ł has no byte there
+  EXPECT_FALSE(windows1252FromUtf8("\xC3"));         // not UTF-8 at all
 }
 
 TEST(TextEncoding, TellsWellFormedUtf8) {
@@ -94,12 +100,19 @@ TEST(Inflate, DecodesEveryBlockKindAndRefusesDamage) {
   EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
   // A stored block; one with the fixed codes ("a" then a copy of it, four
   // times); the end of data in the middle of a block.
-  EXPECT_EQ(inflate(std::string_view("\x01\x03\x00\xFC\xFF" "abc", 8), 100), "abc");
+  EXPECT_EQ(inflate(std::string_view("\x01\x03\x00\xFC\xFF"
+                                     "abc",
+                                     8),
+                    100),
+            "abc");
   EXPECT_EQ(inflate(std::string_view("\x4B\x04\x02\x00", 4), 100), "aaaa");
   EXPECT_FALSE(inflate(std::string_view("\x4B\x04", 2), 100));
-  EXPECT_FALSE(inflate(std::string_view("\x01\x03\x00\xFC\xFE" "abc", 8), 100));  // a wrong length check
-  EXPECT_FALSE(inflate(std::string_view("\x4B\x04\x02\x00", 4), 3));             // beyond the limit
-  EXPECT_FALSE(inflate(std::string_view("\x07", 1), 100));                        // block type 3
+  EXPECT_FALSE(inflate(std::string_view("\x01\x03\x00\xFC\xFE"
+                                        "abc",
+                                        8),
+                       100));                                         // a wrong length check
+  EXPECT_FALSE(inflate(std::string_view("\x4B\x04\x02\x00", 4), 3));  // beyond the limit
+  EXPECT_FALSE(inflate(std::string_view("\x07", 1), 100));            // block type 3
 }
 
 TEST(Scramble, UnscramblingUndoesScramblingForEveryKey) {

@@ -45,13 +45,15 @@ TEST(Readers, IpuzTakesStylesNullsRebusAndEitherClueShape) {
 }
 
 TEST(Readers, XdTakesAGridWithoutHeadersShadedSquaresAndNotes) {
-  const std::optional<Puzzle> plain = made(readXd("ABC\nD#E\nFGH\n\n\nA1. One ~ ABC\nD1. Down ~ ADF\n\n\nA note\n  indented \n"));
+  const std::optional<Puzzle> plain =
+      made(readXd("ABC\nD#E\nFGH\n\n\nA1. One ~ ABC\nD1. Down ~ ADF\n\n\nA note\n  indented \n"));
   ASSERT_TRUE(plain);
   EXPECT_EQ(plain->text().title, "");
   EXPECT_EQ(plain->text().notes, "A note\nindented");
   EXPECT_EQ(plain->clue(Direction::down, 1), "Down");
 
-  const std::optional<Puzzle> special = made(readXd("Title: S\nSpecial: shaded\nRebus: *=XY\nNotes: In a header\n\n\naB*\nD_E\nFGH\n"));
+  const std::optional<Puzzle> special =
+      made(readXd("Title: S\nSpecial: shaded\nRebus: *=XY\nNotes: In a header\n\n\naB*\nD_E\nFGH\n"));
   ASSERT_TRUE(special);
   EXPECT_TRUE(special->square(0, 0).shaded);
   EXPECT_FALSE(special->square(0, 0).circled);
@@ -71,8 +73,10 @@ TEST(Readers, JpzTakesDirectionsFromWordsVoidCellsAndIsoText) {
       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><rectangular-puzzle><metadata><title>Caf\xE9</title>"
       "</metadata><crossword><grid width=\"3\" height=\"3\">"
       "<cell x=\"1\" y=\"1\" solution=\"A\" number=\"1\"/><cell x=\"2\" y=\"1\" solution=\"B\"/>"
-      "<cell x=\"3\" y=\"1\" solution=\"C\"/><cell x=\"1\" y=\"2\" solution=\"D\"/><cell x=\"2\" y=\"2\" type=\"block\"/>"
-      "<cell x=\"3\" y=\"2\" solution=\"E\"/><cell x=\"1\" y=\"3\" solution=\"F\"/><cell x=\"2\" y=\"3\" type=\"void\"/>"
+      "<cell x=\"3\" y=\"1\" solution=\"C\"/><cell x=\"1\" y=\"2\" solution=\"D\"/><cell x=\"2\" y=\"2\" "
+      "type=\"block\"/>"
+      "<cell x=\"3\" y=\"2\" solution=\"E\"/><cell x=\"1\" y=\"3\" solution=\"F\"/><cell x=\"2\" y=\"3\" "
+      "type=\"void\"/>"
       "<cell x=\"3\" y=\"3\" solution=\"hi\" background-shape=\"circle\"/></grid>"
       "<word id=\"7\" x=\"1\" y=\"1-3\"/><word id=\"8\" x=\"1-3\" y=\"1\"/>"
       "<clues><clue word=\"7\" number=\"1\">Down <i>one</i></clue><clue word=\"8\" number=\"1\">Across</clue></clues>"
