@@ -64,7 +64,9 @@ std::string solvingKeys(const Puzzle& puzzle) {
   return keys;
 }
 
-struct HeadlessRun {
+// The implicit move is noexcept; the JSON value's own move only asserts its
+// invariant, which the check takes for a possible throw.
+struct HeadlessRun {  // NOLINT(bugprone-exception-escape)
   IndexedImage screen;
   nlohmann::json report;
 };
