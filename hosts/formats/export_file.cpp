@@ -96,6 +96,8 @@ int exportPuzzleFile(const std::string& path, const Puzzle& puzzle) {
                  printableName(path).c_str());
     return 2;
   }
+  for (const std::string& loss : writingLosses(puzzle, *format))
+    std::fprintf(stderr, "vanto14: %s: the file has no place for %s\n", path.c_str(), loss.c_str());
   const IoResult written = writeFileSafely(path, puzzleFile(puzzle, *format));
   if (!written.ok()) {
     std::fprintf(stderr, "vanto14: cannot write %s: %s\n", printableName(path).c_str(), written.reason.c_str());
