@@ -1,4 +1,4 @@
-// The labels are fixed drawing data, one string per grid row: black digits,
+// Puzzle #14's labels are fixed drawing data, one string per grid row: black digits,
 // with blank moves carrying the pen from one numbered square to the next, so
 // nothing but the digits leaves a mark and the row's start point is the only
 // point plotted.
@@ -10,6 +10,7 @@
 #include "art/digit_glyphs.h"
 #include "platform/drawstring.h"
 #include "platform/palette.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/grid_layout.h"
 
 namespace vanto {
@@ -40,6 +41,7 @@ constexpr std::array<LabelRow, kGridSize> kLabelRows = {{
 // clang-format on
 
 constexpr std::string_view kLabelColour = "c0";
+constexpr int kDefaultScale = 4;  // one pixel a unit, as the grid's viewport leaves the pen
 constexpr Colour kSquareColour = Colour::lightGrey;
 
 // A piece that is a blank move goes in as written; a number goes in as the
@@ -74,12 +76,33 @@ PointSpec clueLabelStart(int gridRow) {
   return PointSpec::at(kLabelRows[gridRow].x, kLabelRows[gridRow].y);
 }
 
-void drawClueLabels(Screen& screen) {
+std::string numberLabelString(int number, int scale) {
+  std::string commands(kLabelColour);
+  if (scale != kDefaultScale) commands += "s" + std::to_string(scale);
+  appendPiece(commands, std::to_string(number));
+  if (scale != kDefaultScale) commands += "s" + std::to_string(kDefaultScale);
+  return commands;
+}
+
+void drawClueLabels(Screen& screen, const Puzzle& puzzle) {
   screen.text.setTextColour(number(kSquareColour));
-  for (int row = 0; row < kGridSize; ++row) {
-    // Grey on a grey square: this only places the pen.
-    screen.surface.plot(clueLabelStart(row));
-    drawString(screen.surface, clueLabelString(row));
+  if (isBuiltIn(puzzle)) {
+    for (int row = 0; row < kGridSize; ++row) {
+      // Grey on a grey square: this only places the pen.
+      screen.surface.plot(clueLabelStart(row));
+      drawString(screen.surface, clueLabelString(row));
+    }
+    return;
+  }
+  // Any other puzzle: each number from its own square's corner.
+  const GridGeometry grid = gridGeometry(puzzle);
+  for (int row = 0; row < puzzle.height(); ++row) {
+    for (int column = 0; column < puzzle.width(); ++column) {
+      const int label = puzzle.numberAt(row, column);
+      if (label == 0) continue;
+      screen.surface.plot(PointSpec::at(grid.labelX(column), grid.labelY(row)));
+      drawString(screen.surface, numberLabelString(label, grid.labelScale));
+    }
   }
 }
 

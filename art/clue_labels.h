@@ -1,18 +1,19 @@
-// The small vector clue numbers in the fifty numbered squares.
+// The small vector clue numbers in the numbered squares.
 #pragma once
 
 #include <string>
 
 #include "platform/screen.h"
+#include "puzzle/puzzle.h"
 
 namespace vanto {
 
-// Needs the grid viewport and window in force; leaves the foreground colour 7
-// and the drawing colour 0.
-void drawClueLabels(Screen& screen);
+// Needs the grid viewport and window in force; leaves the foreground colour 7,
+// the drawing colour 0 and the pen at its default scale.
+void drawClueLabels(Screen& screen, const Puzzle& puzzle);
 
-// One grid row's labels as the single drawing string drawn for them, and the
-// grid point it is drawn from (grid rows 0..12).
+// One grid row of Puzzle #14's labels as the single drawing string drawn for
+// them, and the grid point it is drawn from (grid rows 0..12).
 std::string clueLabelString(int gridRow);
 PointSpec clueLabelStart(int gridRow);
 

@@ -1,5 +1,7 @@
-// The credits of the puzzle series, shared by the title artwork, the closing
-// notice and the exported crossword files so that they agree everywhere.
+// The credits of the puzzle series, the one place they are written: the title,
+// the header bar, the closing notice and the exported crossword files take
+// them from here. (The lettering beside the grid and the name on the
+// publisher's tile are drawn strokes; their tests hold them to these.)
 #pragma once
 
 #include <string_view>
@@ -13,6 +15,7 @@ inline constexpr std::string_view kAuthorName = "Edwina Clarabeau";
 inline constexpr std::string_view kPuzzleYear = "1995";
 inline constexpr std::string_view kPuzzleTitle = "Puzzle #14";
 inline constexpr std::string_view kPuzzleDate = "May 15, 1995";
+inline constexpr std::string_view kPuzzleDateNumbers = "05/15/1995";  // mm/dd/yyyy
 inline constexpr std::string_view kCopyrightNotice = "(C) 1995 Edwina Clarabeau, Glenhollow Press";
 inline constexpr std::string_view kContactEmail = "quilloran@example.com";
 

@@ -1,11 +1,14 @@
 // The header bar of the play screen: the small logo over a blue bar on white,
 // and the puzzle's two header lines.
-#include "art/title_screen.h"
+#include "art/header_bar.h"
 
+#include <string>
 #include <string_view>
 
+#include "art/credits.h"
 #include "art/logo.h"
 #include "platform/palette.h"
+#include "platform/text_rows.h"
 
 namespace vanto {
 
@@ -23,9 +26,19 @@ constexpr LogoPlacement kHeaderLogo = {
     .background = Colour::white,
 };
 
-constexpr std::string_view kHeaderTitle = "  The  QUILLORAN Crossword Puzzle  ";
-constexpr std::string_view kHeaderIssue = "    Puzzle #14     May 15, 1995    ";
-static_assert(kHeaderTitle.size() == 35 && kHeaderIssue.size() == 35, "the header lines fill columns 45 to 79");
+// The two header lines fill columns 45 to 79.
+constexpr std::string_view kTitleBefore = "  The  ";
+constexpr std::string_view kTitleAfter = " Crossword Puzzle  ";
+constexpr std::string_view kIssueMargin = "    ";
+constexpr std::string_view kIssueGap = "     ";
+static_assert(kTitleBefore.size() + kBrandName.size() + kTitleAfter.size() == 35);
+static_assert(2 * kIssueMargin.size() + kPuzzleTitle.size() + kIssueGap.size() + kPuzzleDate.size() == 35);
+
+std::string headerTitle() { return std::string(kTitleBefore) + std::string(kBrandName) + std::string(kTitleAfter); }
+std::string headerIssue() {
+  return std::string(kIssueMargin) + std::string(kPuzzleTitle) + std::string(kIssueGap) + std::string(kPuzzleDate) +
+         std::string(kIssueMargin);
+}
 
 }  // namespace
 
@@ -40,11 +53,10 @@ void drawHeaderBar(Screen& screen) {
   surface.resetWindow();
   surface.drawLine(PointSpec::at(0, 55), PointSpec::at(120, 55), Colour::white);
 
-  screen.text.setTextColour(number(Colour::green));
-  screen.text.locate(2, 45);
-  screen.text.printText(kHeaderTitle);
-  screen.text.locate(3, 45);
-  screen.text.printText(kHeaderIssue);
+  const std::string title = headerTitle();
+  const std::string issue = headerIssue();
+  printRow(screen.text, {2, 45, {{{title, Colour::green}}}});
+  printRow(screen.text, {3, 45, {{{issue}}}});
   screen.text.setTextColour(number(Colour::black));
 }
 

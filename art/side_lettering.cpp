@@ -1,13 +1,15 @@
 // The attribution that runs down beside the grid: a circled C, the author's
 // initial and surname, and the year, in thin red capitals turned so that they
 // read from top to bottom with their tops to the right.
-#include "art/title_screen.h"
+#include "art/side_lettering.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "art/credits.h"
 #include "platform/drawstring.h"
+#include "platform/letter_case.h"
 #include "platform/palette.h"
 
 namespace vanto {
@@ -21,6 +23,8 @@ struct LetteringItem {
   std::string_view shows;
   std::string_view strokes;
 };
+
+constexpr std::string_view kUpperLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // clang-format off
 constexpr std::array<LetteringItem, 16> kLettering = {{
@@ -42,6 +46,21 @@ constexpr std::array<LetteringItem, 16> kLettering = {{
   {"5",   "bu14 br8 l8 d7 r6 f2 d3 g2 l4 h2"},
 }};
 // clang-format on
+
+// The items spell the author's initial and surname and the year of the
+// credits: "(C)", "E", ".", the surname in capitals, the year's digits.
+constexpr bool spellsTheCredits() {
+  const std::string_view surname = kAuthorName.substr(kAuthorName.rfind(' ') + 1);
+  std::size_t item = 0;
+  const auto next = [&](std::string_view shown) {
+    return item < kLettering.size() && kLettering[item++].shows == shown;
+  };
+  bool same = next("(C)") && next(kAuthorName.substr(0, 1)) && next(".");
+  for (char letter : surname) same = same && next(kUpperLetters.substr(upperCase(letter) - 'A', 1));
+  for (std::size_t digit = 0; digit < kPuzzleYear.size(); ++digit) same = same && next(kPuzzleYear.substr(digit, 1));
+  return same && item == kLettering.size();
+}
+static_assert(spellsTheCredits(), "the lettering beside the grid spells the credits");
 
 std::string letteringString() {
   std::string commands = "ta-90 c4";

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/palette.h"
-#include "platform/textlayer.h"
+#include "platform/text_rows.h"
 
 namespace vanto {
 
@@ -22,31 +22,29 @@ constexpr int kShadingColumn = 46;
 constexpr int kShadingWidth = 32;
 constexpr std::uint8_t kDarkShade = 178;  // code page 437
 
-struct BannerLine {
-  int row;
-  std::string_view text;
-};
-
-constexpr int kBannerColumn = 47;
+// The spaces print as black cells: the field the words stand on.
 constexpr std::size_t kBannerWidth = 29;
-constexpr std::array<BannerLine, 12> kBanner = {{
-    {8, "                             "},
-    {9, "         This  Year          "},
-    {10, "                             "},
-    {11, "            Make             "},
-    {12, "             It              "},
-    {13, "                             "},
-    {14, "         C A N A D A         "},
-    {15, "                             "},
-    {16, "            Land             "},
-    {17, "             of              "},
-    {18, "    O P P O R T U N I T Y    "},
-    {19, "                             "},
+constexpr RowEnd kLine = RowEnd::nextLine;
+// clang-format off
+constexpr std::array<TextRow, 12> kBanner = {{
+    { 8, 47, {{{"                             ", kYellow}}}, kLine},
+    { 9, 47, {{{"         This  Year          ", kYellow}}}, kLine},
+    {10, 47, {{{"                             ", kYellow}}}, kLine},
+    {11, 47, {{{"            Make             ", kYellow}}}, kLine},
+    {12, 47, {{{"             It              ", kYellow}}}, kLine},
+    {13, 47, {{{"                             ", kYellow}}}, kLine},
+    {14, 47, {{{"         C A N A D A         ", kYellow}}}, kLine},
+    {15, 47, {{{"                             ", kYellow}}}, kLine},
+    {16, 47, {{{"            Land             ", kYellow}}}, kLine},
+    {17, 47, {{{"             of              ", kYellow}}}, kLine},
+    {18, 47, {{{"    O P P O R T U N I T Y    ", kYellow}}}, kLine},
+    {19, 47, {{{"                             ", kYellow}}}, kLine},
 }};
+// clang-format on
 
 constexpr bool bannerLinesFullWidth() {
-  for (const BannerLine& line : kBanner)
-    if (line.text.size() != kBannerWidth) return false;
+  for (const TextRow& line : kBanner)
+    if (line.pieces[0].text.size() != kBannerWidth) return false;
   return true;
 }
 static_assert(bannerLinesFullWidth());
@@ -58,20 +56,10 @@ void drawPanelArea(Surface& surface) { surface.fillBox(PointSpec::at(352, 15), P
 void drawSidePanel(Screen& screen) {
   drawPanelArea(screen.surface);
 
-  TextLayer& text = screen.text;
-  text.setTextColour(number(kGreen));
   const std::string shading = repeatChar(screen.surface.errors(), kShadingWidth, kDarkShade);
-  for (int row = kShadingFirstRow; row <= kShadingLastRow; ++row) {
-    text.locate(row, kShadingColumn);
-    text.printText(shading);
-  }
-
-  // The spaces print as black cells: the field the words stand on.
-  text.setTextColour(number(kYellow));
-  for (const BannerLine& line : kBanner) {
-    text.locate(line.row, kBannerColumn);
-    text.printLine(line.text);
-  }
+  for (int row = kShadingFirstRow; row <= kShadingLastRow; ++row)
+    printRow(screen.text, {row, kShadingColumn, {{{shading, kGreen}}}});
+  printRows(screen.text, kBanner);
 
   // Leaves the pen above the panel, and one yellow pixel with it.
   screen.surface.plot(PointSpec::at(500, 10));

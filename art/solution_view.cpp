@@ -1,13 +1,14 @@
-// The solution view: the solved grid printed as text in the side panel,
-// ruled into squares in red, with the black squares' blocks covered in grey.
-// It touches nothing outside the panel, so play goes on where it was.
-#include "art/side_panel.h"
+// The solution view's rows, ruling and grey blocks. It touches nothing
+// outside the panel.
+#include "art/solution_view.h"
 
 #include <array>
 #include <string_view>
 
+#include "art/side_panel.h"
 #include "platform/drawstring.h"
 #include "platform/palette.h"
+#include "platform/text_rows.h"
 #include "puzzle/solution.h"
 
 namespace vanto {
@@ -55,10 +56,8 @@ constexpr std::string_view kPrompt = " Press Any Key.... ";
 void printSolutionRows(TextLayer& text) {
   // No colour is set: the rows keep whatever foreground the last text left.
   const std::array<std::string, 13> rows = solutionRows();
-  for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
-    text.locate(kFirstSolutionRow + k, kSolutionColumn);
-    text.printLine(rows[k]);
-  }
+  for (int k = 0; k < static_cast<int>(rows.size()); ++k)
+    printRow(text, {kFirstSolutionRow + k, kSolutionColumn, {{{rows[k]}}}, RowEnd::nextLine});
 }
 
 void drawRuling(Surface& surface) {
@@ -86,25 +85,13 @@ void coverBlackSquares(Surface& surface) {
 
 }  // namespace
 
-void showSolution(Console& console) {
-  Surface& surface = console.surface();
-  TextLayer& text = console.text();
+void drawSolutionView(Screen& screen) {
+  drawPanelArea(screen.surface);
+  printSolutionRows(screen.text);
+  drawRuling(screen.surface);
+  coverBlackSquares(screen.surface);
 
-  drawPanelArea(surface);
-  printSolutionRows(text);
-  drawRuling(surface);
-  coverBlackSquares(surface);
-
-  text.locate(20, 56);
-  text.setTextColour(number(kRed));
-  text.printLine(kPrompt);
-
-  // Taken whole: an arrow or function key must not leave its second byte
-  // behind to end the next view at once.
-  console.keyboard.waitAnyKey();
-
-  drawSidePanel(console.screen);
-  text.setTextColour(number(Colour::yellow));
+  printRow(screen.text, {20, 56, {{{kPrompt, kRed}}}, RowEnd::nextLine});
 }
 
 }  // namespace vanto

@@ -1,15 +1,18 @@
 // The title screen: frames and blue band, the logo over a white box, the
-// texts, the flag with its leaf, the publisher's mark, and the blinking
-// prompt that waits for any key.
+// texts, the flag with its leaf, the publisher's mark, and the prompt.
 #include "art/title_screen.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "art/credits.h"
 #include "art/logo.h"
 #include "art/publisher_mark.h"
 #include "platform/drawstring.h"
+#include "platform/letter_case.h"
 #include "platform/palette.h"
+#include "platform/text_rows.h"
 
 namespace vanto {
 
@@ -19,26 +22,9 @@ constexpr std::string_view kOuterFrame = "c15 r623 f8 d443 g8 l623 h8 u443 e8";
 constexpr std::string_view kInnerFrame = "bd12 br8 r608 f4 d427 g4 l608 h4 u427 e4";
 constexpr std::string_view kBeforeBandFill = "br4 c3";
 
-struct TitleLine {
-  int row, column;
-  std::string_view text;
-};
-
-// The two lines above the logo, then the lines inside and below the white box.
-// clang-format off
-constexpr std::array<TitleLine, 2> kTopLines = {{
-  { 3,  5, "PUZZLE #14"},
-  { 3, 60, "     May 15, 1995"},
-}};
-constexpr std::array<TitleLine, 5> kBoxLines = {{
-  {12, 36, "QUILLORAN Crossword"},
-  {13, 29, "Edwina Clarabeau \xFA Glenhollow Press"},
-  {15, 37, ""},
-  {16, 29, ""},
-  {18, 17, ""},
-}};
-// clang-format on
-static_assert(kBoxLines[1].text.size() <= 35, "the attribution line must stay inside the white box");
+constexpr std::string_view kAttributionDot = " \xFA ";  // code page 437's middle dot
+static_assert(kAuthorName.size() + kAttributionDot.size() + kPublisherName.size() <= 35,
+              "the attribution line must stay inside the white box");
 
 constexpr LogoPlacement kTitleLogo = {
     .firstX = 40,
@@ -66,14 +52,29 @@ constexpr std::array<LeafPoint, 26> kLeafOutline = {{
 // clang-format on
 
 constexpr std::string_view kPrompt = "Press Any Key...";
-constexpr int kPromptShownCounts = 1600;
-constexpr int kPromptHiddenCounts = 6000;
 
-void printLines(TextLayer& text, const auto& lines) {
-  for (const TitleLine& line : lines) {
-    text.locate(line.row, line.column);
-    text.printLine(line.text);
-  }
+constexpr RowEnd kLine = RowEnd::nextLine;
+
+// The two lines above the logo.
+void printTopLines(TextLayer& text) {
+  const std::string puzzle = upperCase(std::string(kPuzzleTitle));
+  const std::string date = "     " + std::string(kPuzzleDate);
+  printRows(text, std::array<TextRow, 2>{{{3, 5, {{{puzzle}}}, kLine}, {3, 60, {{{date}}}, kLine}}});
+}
+
+// The lines inside and below the white box; the last three are empty.
+void printBoxLines(TextLayer& text) {
+  const std::string brand = std::string(kBrandName) + " Crossword";
+  const std::string attribution = std::string(kAuthorName) + std::string(kAttributionDot) + std::string(kPublisherName);
+  // clang-format off
+  printRows(text, std::array<TextRow, 5>{{
+      {12, 36, {{{brand}}},       kLine},
+      {13, 29, {{{attribution}}}, kLine},
+      {15, 37, {},                kLine},
+      {16, 29, {},                kLine},
+      {18, 17, {},                kLine},
+  }});
+  // clang-format on
 }
 
 void drawFramesAndBand(Surface& surface) {
@@ -105,30 +106,11 @@ void drawLeaf(Surface& surface) {
   surface.resetWindow();
 }
 
-// One cycle polls once, then shows and hides the prompt; a key pressed
-// meanwhile waits for the next cycle's poll.
-KeyCode blinkPromptUntilKey(Console& console) {
-  TextLayer& text = console.text();
-  KeyCode key;
-  do {
-    key = console.keyboard.pollKey();
-    text.locate(30, 50);
-    text.setTextColour(number(Colour::yellow));
-    text.printText(kPrompt);
-    console.pause(kPromptShownCounts);
-    text.locate(30, 50);
-    text.setTextColour(number(Colour::black));
-    text.printText(kPrompt);
-    console.pause(kPromptHiddenCounts);
-  } while (key.empty());
-  return key;
-}
-
 }  // namespace
 
-KeyCode showTitleScreen(Console& console) {
-  Surface& surface = console.surface();
-  TextLayer& text = console.text();
+void drawTitleScreen(Screen& screen) {
+  Surface& surface = screen.surface;
+  TextLayer& text = screen.text;
 
   surface.setViewport(0, 0, 639, 479);
   drawFramesAndBand(surface);
@@ -137,19 +119,19 @@ KeyCode showTitleScreen(Console& console) {
   surface.clearViewport();
   drawLogoWord(surface, kTitleLogo);
 
-  printLines(text, kTopLines);
+  printTopLines(text);
   surface.drawBox(PointSpec::at(170, 124), PointSpec::at(476, 168), Colour::white);
-  printLines(text, kBoxLines);
+  printBoxLines(text);
 
   drawFlag(surface);
   drawLeaf(surface);
 
   surface.setViewport(0, 0, 639, 479);
   drawPublisherMark(surface);
+}
 
-  const KeyCode key = blinkPromptUntilKey(console);
-  text.setTextColour(number(Colour::white));
-  return key;
+void drawTitlePrompt(TextLayer& text, bool shown) {
+  printRow(text, {30, 50, {{{kPrompt, shown ? Colour::yellow : Colour::black}}}});
 }
 
 }  // namespace vanto

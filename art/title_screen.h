@@ -1,14 +1,14 @@
-// The title screen, the header bar of the play screen and the lettering beside
-// the grid.
+// The title screen: frames and band, the logo, the puzzle's texts, the flag
+// and the publisher's mark, and the prompt below them.
 #pragma once
 
-#include "platform/console.h"
+#include "platform/screen.h"
 
 namespace vanto {
 
-// Draws the title, blinks the prompt until a key is read, returns that key.
-KeyCode showTitleScreen(Console& console);
-void drawHeaderBar(Screen& screen);
-void drawSideLettering(Surface& surface);
+// Leaves the whole-screen viewport with no window.
+void drawTitleScreen(Screen& screen);
+// The prompt at row 30, column 50: shown in yellow, or hidden in black.
+void drawTitlePrompt(TextLayer& text, bool shown);
 
 }  // namespace vanto

@@ -38,9 +38,9 @@ struct BenchProgram {
     fillClueBook(program->clueBook);
     fillLetterGlyphs(program->letterGlyphs);
     buildMainScreen(*program);
-    program->state.cluesFollowCursor = 1;
+    program->state.cluesFollowCursor = true;
     placeCursor(program->state, program->clueBook, console->screen);
-    drawCursorMark(program->state, console->surface());
+    drawCursorMark(program->state, program->clueBook, console->surface());
   }
   std::unique_ptr<Console> console = std::make_unique<Console>();
   std::unique_ptr<Program> program = std::make_unique<Program>(*console);
@@ -50,7 +50,7 @@ void BM_ArrowMove(benchmark::State& state) {
   BenchProgram bench;
   GameState& game = bench.program->state;
   measureAgainstFrame(state, [&] {
-    eraseCursorMark(game, bench.console->surface());
+    eraseCursorMark(game, bench.program->clueBook, bench.console->surface());
     moveRight(game, bench.program->clueBook, bench.console->screen);
   });
 }

@@ -12,6 +12,7 @@
 #include "flow/keyboard_locks.h"
 #include "platform/code_page_437.h"
 #include "platform/palette.h"
+#include "platform/text_rows.h"
 
 namespace vanto {
 namespace {
@@ -34,7 +35,7 @@ std::string centred(std::string_view text, std::size_t width) {
 // The notice inside the box, rows 4 to 11.
 std::array<std::string, 8> noticeLines() {
   return {
-      "      The QUILLORAN Crossword     ",
+      "      The " + std::string(kBrandName) + " Crossword     ",
       "       Published Every Monday     ",
       "                by                ",
       centred(kAuthorName, kNoticeWidth),
@@ -47,12 +48,13 @@ std::array<std::string, 8> noticeLines() {
 
 std::array<std::string, 2> productLines() {
   return {
-      centred("Also Available: The QUILLORAN Cryptic Collection", kProductWidth),
+      centred("Also Available: The " + std::string(kBrandName) + " Cryptic Collection", kProductWidth),
       centred("Download QCRYPT01.ZIP From Our Bulletin Board", kProductWidth),
   };
 }
 
-enum class Ending { none, lineBreak };
+constexpr RowEnd kStay = RowEnd::stay;
+constexpr RowEnd kLine = RowEnd::nextLine;
 
 // A block of rows printed from one column in one pair of colours. The
 // screen is drawn block by block in this order, later blocks over earlier
@@ -62,7 +64,7 @@ struct TextBlock {
   int column;
   Colour foreground;
   Colour background;  // only its low three bits show: light blue is blue
-  Ending ending;      // of each row
+  RowEnd end;         // of each row
   std::vector<std::string> rows;
 };
 
@@ -72,8 +74,8 @@ std::vector<TextBlock> noticeScreen() {
   // clang-format off
   return {
       // Row 25 is never written.
-      {1,  1,  Colour::green,     Colour::red,       Ending::none,      std::vector<std::string>(24, shadedRow())},
-      {3,  21, Colour::lightGrey, Colour::red,       Ending::lineBreak, {
+      {1,  1,  Colour::green,     Colour::red,       kStay, std::vector<std::string>(24, shadedRow())},
+      {3,  21, Colour::lightGrey, Colour::red,       kLine, {
           " ╔══════════════════════════════════════╗ ",
           " ║                                      ║ ",
           " ║                                      ║ ",
@@ -85,16 +87,25 @@ std::vector<TextBlock> noticeScreen() {
           " ║                                      ║ ",
           " ╚══════════════════════════════════════╝ ",
       }},
-      {4,  25, Colour::lightRed,  Colour::lightBlue, Ending::lineBreak, {notice.begin(), notice.end()}},
-      {15, 13, Colour::yellow,    Colour::lightBlue, Ending::lineBreak, {" ATTENTION AUTHORS: Publish Your Manuscript Electronically "}},
-      {16, 28, Colour::yellow,    Colour::lightBlue, Ending::lineBreak, {" Inquire From Above Address "}},
-      {18, 17, Colour::white,     Colour::lightBlue, Ending::lineBreak, {products.begin(), products.end()}},
-      {21, 13, Colour::yellow,    Colour::lightBlue, Ending::lineBreak, {"     To Advertise In This Crossword, Contact The Above     "}},
+      {4,  25, Colour::lightRed,  Colour::lightBlue, kLine, {notice.begin(), notice.end()}},
+      {15, 13, Colour::yellow,    Colour::lightBlue, kLine, {" ATTENTION AUTHORS: Publish Your Manuscript Electronically "}},
+      {16, 28, Colour::yellow,    Colour::lightBlue, kLine, {" Inquire From Above Address "}},
+      {18, 17, Colour::white,     Colour::lightBlue, kLine, {products.begin(), products.end()}},
+      {21, 13, Colour::yellow,    Colour::lightBlue, kLine, {"     To Advertise In This Crossword, Contact The Above     "}},
   };
   // clang-format on
 }
 
 }  // namespace
+
+std::vector<std::string> closingNoticeLines() {
+  std::vector<std::string> lines;
+  for (const TextBlock& block : noticeScreen()) {
+    if (block.background != Colour::lightBlue) continue;  // the shading and the box
+    lines.insert(lines.end(), block.rows.begin(), block.rows.end());
+  }
+  return lines;
+}
 
 void showClosingScreen(Program& program) {
   restoreKeyboardLocks(program.state, program.console.keyboard);
@@ -103,15 +114,10 @@ void showClosingScreen(Program& program) {
   screen.setDisplayMode(DisplayMode::text);
 
   for (const TextBlock& block : noticeScreen()) {
-    text.setTextColour(number(block.foreground), number(block.background));
     int row = block.firstRow;
     for (const std::string& line : block.rows) {
-      text.locate(row++, block.column);
-      if (block.ending == Ending::lineBreak) {
-        text.printLine(toCodePage437(line));
-      } else {
-        text.printText(toCodePage437(line));
-      }
+      const std::string bytes = toCodePage437(line);
+      printRow(text, {row++, block.column, {{{bytes, block.foreground, block.background}}}, block.end});
     }
   }
   text.locate(24, 1);

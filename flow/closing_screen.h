@@ -2,6 +2,9 @@
 // about the puzzle series in 80x25 colour text.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "flow/program.h"
 
 namespace vanto {
@@ -9,5 +12,8 @@ namespace vanto {
 // Draws the notice and leaves the text cursor at row 24, column 1; the program
 // then ends with exit code 0.
 void showClosingScreen(Program& program);
+
+// The notice's lines of words, top to bottom, as printed (padded).
+std::vector<std::string> closingNoticeLines();
 
 }  // namespace vanto

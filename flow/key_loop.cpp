@@ -5,7 +5,8 @@
 #include <array>
 
 #include "art/letter_glyphs.h"
-#include "art/side_panel.h"
+#include "flow/pointer.h"
+#include "flow/solution_phase.h"
 #include "platform/palette.h"
 #include "puzzle/navigator.h"
 
@@ -18,7 +19,7 @@ constexpr Colour kSquareColour = Colour::lightGrey;  // an empty square
 // A damaged saved game can leave the cursor outside the numbering; its entry
 // then has no slot, and the screen work alone is done.
 CellEntry* cursorEntry(GameState& state) {
-  if (state.cursorCell < 1 || state.cursorCell > kWhiteSquares) return nullptr;
+  if (state.cursorCell < 1 || state.cursorCell >= static_cast<int>(state.cellEntries.size())) return nullptr;
   return &state.cellEntries[state.cursorCell];
 }
 
@@ -29,13 +30,19 @@ enum class Play { goesOn, ends };
 using KeyAction = Play (*)(Program&);
 
 Play move(Program& program, void (*step)(GameState&, const ClueBook&, Screen&)) {
-  eraseCursorMark(program.state, program.console.surface());
+  eraseCursorMark(program.state, program.clueBook, program.console.surface());
   step(program.state, program.clueBook, program.console.screen);
   return Play::goesOn;
 }
 
 Play showSolutionView(Program& program) {
+  program.showing = Showing::solution;
   showSolution(program.console);
+  program.showing = Showing::play;
+  return Play::goesOn;
+}
+Play moveCursorToPointer(Program& program) {
+  pointAt(program, program.console.keyboard.lastPointer());
   return Play::goesOn;
 }
 Play moveCursorUp(Program& program) { return move(program, moveUp); }
@@ -43,7 +50,7 @@ Play moveCursorDown(Program& program) { return move(program, moveDown); }
 Play moveCursorRight(Program& program) { return move(program, moveRight); }
 Play moveCursorLeft(Program& program) { return move(program, moveLeft); }
 Play quit(Program& program) {
-  program.state.quitRequested = 1;
+  program.state.quitRequested = true;
   return Play::ends;
 }
 // The screen first, the entry afterwards.
@@ -61,7 +68,7 @@ struct KeyRow {
 // The keys of play, tried top to bottom. A capital letter not found here is
 // typed into the cursor square; any other key does nothing.
 // clang-format off
-constexpr std::array<KeyRow, 8> kPlayKeys = {{
+constexpr std::array<KeyRow, 9> kPlayKeys = {{
     {kBackslashKey,  showSolutionView},
     {kSlashKey,      showSolutionView},
     {kUpArrowKey,    moveCursorUp},
@@ -70,6 +77,7 @@ constexpr std::array<KeyRow, 8> kPlayKeys = {{
     {kLeftArrowKey,  moveCursorLeft},
     {kEscapeKey,     quit},
     {kSpaceKey,      eraseEntry},
+    {kPointerKey,    moveCursorToPointer},
 }};
 // clang-format on
 
@@ -108,7 +116,7 @@ void drawLetter(Program& program, CellEntry entry) {
 
 void eraseSquare(Program& program) {
   wipeLetter(program);
-  drawCursorMark(program.state, program.console.surface());
+  drawCursorMark(program.state, program.clueBook, program.console.surface());
 }
 
 void typeLetter(Program& program, CellEntry letter) {

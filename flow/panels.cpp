@@ -3,10 +3,12 @@
 #include "flow/panels.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/code_page_437.h"
 #include "platform/palette.h"
+#include "platform/text_rows.h"
 
 namespace vanto {
 namespace {
@@ -15,30 +17,21 @@ constexpr Colour kGrey = Colour::lightGrey;
 constexpr Colour kYellow = Colour::yellow;  // the keys the player presses
 constexpr Colour kGreen = Colour::green;    // the clue-box frames
 
-struct Piece {
-  std::string_view text;
-  Colour colour;
-};
-
 // The arrows are the code page 437 characters 27, 24, 25, 26: left, up, down, right.
 constexpr std::string_view kArrows = "\x1b\x18\x19\x1a";
 
-struct InstructionRow {
-  int row;
-  std::array<Piece, 5> pieces;  // unused slots are empty
-};
-
 // Each row is 35 characters, from column 45.
-constexpr std::array<InstructionRow, 7> kInstructions = {{
-    {23, {{{" Use ArrowKeys ", kGrey}, {kArrows, kYellow}, {" To Move Cursor ", kGrey}}}},
-    {24, {{{"   Type/Over-type Any Character    ", kGrey}}}},
-    {25, {{{"                                   ", kGrey}}}},
-    {26, {{{"    ", kGrey}, {"Spacebar", kYellow}, {" To Erase Character    ", kGrey}}}},
-    {27, {{{"      ", kGrey}, {"\\", kYellow}, {" or ", kGrey}, {"/", kYellow}, {" To See Solution       ", kGrey}}}},
-    {28, {{{"                                   ", kGrey}}}},
-    {29, {{{"             ", kGrey}, {"Esc", kYellow}, {" To Quit           ", kGrey}}}},
+// clang-format off
+constexpr std::array<TextRow, 7> kInstructions = {{
+    {23, 45, {{{" Use ArrowKeys ", kGrey}, {kArrows, kYellow}, {" To Move Cursor ", kGrey}}}},
+    {24, 45, {{{"   Type/Over-type Any Character    ", kGrey}}}},
+    {25, 45, {{{"                                   ", kGrey}}}},
+    {26, 45, {{{"    ", kGrey}, {"Spacebar", kYellow}, {" To Erase Character    ", kGrey}}}},
+    {27, 45, {{{"      ", kGrey}, {"\\", kYellow}, {" or ", kGrey}, {"/", kYellow}, {" To See Solution       ", kGrey}}}},
+    {28, 45, {{{"                                   ", kGrey}}}},
+    {29, 45, {{{"             ", kGrey}, {"Esc", kYellow}, {" To Quit           ", kGrey}}}},
 }};
-constexpr int kInstructionsColumn = 45;
+// clang-format on
 
 struct FrameRow {
   int row;
@@ -58,19 +51,10 @@ constexpr int kClueBoxColumn = 2;
 }  // namespace
 
 void drawPanels(TextLayer& text) {
-  for (const InstructionRow& line : kInstructions) {
-    text.locate(line.row, kInstructionsColumn);
-    for (const Piece& piece : line.pieces) {
-      if (piece.text.empty()) continue;
-      text.setTextColour(number(piece.colour));
-      text.printText(piece.text);
-    }
-  }
-
-  text.setTextColour(number(kGreen));
+  printRows(text, kInstructions);
   for (const FrameRow& frame : kClueBoxes) {
-    text.locate(frame.row, kClueBoxColumn);
-    text.printText(toCodePage437(frame.text));
+    const std::string bytes = toCodePage437(frame.text);
+    printRow(text, {frame.row, kClueBoxColumn, {{{bytes, kGreen}}}});
   }
 }
 

@@ -3,13 +3,15 @@
 #include "flow/program.h"
 
 #include "art/clue_labels.h"
+#include "art/header_bar.h"
+#include "art/side_lettering.h"
 #include "art/side_panel.h"
-#include "art/title_screen.h"
 #include "flow/closing_screen.h"
 #include "flow/key_loop.h"
 #include "flow/keyboard_locks.h"
 #include "flow/panels.h"
 #include "flow/saved_game.h"
+#include "flow/title_phase.h"
 #include "puzzle/grid_layout.h"
 #include "puzzle/navigator.h"
 
@@ -33,8 +35,8 @@ void prepareForPlay(Program& program) {
 // the letter glyphs.
 void setUpTables(Program& program) {
   program.letterGlyphs = {};
-  program.state.cellEntries = {};
-  program.clueBook = {};
+  program.state.cellEntries.assign(program.state.cellEntries.size(), CellEntry());
+  program.clueBook = ClueBook(program.puzzle);
   fillClueBook(program.clueBook);
   fillLetterGlyphs(program.letterGlyphs);
 }
@@ -44,13 +46,15 @@ void setUpTables(Program& program) {
 void startOnFirstSquare(Program& program) {
   GameState& state = program.state;
   state.cursorCell = 1;
-  state.cluesFollowCursor = 1;
+  state.cluesFollowCursor = true;
   placeCursor(state, program.clueBook, program.console.screen);
-  drawCursorMark(state, program.console.screen.surface);
+  drawCursorMark(state, program.clueBook, program.console.screen.surface);
 }
 
 // The closing notice ends every run, after play or straight from the title.
 int endProgram(Program& program) {
+  program.phase = RunPhase::closingNotice;
+  program.showing = Showing::closingNotice;
   showClosingScreen(program);
   return kExitCode;
 }
@@ -58,11 +62,15 @@ int endProgram(Program& program) {
 }  // namespace
 
 int runProgram(Program& program) {
+  program.phase = RunPhase::title;
+  program.showing = Showing::title;
   program.console.screen.setDisplayMode(DisplayMode::graphics);
   // Esc on the title ends the run at once: the locks are not touched and the
   // saved game is neither read nor written.
-  if (showTitleScreen(program.console) == kEscapeKey) return endProgram(program);
+  if (runTitle(program.console) == kEscapeKey) return endProgram(program);
 
+  program.phase = RunPhase::setUp;
+  program.showing = Showing::play;
   prepareForPlay(program);
   setUpTables(program);
   buildMainScreen(program);
@@ -70,11 +78,13 @@ int runProgram(Program& program) {
   // Failures are trapped from the saved game's opening to the end of the
   // run, and no longer: the console outlives the run.
   const ScopedErrorTrap trap = errorTrap(program);
+  program.phase = RunPhase::savedGame;
   loadSavedGame(program);
   if (!program.state.resumed) startOnFirstSquare(program);
 
-  program.playing = true;
+  program.phase = RunPhase::play;
   runKeyLoop(program);
+  program.phase = RunPhase::savePrompt;
   offerSave(program);
   return endProgram(program);
 }
@@ -84,23 +94,23 @@ void buildMainScreen(Program& program) {
   GameState& state = program.state;
 
   drawHeaderBar(screen);
-  drawGrid(screen.surface);  // its viewport and window stay for the rest of play
-  drawClueLabels(screen);
+  drawGrid(screen.surface, program.puzzle);  // its viewport and window stay for the rest of play
+  drawClueLabels(screen, program.puzzle);
   drawSideLettering(screen.surface);
   drawSidePanel(screen);
 
   // The cursor starts on square 1, at its anchor; its mark comes later.
   state.cursorCell = 1;
-  state.cursorX = static_cast<std::int16_t>(anchorX(state.cursorCell));
-  state.cursorY = static_cast<std::int16_t>(anchorY(state.cursorCell));
+  state.cursorX = static_cast<std::int16_t>(anchorX(program.puzzle, state.cursorCell));
+  state.cursorY = static_cast<std::int16_t>(anchorY(program.puzzle, state.cursorCell));
 
   drawPanels(screen.text);
 
   state.acrossIndex = 1;
   state.downIndex = 1;
-  updateDownClueNumber(state);
+  updateDownClueNumber(state, program.clueBook);
   showDownClue(state, program.clueBook, screen.text);
-  updateAcrossClueNumber(state);
+  updateAcrossClueNumber(state, program.clueBook);
   showAcrossClue(state, program.clueBook, screen.text);
 }
 

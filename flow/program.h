@@ -4,20 +4,39 @@
 
 #include "art/letter_glyphs.h"
 #include "platform/console.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/clue_book.h"
 #include "puzzle/game_state.h"
 
 namespace vanto {
 
-// What a run holds: the console it draws on, the play state, and the tables
-// filled once at set-up.
+// The phases of a run in their order. runProgram records each as it enters
+// it, so whoever ends a run early knows where it stood.
+enum class RunPhase {
+  title,          // the title and its blinking prompt
+  setUp,          // the tables filled and the play screen built
+  savedGame,      // the saved game read and shown, with the Continue/Renew prompt
+  play,           // the key loop, the solution view included
+  savePrompt,     // the save prompt, and the notice of a save that failed
+  closingNotice,  // the locks put back and the notice shown
+};
+
+// Within the phases, the screen a player sees, for telling it in words
+// (screen_description.h).
+enum class Showing { title, play, solution, continuePrompt, savePrompt, saveFailed, closingNotice };
+
+// What a run holds: the console it draws on, the puzzle it plays, the phase
+// it is in, the play state, and the tables filled once at set-up.
 struct Program {
-  explicit Program(Console& c) : console(c) {}
+  explicit Program(Console& c, const Puzzle& played = builtInPuzzle())
+      : console(c), puzzle(played), state(played.whiteSquares()), clueBook(played) {}
   Console& console;
+  const Puzzle& puzzle;  // outlives the program
+  RunPhase phase = RunPhase::title;
   GameState state;
   ClueBook clueBook;
   LetterGlyphs letterGlyphs;
-  bool playing = false;  // from the key loop on, through the save prompt
+  Showing showing = Showing::title;
 };
 
 // Runs the whole program and returns its exit code. A host may end it early

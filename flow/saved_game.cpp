@@ -9,74 +9,50 @@
 #include "flow/key_loop.h"
 #include "flow/save_file.h"
 #include "platform/palette.h"
+#include "platform/text_rows.h"
 #include "puzzle/navigator.h"
 
 namespace vanto {
 namespace {
 
-struct Piece {
-  std::string_view text;
-  std::optional<Colour> colour;  // none: printed in whatever colour is current
-};
-struct PromptRow {
-  int row;
-  std::array<Piece, 3> pieces;
-};
-
-constexpr int kPromptColumn = 54;
+// Each row is printed as a line. The first row of a question keeps the
+// colour in force.
 constexpr std::nullopt_t kAsIs = std::nullopt;
 constexpr Colour kWords = Colour::yellow;
 constexpr Colour kKeys = Colour::red;  // the letters that answer
+constexpr RowEnd kLine = RowEnd::nextLine;
 
 // clang-format off
-constexpr std::array<PromptRow, 6> kSavePrompt = {{
-    {11, {{{"         ", kAsIs}}}},
-    {12, {{{" Want To ", kWords}}}},
-    {13, {{{"  Save?  ", kWords}}}},
-    {14, {{{"         ", kWords}}}},
-    {15, {{{"   Y/N   ", kWords}}}},
-    {16, {{{"         ", kWords}}}},
+constexpr std::array<TextRow, 6> kSavePrompt = {{
+    {11, 54, {{{"         ", kAsIs}}},  kLine},
+    {12, 54, {{{" Want To ", kWords}}}, kLine},
+    {13, 54, {{{"  Save?  ", kWords}}}, kLine},
+    {14, 54, {{{"         ", kWords}}}, kLine},
+    {15, 54, {{{"   Y/N   ", kWords}}}, kLine},
+    {16, 54, {{{"         ", kWords}}}, kLine},
 }};
 
-constexpr std::array<PromptRow, 8> kContinuePrompt = {{
-    {11, {{{"           ", kAsIs}}}},
-    {12, {{{"  Want To  ", kWords}}}},
-    {13, {{{"  C",         kKeys},  {"ontinue ", kWords}}}},
-    {14, {{{"     OR    ", kWords}}}},
-    {15, {{{"    R",       kKeys},  {"enew  ",   kWords}}}},
-    {16, {{{"           ", kWords}}}},
-    {17, {{{"    C",       kKeys},  {"/",        kWords}, {"R    ", kKeys}}}},
-    {18, {{{"           ", kWords}}}},
+constexpr std::array<TextRow, 8> kContinuePrompt = {{
+    {11, 54, {{{"           ", kAsIs}}},                                        kLine},
+    {12, 54, {{{"  Want To  ", kWords}}},                                       kLine},
+    {13, 54, {{{"  C",         kKeys},  {"ontinue ", kWords}}},                 kLine},
+    {14, 54, {{{"     OR    ", kWords}}},                                       kLine},
+    {15, 54, {{{"    R",       kKeys},  {"enew  ",   kWords}}},                 kLine},
+    {16, 54, {{{"           ", kWords}}},                                       kLine},
+    {17, 54, {{{"    C",       kKeys},  {"/",        kWords}, {"R    ", kKeys}}}, kLine},
+    {18, 54, {{{"           ", kWords}}},                                       kLine},
 }};
 
 // Told when a save fails, in the save prompt's place and manner.
-constexpr int kFailureColumn = 52;
-constexpr std::array<PromptRow, 6> kSaveFailedNotice = {{
-    {11, {{{"             ", kWords}}}},
-    {12, {{{"  Could Not  ", kWords}}}},
-    {13, {{{"  Save Game! ", kWords}}}},
-    {14, {{{"             ", kWords}}}},
-    {15, {{{"Press Any Key", kKeys}}}},
-    {16, {{{"             ", kWords}}}},
+constexpr std::array<TextRow, 6> kSaveFailedNotice = {{
+    {11, 52, {{{"             ", kWords}}}, kLine},
+    {12, 52, {{{"  Could Not  ", kWords}}}, kLine},
+    {13, 52, {{{"  Save Game! ", kWords}}}, kLine},
+    {14, 52, {{{"             ", kWords}}}, kLine},
+    {15, 52, {{{"Press Any Key", kKeys}}},  kLine},
+    {16, 52, {{{"             ", kWords}}}, kLine},
 }};
 // clang-format on
-
-template <std::size_t N>
-void printPrompt(TextLayer& text, const std::array<PromptRow, N>& rows, int column) {
-  for (const PromptRow& row : rows) {
-    text.locate(row.row, column);
-    std::size_t count = 0;
-    while (count < row.pieces.size() && !row.pieces[count].text.empty()) ++count;
-    for (std::size_t i = 0; i < count; ++i) {
-      if (row.pieces[i].colour) text.setTextColour(number(*row.pieces[i].colour));
-      if (i + 1 == count) {
-        text.printLine(row.pieces[i].text);
-      } else {
-        text.printText(row.pieces[i].text);
-      }
-    }
-  }
-}
 
 // The answers to the prompts, as capitals: either case is taken.
 constexpr KeyCode kYesKey = KeyCode::character('Y');
@@ -92,14 +68,14 @@ KeyCode waitForChoice(Keyboard& keyboard, KeyCode first, KeyCode second) {
   }
 }
 
-CellEntry entryFromByte(const SaveFileContents& contents, int cell, int& hasProgress) {
+CellEntry entryFromByte(const SaveFileContents& contents, int cell, bool& hasProgress) {
   if (cell > static_cast<int>(contents.squares.size())) {
-    hasProgress = 1;  // a short line still counts as progress
+    hasProgress = true;  // a short line still counts as progress
     return {};
   }
   const char byte = contents.squares[static_cast<std::size_t>(cell - 1)];
   if (byte == kEmptySquareByte) return {};
-  hasProgress = 1;
+  hasProgress = true;
   // Anything but a capital letter cannot be a square's letter: the square stays empty.
   return CellEntry::of(byte);
 }
@@ -135,15 +111,15 @@ void loadSavedGame(Program& program) {
   if (opened.error != 0) {
     // Missing, or there but unreadable: either way there is no saved game.
     program.console.errors.raise(opened.error);
-    state.resumed = 0;
+    state.resumed = false;
     return;
   }
-  const SaveFileContents contents = parseSaveFile(bytes);
+  const SaveFileContents contents = parseSaveFile(bytes, program.puzzle.whiteSquares());
   state.savedCursorCell = contents.cursorCell;
 
-  state.resumed = 1;
-  state.cluesFollowCursor = 0;
-  for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+  state.resumed = true;
+  state.cluesFollowCursor = false;
+  for (int cell = true; cell <= program.puzzle.whiteSquares(); ++cell) {
     const CellEntry entry = entryFromByte(contents, cell, state.fileHasProgress);
     state.cursorCell = cell;
     placeCursor(state, program.clueBook, screen);
@@ -151,16 +127,16 @@ void loadSavedGame(Program& program) {
     drawLetter(program, entry);
   }
 
-  if (state.fileHasProgress == 1) {
-    state.resumed = 1;
+  if (state.fileHasProgress) {
+    state.resumed = true;
     state.cursorCell = state.savedCursorCell;
-    state.cluesFollowCursor = 1;
+    state.cluesFollowCursor = true;
     placeCursor(state, program.clueBook, screen);
-    drawCursorMark(state, screen.surface);
+    drawCursorMark(state, program.clueBook, screen.surface);
     offerContinueOrRenew(program);
     drawSidePanel(screen);
   } else {
-    state.resumed = 0;
+    state.resumed = false;
   }
 }
 
@@ -168,34 +144,37 @@ void offerContinueOrRenew(Program& program) {
   GameState& state = program.state;
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
-  printPrompt(screen.text, kContinuePrompt, kPromptColumn);
+  printRows(screen.text, kContinuePrompt);
+  program.showing = Showing::continuePrompt;
 
   if (waitForChoice(program.console.keyboard, kContinueKey, kRenewKey) == kRenewKey) {
-    state.cluesFollowCursor = 0;
-    for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+    state.cluesFollowCursor = false;
+    for (int cell = true; cell <= program.puzzle.whiteSquares(); ++cell) {
       state.cellEntries[cell].clear();
       state.cursorCell = cell;
       placeCursor(state, program.clueBook, screen);
       wipeLetter(program);
     }
     state.cursorCell = state.savedCursorCell;
-    state.cluesFollowCursor = 1;
+    state.cluesFollowCursor = true;
     placeCursor(state, program.clueBook, screen);
-    eraseCursorMark(state, screen.surface);
-    state.resumed = 0;
+    eraseCursorMark(state, program.clueBook, screen.surface);
+    state.resumed = false;
   } else {
     state.cursorCell = state.savedCursorCell;
-    state.cluesFollowCursor = 1;
+    state.cluesFollowCursor = true;
     placeCursor(state, program.clueBook, screen);
-    drawCursorMark(state, screen.surface);
-    state.resumed = 1;
+    drawCursorMark(state, program.clueBook, screen.surface);
+    state.resumed = true;
   }
+  program.showing = Showing::play;
 }
 
 void offerSave(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
-  printPrompt(screen.text, kSavePrompt, kPromptColumn);
+  printRows(screen.text, kSavePrompt);
+  program.showing = Showing::savePrompt;
   if (waitForChoice(program.console.keyboard, kYesKey, kNoKey) == kYesKey) writeSavedGame(program);
 }
 
@@ -208,7 +187,8 @@ bool writeSavedGame(Program& program) {
   program.console.errors.raise(written.error);
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
-  printPrompt(screen.text, kSaveFailedNotice, kFailureColumn);
+  printRows(screen.text, kSaveFailedNotice);
+  program.showing = Showing::saveFailed;
   program.console.keyboard.waitAnyKey();
   return false;
 }

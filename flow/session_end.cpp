@@ -5,19 +5,17 @@
 
 namespace vanto {
 
-RunStage runStage(const Program& program) {
-  const Console& console = program.console;
-  if (console.screen.surface.displayMode() == DisplayMode::text) return RunStage::closingNotice;
-  if (program.playing) return RunStage::play;
-  // The tables are filled as the title goes; after that, until play, the only
-  // key the run waits for is the Continue/Renew answer.
-  return program.letterGlyphs[1].empty() ? RunStage::title : RunStage::continuePrompt;
-}
+namespace {
+
+// In play and at the save prompt the game on screen is newer than the file;
+// before that the file is all there is, and after it the answer was given.
+bool keepsTheGame(RunPhase phase) { return phase == RunPhase::play || phase == RunPhase::savePrompt; }
+
+}  // namespace
 
 SessionEnd endWithSession(Program& program) {
   SessionEnd end;
-  const RunStage stage = runStage(program);
-  if (stage == RunStage::play) {
+  if (keepsTheGame(program.phase)) {
     SaveStore* store = program.console.saves;
     const IoResult written =
         store ? store->store(formatSaveFile(program.state)) : IoResult{kPathAccessError, "no saved game is kept"};
@@ -28,7 +26,7 @@ SessionEnd endWithSession(Program& program) {
   }
   // The closing notice comes after the locks were put back; before that,
   // putting back what was never taken changes nothing.
-  if (stage != RunStage::closingNotice) restoreKeyboardLocks(program.state, program.console.keyboard);
+  if (program.phase != RunPhase::closingNotice) restoreKeyboardLocks(program.state, program.console.keyboard);
   return end;
 }
 

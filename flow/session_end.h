@@ -11,12 +11,6 @@
 
 namespace vanto {
 
-// Where a run stands, as far as ending it is concerned.
-enum class RunStage { title, continuePrompt, play, closingNotice };
-
-// Play covers the solution view and the save prompt too.
-RunStage runStage(const Program& program);
-
 struct SessionEnd {
   bool saveTried = false;
   bool saved = false;
@@ -24,7 +18,7 @@ struct SessionEnd {
   std::string reason;  // why the save failed
 };
 
-// Ends a run stopped between two keys: saves where the stage calls for it and
+// Ends a run stopped between two keys: saves where its phase calls for it and
 // puts back the keyboard locks the run changed. Nothing is drawn or asked.
 SessionEnd endWithSession(Program& program);
 

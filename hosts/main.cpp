@@ -7,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "hosts/common/command_line.h"
-#include "hosts/common/export_file.h"
-#include "hosts/common/save_folder.h"
-#include "hosts/common/screenshot.h"
-#include "hosts/common/script_file.h"
-#include "hosts/common/session_signals.h"
+#include "hosts/files/save_folder.h"
+#include "hosts/formats/export_file.h"
 #include "hosts/headless/headless_host.h"
+#include "hosts/program/command_line.h"
+#include "hosts/program/script_file.h"
+#include "hosts/screenshots/screenshot.h"
+#include "hosts/signals/session_signals.h"
 #ifdef VANTO14_HAVE_SDL
-#include "hosts/common/window_module.h"
-#include "hosts/sdl/window_host.h"
+#include "hosts/modules/module_loader.h"
+#include "hosts/sdl/window_entry.h"
 #endif
 
 namespace {
@@ -56,7 +56,6 @@ int runHeadlessFromFiles(const vanto::CommandLine& line, const std::string& save
   }
   options.saveFolder = saveFolder;
   options.screenshotPath = line.screenshotPath;
-  vanto::usePngModule(VANTO14_MODULE_RELATIVE_DIR, VANTO14_MODULE_DIR);
   options.reportPath = line.reportPath;
   options.numLock = line.numLock;
   options.capsLock = line.capsLock;
@@ -68,15 +67,12 @@ int runHeadlessFromFiles(const vanto::CommandLine& line, const std::string& save
 int runWindow([[maybe_unused]] const vanto::CommandLine& line, [[maybe_unused]] const std::string& saveFolder) {
 #ifdef VANTO14_HAVE_SDL
   std::string error;
-  void* entry = vanto::loadWindowEntry(
-      vanto::windowModulePaths(vanto::ownProgramPath(), VANTO14_MODULE_RELATIVE_DIR, VANTO14_MODULE_DIR), error);
+  const auto entry = reinterpret_cast<Vanto14WindowEntry>(vanto::loadModule(vanto::kWindowModule, error));
   if (!entry) {
     std::fprintf(stderr, "vanto14: %s; try --headless\n", error.c_str());
     return 1;
   }
-  using WindowEntry = int (*)(const vanto::WindowOptions&);
-  return reinterpret_cast<WindowEntry>(entry)(
-      {.scale = line.scale, .fullscreen = line.fullscreen, .saveFolder = saveFolder});
+  return entry(line.scale, line.fullscreen ? 1 : 0, saveFolder.c_str());
 #else
   std::fputs("vanto14: the window host is not built into this program; try --headless\n", stderr);
   return 1;

@@ -58,5 +58,10 @@ inline constexpr KeyCode kEscapeKey = KeyCode::character(std::uint8_t{27});
 inline constexpr KeyCode kSpaceKey = KeyCode::character(' ');
 inline constexpr KeyCode kBackslashKey = KeyCode::character('\\');
 inline constexpr KeyCode kSlashKey = KeyCode::character('/');
+// A press of the pointer (a click or a tap) on the screen. It reads as a key
+// without a character that no keyboard gives: any key to the title, nothing
+// to the waits for a character, and in play a move to the square pressed
+// (Keyboard::lastPointer tells where).
+inline constexpr KeyCode kPointerKey = KeyCode::scanCode(255);
 
 }  // namespace vanto

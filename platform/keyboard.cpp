@@ -11,12 +11,26 @@ void Keyboard::press(const KeyPress& press) {
   queue_.push_back(code);
 }
 
+void Keyboard::pressPointer(PointerPress where) {
+  if (queue_.size() >= kQueueCapacity) return;
+  queue_.push_back(kPointerKey);
+  pointers_.push_back(where);
+}
+
+KeyCode Keyboard::take() {
+  const KeyCode code = queue_.front();
+  queue_.pop_front();
+  if (code == kPointerKey) {
+    lastPointer_ = pointers_.front();
+    pointers_.pop_front();
+  }
+  return code;
+}
+
 KeyCode Keyboard::pollKey() {
   if (queue_.empty() && source_) source_->deliverPending(*this);
   if (queue_.empty()) return {};
-  const KeyCode code = queue_.front();
-  queue_.pop_front();
-  return code;
+  return take();
 }
 
 KeyCode Keyboard::waitAnyKey() {
@@ -25,9 +39,7 @@ KeyCode Keyboard::waitAnyKey() {
     if (!source_) return {};
     source_->deliverAtLeastOne(*this);
   }
-  const KeyCode code = queue_.front();
-  queue_.pop_front();
-  return code;
+  return take();
 }
 
 KeyCode Keyboard::waitKey() {

@@ -90,6 +90,13 @@ class KeySource {
   virtual void deliverAtLeastOne(class Keyboard& keyboard) = 0;
 };
 
+// Where the pointer was pressed, in frame pixels.
+struct PointerPress {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(PointerPress, PointerPress) = default;
+};
+
 class Keyboard {
  public:
   static constexpr std::size_t kQueueCapacity = 15;
@@ -98,6 +105,8 @@ class Keyboard {
 
   // Host side: translate and queue one press (lost when the queue is full).
   void press(const KeyPress& press);
+  // Host side: queue a pointer press as kPointerKey, in turn with the keys.
+  void pressPointer(PointerPress where);
   // Program side.
   KeyCode pollKey();
   KeyCode waitKey();  // the next character key; scan-code keys are discarded
@@ -108,11 +117,18 @@ class Keyboard {
   std::uint8_t readKeyboardFlags() const { return flags_; }
   void writeKeyboardFlags(std::uint8_t flags) { flags_ = flags; }
 
+  // Where the last kPointerKey taken from the queue was pressed.
+  PointerPress lastPointer() const { return lastPointer_; }
+
   std::size_t pending() const { return queue_.size(); }
 
  private:
+  KeyCode take();
+
   KeySource* source_ = nullptr;
   std::deque<KeyCode> queue_;
+  std::deque<PointerPress> pointers_;  // one for each kPointerKey queued
+  PointerPress lastPointer_;
   std::uint8_t flags_ = 0;
 };
 

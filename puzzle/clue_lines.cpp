@@ -12,7 +12,9 @@
 namespace vanto {
 namespace {
 
-constexpr bool showable(ClueIndex index) { return index >= 1 && index <= kCluesPerDirection; }
+bool showable(const std::vector<std::string>& clues, ClueIndex index) {
+  return index >= 1 && index < static_cast<int>(clues.size());
+}
 
 struct ClueLine {
   int row;
@@ -24,18 +26,19 @@ constexpr int kNumberColumn = 4;
 constexpr int kTextColumn = 8;
 constexpr std::size_t kTextPlaces = 32;
 
-void showClueLine(const ClueLine& line, ClueIndex index, int number, const std::string& clue, TextLayer& text) {
+void showClueLine(const ClueLine& line, ClueIndex index, int number, const std::vector<std::string>& clues,
+                  TextLayer& text) {
   text.setTextColour(vanto::number(line.colour));
   text.locate(line.row, kNumberColumn);
   // Index 0 (a square outside any word that way) leaves the line blank.
-  const bool shown = showable(index);
+  const bool shown = showable(clues, index);
   if (shown) {
     text.printTwoPlaces(number);
   } else {
     text.printText("  ");
   }
   text.locate(line.row, kTextColumn);
-  const std::string_view words = shown ? std::string_view(clue) : std::string_view();
+  const std::string_view words = shown ? std::string_view(clues[index]) : std::string_view();
   if (words.size() >= kTextPlaces) {
     text.printText(words);
     return;
@@ -50,31 +53,28 @@ void showClueLine(const ClueLine& line, ClueIndex index, int number, const std::
 
 }  // namespace
 
-void updateAcrossClueNumber(GameState& state) {
-  if (showable(state.acrossIndex))
-    state.acrossClueNumber = static_cast<std::int16_t>(kAcrossClueNumbers[state.acrossIndex]);
+void updateAcrossClueNumber(GameState& state, const ClueBook& book) {
+  if (showable(book.acrossClues, state.acrossIndex))
+    state.acrossClueNumber = static_cast<std::int16_t>(clueNumber(*book.puzzle, Direction::across, state.acrossIndex));
 }
 
-void updateDownClueNumber(GameState& state) {
-  if (showable(state.downIndex)) state.downClueNumber = static_cast<std::int16_t>(kDownClueNumbers[state.downIndex]);
+void updateDownClueNumber(GameState& state, const ClueBook& book) {
+  if (showable(book.downClues, state.downIndex))
+    state.downClueNumber = static_cast<std::int16_t>(clueNumber(*book.puzzle, Direction::down, state.downIndex));
 }
 
 void showAcrossClue(const GameState& state, const ClueBook& book, TextLayer& text) {
-  const ClueIndex index = state.acrossIndex;
-  const std::string& clue = book.acrossClues[showable(index) ? index : 0];
-  showClueLine(kAcrossLine, index, state.acrossClueNumber, clue, text);
+  showClueLine(kAcrossLine, state.acrossIndex, state.acrossClueNumber, book.acrossClues, text);
 }
 
 void showDownClue(const GameState& state, const ClueBook& book, TextLayer& text) {
-  const ClueIndex index = state.downIndex;
-  const std::string& clue = book.downClues[showable(index) ? index : 0];
-  showClueLine(kDownLine, index, state.downClueNumber, clue, text);
+  showClueLine(kDownLine, state.downIndex, state.downClueNumber, book.downClues, text);
 }
 
 void refreshClueLines(GameState& state, const ClueBook& book, TextLayer& text) {
-  updateAcrossClueNumber(state);
+  updateAcrossClueNumber(state, book);
   showAcrossClue(state, book, text);
-  updateDownClueNumber(state);
+  updateDownClueNumber(state, book);
   showDownClue(state, book, text);
 }
 

@@ -2,21 +2,21 @@
 // created before the title and lives until the program ends.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "puzzle/cell_entry.h"
 
 namespace vanto {
 
-using CellIndex = int;  // 1..125, white squares in reading order
-using ClueIndex = int;  // 0..29, 0: no clue in that direction
-
-inline constexpr int kWhiteSquares = 125;
-inline constexpr int kCluesPerDirection = 29;
+using CellIndex = int;  // 1.., white squares in reading order
+using ClueIndex = int;  // 0.., 0: no clue in that direction
 
 struct GameState {
-  std::array<CellEntry, kWhiteSquares + 1> cellEntries{};  // slot 0 unused
+  // Puzzle #14 has 125 white squares; its anchor of square 1 is (69, 35).
+  GameState() : GameState(125) {}
+  explicit GameState(int whiteSquares) : cellEntries(static_cast<std::size_t>(whiteSquares) + 1) {}
+  std::vector<CellEntry> cellEntries;  // one per white square; slot 0 unused
   CellIndex cursorCell = 1;
   std::int16_t cursorX = 69;  // the anchor of square 1
   std::int16_t cursorY = 35;
@@ -24,14 +24,14 @@ struct GameState {
   ClueIndex downIndex = 1;
   std::int16_t acrossClueNumber = 1;  // the numbers of clue 1 in each direction
   std::int16_t downClueNumber = 1;
-  int cluesFollowCursor = 0;
-  int numLockCleared = 0;
-  int capsLockSet = 0;
+  bool cluesFollowCursor = false;
+  bool numLockCleared = false;
+  bool capsLockSet = false;
   int lastError = 0;
   int savedCursorCell = 0;
-  int fileHasProgress = 0;
-  int resumed = 0;
-  int quitRequested = 0;
+  bool fileHasProgress = false;
+  bool resumed = false;
+  bool quitRequested = false;
 };
 
 }  // namespace vanto

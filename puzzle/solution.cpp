@@ -1,18 +1,19 @@
 // The solved grid, written as the solution view prints it: letters in the
 // even places, a full block for each black square, and the corner blocks of
-// the top and bottom rows joined into one run of three.
+// the top and bottom rows joined into one run of three. The source is UTF-8;
+// the view prints code page 437, where the block is 219.
 #include "puzzle/solution.h"
 
+#include <array>
+#include <string>
 #include <string_view>
 
-#include "puzzle/grid_layout.h"
+#include "platform/code_page_437.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace vanto {
 
 namespace {
-
-constexpr int kRowLength = 27;
-constexpr char kFullBlock = static_cast<char>(219);  // code page 437
 
 constexpr std::array<std::string_view, kGridSize> kSolutionText = {
     " ███ M A M A █ K I S S ███ ",  //  0
@@ -30,76 +31,18 @@ constexpr std::array<std::string_view, kGridSize> kSolutionText = {
     " ███ F A M E █ T E A C ███ ",  // 12
 };
 
-using SolutionRow = std::array<char, kRowLength>;
-
-struct DecodedRow {
-  SolutionRow bytes{};
-  int length = 0;  // characters read; kRowLength when the row is well formed
-};
-
-// The source is UTF-8; the view prints code page 437, where the block is 219.
-constexpr DecodedRow toCodePage437(std::string_view utf8) {
-  constexpr std::string_view kBlockUtf8 = "█";
-  DecodedRow row;
-  for (std::size_t at = 0; at < utf8.size(); ++row.length) {
-    const bool block = utf8.substr(at, kBlockUtf8.size()) == kBlockUtf8;
-    if (row.length < kRowLength) {
-      row.bytes[row.length] = block ? kFullBlock : utf8[at];
-    }
-    at += block ? kBlockUtf8.size() : 1;
-  }
-  return row;
-}
-
-constexpr std::array<SolutionRow, kGridSize> decodeAll() {
-  std::array<SolutionRow, kGridSize> rows{};
-  for (int k = 0; k < kGridSize; ++k) {
-    rows[k] = toCodePage437(kSolutionText[k]).bytes;
-  }
+// The rows as the view prints them, converted once.
+const std::array<std::string, kGridSize>& codePageRows() {
+  static const std::array<std::string, kGridSize> rows = [] {
+    std::array<std::string, kGridSize> converted;
+    for (int k = 0; k < kGridSize; ++k) converted[k] = toCodePage437(kSolutionText[k]);
+    return converted;
+  }();
   return rows;
 }
-
-constexpr std::array<SolutionRow, kGridSize> kSolutionRows = decodeAll();
-
-constexpr bool everyRowHas27Characters() {
-  for (const std::string_view text : kSolutionText) {
-    if (toCodePage437(text).length != kRowLength) return false;
-  }
-  return true;
-}
-
-// Letters exactly on the white squares, blocks exactly on the black ones;
-// separators blank except the joined corners of the top and bottom rows.
-constexpr bool rowsFollowTheGrid() {
-  for (int row = 0; row < kGridSize; ++row) {
-    const SolutionRow& text = kSolutionRows[row];
-    if (text[0] != ' ' || text[kRowLength - 1] != ' ') return false;
-    for (int column = 0; column < kGridSize; ++column) {
-      const char square = text[1 + 2 * column];
-      const bool black = kGridLayout[row][column] == 'X';
-      if (black ? square != kFullBlock : !(square >= 'A' && square <= 'Z')) return false;
-    }
-    for (int column = 0; column + 1 < kGridSize; ++column) {
-      const bool joined = (row == 0 || row == kGridSize - 1) && (column == 0 || column == kGridSize - 2);
-      if (text[2 + 2 * column] != (joined ? kFullBlock : ' ')) return false;
-    }
-  }
-  return true;
-}
-
-static_assert(everyRowHas27Characters());
-static_assert(rowsFollowTheGrid());
 
 }  // namespace
 
-std::array<std::string, 13> solutionRows() {
-  std::array<std::string, 13> rows;
-  for (int k = 0; k < kGridSize; ++k) {
-    rows[k].assign(kSolutionRows[k].begin(), kSolutionRows[k].end());
-  }
-  return rows;
-}
-
-char solutionLetter(CellIndex cell) { return kSolutionRows[rowOf(cell)][1 + 2 * columnOf(cell)]; }
+std::array<std::string, 13> solutionRows() { return codePageRows(); }
 
 }  // namespace vanto

@@ -9,12 +9,12 @@
 #include "flow/program.h"
 #include "flow/save_file.h"
 #include "flow/session_end.h"
-#include "hosts/common/file_save_store.h"
-#include "hosts/common/report.h"
-#include "hosts/common/save_folder.h"
-#include "hosts/common/screenshot.h"
-#include "hosts/common/session_signals.h"
+#include "hosts/files/file_save_store.h"
+#include "hosts/files/save_folder.h"
 #include "hosts/headless/script_key_source.h"
+#include "hosts/report/report.h"
+#include "hosts/screenshots/screenshot.h"
+#include "hosts/signals/session_signals.h"
 #include "platform/console.h"
 
 namespace vanto {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "hosts/common/screenshot.h"
+#include "hosts/screenshots/screenshot.h"
 
 namespace vanto {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "hosts/common/logo_icon.h"
+#include "hosts/icon/logo_icon.h"
 #include "hosts/sdl/scaling.h"
 
 namespace vanto {

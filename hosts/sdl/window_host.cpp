@@ -19,12 +19,12 @@
 #include "flow/program.h"
 #include "flow/save_file.h"
 #include "flow/session_end.h"
-#include "hosts/common/file_save_store.h"
-#include "hosts/common/save_folder.h"
-#include "hosts/common/session_signals.h"
+#include "hosts/files/file_save_store.h"
+#include "hosts/files/save_folder.h"
 #include "hosts/sdl/terminal_notice.h"
 #include "hosts/sdl/window_display.h"
 #include "hosts/sdl/window_session.h"
+#include "hosts/signals/session_signals.h"
 
 namespace vanto {
 
@@ -69,7 +69,7 @@ int runInWindow(const WindowOptions& options) {
   if (!printNoticeToTerminal(console->screen)) exitCode = 1;
   if (console->screen.surface.displayMode() == DisplayMode::text && !session.closedSinceLastKey() &&
       sessionSignal() == 0) {
-    session.holdUntilKeyOrClose();
+    session.holdUntilKey();
   }
   return exitCode;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "hosts/common/file_save_store.h"
+#include "hosts/files/file_save_store.h"
 #include "platform/console.h"
 
 namespace vanto {

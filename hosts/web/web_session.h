@@ -1,24 +1,19 @@
-// The page's side of a run: it feeds the core's keyboard from the browser's
-// key events, makes the title's pauses real time, and presents a frame to the
-// canvas whenever the program stops to look for keys and the screen has
-// changed. Between polls it gives the browser the thread until a key arrives,
-// so a player thinking costs the page almost nothing.
-//
-// Held keys repeat by the game's own typematic, as in the window; the
-// browser's repeat events are ignored. Num Lock and Caps Lock are the game's
-// own, started from the browser's at the first key event.
+// The page's side of a live session: the browser's key events, its clock,
+// frames presented to the canvas, and waits that give the browser the thread
+// until a key arrives (the key events come in during the wait). The browser's
+// repeat events are ignored; Num Lock and Caps Lock start from the browser's
+// at the first key event.
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "hosts/common/frame_state.h"
-#include "hosts/common/typematic.h"
+#include "hosts/live/live_session.h"
 #include "hosts/web/dom_keys.h"
-#include "platform/console.h"
 
 namespace vanto {
 
@@ -28,49 +23,31 @@ struct DomLockStates {
   bool numLock = false;
 };
 
-class WebSession final : public KeySource, public PauseTimer {
+class WebSession final : public LiveSession {
  public:
-  static constexpr double kCountsPerSecond = 7600;  // the title prompt blinks about once a second
-  static constexpr double kPollRestMs = 1000;       // a key event ends a rest at once
+  // A key event ends a rest at once, so the page can rest long.
+  static constexpr LiveRests kRests{
+      .pollMs = 1000, .waitMs = 1000, .longestMs = std::numeric_limits<double>::infinity()};
 
   explicit WebSession(Console& console);
-
-  void deliverPending(Keyboard& keyboard) override;
-  void deliverAtLeastOne(Keyboard& keyboard) override;
-  void pause(int counts) override;
-
-  // After the program has ended: keeps its last screen until a key is pressed.
-  void holdUntilKey();
 
   // From the page's key listeners; true when the event's default is to be
   // prevented (the game took the key).
   bool keyDown(const DomKeyEvent& event, bool repeat, const DomLockStates& locks);
   bool keyUp(const std::string& code);
-  void focusLost();
+  using LiveSession::focusLost;
 
  private:
-  void readLocks(const DomLockStates& locks);
-  void deliver(const KeyPress& press);
+  double nowMs() const override;
+  void pump(Phase) override {}
+  void wait(double ms) override;
+  void present(const FrameState& frame) override;
+
   int keyId(const std::string& code);
-  void giveRepeats();
-  void restUntil(double untilMs);
-  void presentIfChanged();
   void updateLeaveGuard();
 
-  Console& console_;
-  Keyboard& keyboard_;
-  Typematic typematic_;
-  AltCodeComposer altCode_;
   std::map<std::string, int> keyIds_;
-  bool locksRead_ = false;
-  bool holding_ = false;
-  bool holdEnded_ = false;
-  bool pausedSincePoll_ = false;
-  std::uint64_t keysDelivered_ = 0;
   std::optional<bool> leaveGuard_;
-
-  FrameWatch frames_;
-  std::optional<FrameState> shown_;
   std::vector<std::uint8_t> colourNumbers_;  // the text mode's frame, as colour numbers
   std::vector<std::uint8_t> rgba_;
 };

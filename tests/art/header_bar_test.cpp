@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "art/title_screen.h"
+#include "art/header_bar.h"
+#include "art/side_lettering.h"
 #include "platform/drawstring.h"
 #include "support/screen_reading.h"
 

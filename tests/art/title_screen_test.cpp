@@ -1,15 +1,12 @@
-// The title screen drawn whole, with the keyboard and the pauses under the
-// test's control: where its pieces fall on the screen, and how the prompt
-// loop reads its key.
+// The title screen drawn whole: where its pieces fall on the screen.
 #include "art/title_screen.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "art/credits.h"
+#include "platform/console.h"
 #include "support/screen_reading.h"
 
 namespace vanto {
@@ -18,42 +15,16 @@ namespace {
 using testing::shownColour;
 using testing::shownText;
 
-// Records the pauses and lets a test act in the middle of one.
-class RecordingTimer : public PauseTimer {
- public:
-  void pause(int counts) override {
-    counts_.push_back(counts);
-    if (during) during(static_cast<int>(counts_.size()));
-  }
-  const std::vector<int>& counts() const { return counts_; }
-  std::function<void(int pauseNumber)> during;
-
- private:
-  std::vector<int> counts_;
-};
-
-KeyPress pressOf(Key key) {
-  KeyPress press;
-  press.key = key;
-  return press;
-}
-
 class TitleScreenTest : public ::testing::Test {
  protected:
   TitleScreenTest() {
-    console.timer = &timer;
     console.screen.setDisplayMode(DisplayMode::graphics);
-  }
-
-  KeyCode runWithKeyWaiting(Key key = Key::space) {
-    console.keyboard.press(pressOf(key));
-    return showTitleScreen(console);
+    drawTitleScreen(console.screen);
   }
 
   int pixel(int x, int y) const { return console.screen.surface.pixel(x, y); }
 
   Console console;
-  RecordingTimer timer;
 };
 
 // The outer frame: (0,0)-(639,459) with 8-pixel cut corners; the inner one:
@@ -68,7 +39,6 @@ bool onOrInsideOctagon(int x, int y, int left, int top, int right, int bottom, i
 }
 
 TEST_F(TitleScreenTest, BandFillsBetweenTheFramesAndNothingOutside) {
-  runWithKeyWaiting();
   int wrong = 0;
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x) {
@@ -89,7 +59,6 @@ TEST_F(TitleScreenTest, BandFillsBetweenTheFramesAndNothingOutside) {
 }
 
 TEST_F(TitleScreenTest, LogoLettersStandWhereTheirStartPointsPutThem) {
-  runWithKeyWaiting();
   struct Expected {
     int left, right, top, bottom;
   };
@@ -117,7 +86,6 @@ TEST_F(TitleScreenTest, LogoLettersStandWhereTheirStartPointsPutThem) {
 }
 
 TEST_F(TitleScreenTest, TextsAndTheWhiteBoxAroundTheBrandLines) {
-  runWithKeyWaiting();
   const Surface& surface = console.screen.surface;
   EXPECT_EQ(shownText(surface, 3, 5, 10), "PUZZLE #14");
   EXPECT_EQ(shownText(surface, 3, 60, 17), "     May 15, 1995");
@@ -140,7 +108,6 @@ TEST_F(TitleScreenTest, TextsAndTheWhiteBoxAroundTheBrandLines) {
 }
 
 TEST_F(TitleScreenTest, FlagLeafAndTheirEdges) {
-  runWithKeyWaiting();
   // The publisher's mark covers the flag's left part from about column 40 to
   // 170, so the red is looked at on either side of it.
   for (int y = 302; y <= 442; ++y) {
@@ -165,40 +132,7 @@ TEST_F(TitleScreenTest, FlagLeafAndTheirEdges) {
   EXPECT_EQ(pixel(331, 382), 4);
 }
 
-TEST_F(TitleScreenTest, AKeyAlreadyWaitingEndsTheTitleAfterOneCycle) {
-  std::vector<std::string> promptDuringPauses;
-  timer.during = [&](int) {
-    promptDuringPauses.push_back(std::to_string(shownColour(console.screen.surface, 30, 50, 16)));
-  };
-  const KeyCode key = runWithKeyWaiting(Key::space);
-  EXPECT_EQ(key, kSpaceKey);
-  EXPECT_EQ(timer.counts(), (std::vector<int>{1600, 6000}));
-  // Shown in yellow during the first pause, hidden during the second and after.
-  EXPECT_EQ(promptDuringPauses, (std::vector<std::string>{"14", "0"}));
-  EXPECT_EQ(shownText(console.screen.surface, 30, 50, 16), std::string(16, ' '));
-  EXPECT_EQ(console.screen.surface.foregroundColour(), 15);
-  EXPECT_EQ(console.errors.raisedCount(), 0);
-}
-
-TEST_F(TitleScreenTest, AKeyPressedDuringACycleIsReadAtTheNextOne) {
-  timer.during = [&](int pauseNumber) {
-    if (pauseNumber == 5) console.keyboard.press(pressOf(Key::enter));  // in the third cycle
-  };
-  const KeyCode key = showTitleScreen(console);
-  EXPECT_EQ(key, KeyCode::character('\r'));
-  EXPECT_EQ(timer.counts(), (std::vector<int>{1600, 6000, 1600, 6000, 1600, 6000, 1600, 6000}));
-}
-
-TEST_F(TitleScreenTest, EscapeAndTwoByteKeysAreReturnedWhole) {
-  EXPECT_EQ(runWithKeyWaiting(Key::escape), kEscapeKey);
-  console.screen.setDisplayMode(DisplayMode::graphics);
-  EXPECT_EQ(runWithKeyWaiting(Key::up), kUpArrowKey);
-  console.screen.setDisplayMode(DisplayMode::graphics);
-  EXPECT_EQ(runWithKeyWaiting(Key::f1), KeyCode::scanCode(59));
-}
-
 TEST_F(TitleScreenTest, LeavesTheWholeScreenViewportWithNoWindow) {
-  runWithKeyWaiting();
   const Surface& surface = console.screen.surface;
   EXPECT_EQ(surface.viewport().xmin, 0);
   EXPECT_EQ(surface.viewport().ymin, 0);

@@ -8,9 +8,12 @@
 
 #include "art/letter_glyphs.h"
 #include "play_fixture.h"
+#include "support/built_in_grid.h"
 
 namespace vanto {
 namespace {
+
+using namespace vanto::testing;  // Puzzle #14's grid by CellIndex
 
 using testing::altCodeKey;
 using testing::characterKey;
@@ -86,7 +89,7 @@ TEST_F(KeyLoop, SmallAndCapitalLettersStoreTheCapital) {
   play({characterKey('A')});
   EXPECT_EQ(state().cellEntries[1], CellEntry::of('A'));
   expectSquare(1, 'A', true);
-  EXPECT_EQ(state().quitRequested, 1);
+  EXPECT_TRUE(state().quitRequested);
 }
 
 TEST_F(KeyLoop, DrawsEveryLetterAlikeInEverySquare) {
@@ -176,7 +179,7 @@ TEST_F(KeyLoop, ACursorOutsideTheGridStoresNothingAndAMoveBringsItBack) {
 TEST_F(KeyLoop, EscLeavesAtOnce) {
   keys.add({namedKey(Key::escape), letterKey('z'), namedKey(Key::right)});
   runKeyLoop(program);
-  EXPECT_EQ(state().quitRequested, 1);
+  EXPECT_TRUE(state().quitRequested);
   EXPECT_EQ(keys.left(), 2u);
   EXPECT_EQ(state().cellEntries[1], CellEntry());
   EXPECT_EQ(state().cursorCell, 1);
@@ -186,7 +189,7 @@ TEST_F(KeyLoop, EndsWhenTheHostStopsTheRun) {
   keys.add(letterKey('r'));
   EXPECT_THROW(runKeyLoop(program), RunStopped);
   EXPECT_EQ(state().cellEntries[1], CellEntry::of('R'));
-  EXPECT_EQ(state().quitRequested, 0);
+  EXPECT_FALSE(state().quitRequested);
 }
 
 TEST_F(KeyLoop, BothSolutionKeysShowTheSolutionAndPlayGoesOnAsBefore) {
@@ -236,7 +239,7 @@ TEST_F(KeyLoop, TheMarkAndTheClueLinesFollowEveryMove) {
       int row, colour;
       ClueIndex index;
       const std::array<int, 30>& numbers;
-      const std::array<std::string, 30>& clues;
+      const std::vector<std::string>& clues;
     } lines[] = {{24, 14, acrossIndexOf(to), kAcrossClueNumbers, program.clueBook.acrossClues},
                  {28, 15, downIndexOf(to), kDownClueNumbers, program.clueBook.downClues}};
     for (const auto& line : lines) {

@@ -10,16 +10,16 @@ TEST(KeyboardLocks, EachStartStateIsRestoredAtTheEnd) {
   struct Case {
     std::uint8_t atStart;
     std::uint8_t duringPlay;
-    int numLockCleared;
-    int capsLockSet;
+    bool numLockCleared;
+    bool capsLockSet;
   };
   const std::uint8_t num = kNumLockFlag, caps = kCapsLockFlag, scroll = kScrollLockFlag;
   const Case cases[] = {
-      {0, caps, 0, 1},
-      {num, caps, 1, 1},
-      {caps, caps, 0, 0},
-      {std::uint8_t(num | caps), caps, 1, 0},
-      {std::uint8_t(num | scroll), std::uint8_t(caps | scroll), 1, 1},  // other bits untouched
+      {0, caps, false, true},
+      {num, caps, true, true},
+      {caps, caps, false, false},
+      {std::uint8_t(num | caps), caps, true, false},
+      {std::uint8_t(num | scroll), std::uint8_t(caps | scroll), true, true},  // other bits untouched
   };
   for (const Case& c : cases) {
     Keyboard keyboard;

@@ -10,12 +10,14 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "flow/key_loop.h"
 #include "flow/program.h"
 #include "puzzle/grid_layout.h"
 #include "puzzle/navigator.h"
+#include "support/built_in_grid.h"
 #include "support/screen_reading.h"
 
 namespace vanto::testing {
@@ -29,11 +31,13 @@ inline KeyPress altCodeKey(int code) {
   return press;
 }
 
-// One press per request, like a person typing; a script used up stops the run.
+// One press per request, like a person typing or pointing; a script used up
+// stops the run.
 class ScriptedKeys : public KeySource {
  public:
-  void add(const KeyPress& press) { script_.push_back(press); }
-  void add(std::initializer_list<KeyPress> presses) { script_.insert(script_.end(), presses); }
+  using Press = std::variant<KeyPress, PointerPress>;
+  void add(const Press& press) { script_.push_back(press); }
+  void add(std::initializer_list<KeyPress> presses) { script_.insert(script_.end(), presses.begin(), presses.end()); }
   std::size_t left() const { return script_.size(); }
   std::function<void()> onRequest;  // called each time the program asks for a key
 
@@ -41,12 +45,16 @@ class ScriptedKeys : public KeySource {
   void deliverAtLeastOne(Keyboard& keyboard) override {
     if (onRequest) onRequest();
     if (script_.empty()) throw RunStopped{};
-    keyboard.press(script_.front());
+    if (const auto* key = std::get_if<KeyPress>(&script_.front())) {
+      keyboard.press(*key);
+    } else {
+      keyboard.pressPointer(std::get<PointerPress>(script_.front()));
+    }
     script_.pop_front();
   }
 
  private:
-  std::deque<KeyPress> script_;
+  std::deque<Press> script_;
 };
 
 // Does what body does until a key source stops the run; true when one did.
@@ -69,8 +77,14 @@ struct ScriptedRun {
   bool stopped = false;
   int exitCode = -1;  // -1: stopped before the program ended
 
+  void run(std::initializer_list<ScriptedKeys::Press> presses, std::uint8_t keyboardFlags = 0) {
+    run(std::vector<ScriptedKeys::Press>(presses), keyboardFlags);
+  }
   void run(const std::vector<KeyPress>& presses, std::uint8_t keyboardFlags = 0) {
-    for (const KeyPress& press : presses) keys.add(press);
+    run(std::vector<ScriptedKeys::Press>(presses.begin(), presses.end()), keyboardFlags);
+  }
+  void run(const std::vector<ScriptedKeys::Press>& presses, std::uint8_t keyboardFlags = 0) {
+    for (const ScriptedKeys::Press& press : presses) keys.add(press);
     console.keyboard.connect(&keys);
     console.keyboard.writeKeyboardFlags(keyboardFlags);
     stopped = stopsTheRun([this] { exitCode = runProgram(program); });
@@ -117,9 +131,9 @@ class PlayScreen : public ::testing::Test {
     buildMainScreen(program);
     built = pixelsOf(surface());
     program.state.cursorCell = 1;
-    program.state.cluesFollowCursor = 1;
+    program.state.cluesFollowCursor = true;
     placeCursor(program.state, program.clueBook, console.screen);
-    drawCursorMark(program.state, surface());
+    drawCursorMark(program.state, program.clueBook, surface());
   }
 
   Surface& surface() { return console.surface(); }
@@ -134,10 +148,10 @@ class PlayScreen : public ::testing::Test {
 
   // Puts the cursor on a square as a move would, without the keys.
   void goTo(CellIndex cell) {
-    eraseCursorMark(program.state, surface());
+    eraseCursorMark(program.state, program.clueBook, surface());
     program.state.cursorCell = cell;
     placeCursor(program.state, program.clueBook, console.screen);
-    drawCursorMark(program.state, surface());
+    drawCursorMark(program.state, program.clueBook, surface());
   }
 
   Console console;

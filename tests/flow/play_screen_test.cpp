@@ -5,9 +5,12 @@
 #include <set>
 
 #include "play_fixture.h"
+#include "support/built_in_grid.h"
 
 namespace vanto {
 namespace {
+
+using namespace vanto::testing;  // Puzzle #14's grid by CellIndex
 
 using testing::gridRow;
 using testing::pixelsOf;
@@ -125,7 +128,7 @@ TEST_F(PlayScreenBuilt, LeavesTheStateAndPenForPlay) {
   EXPECT_EQ(state.downIndex, 1);
   EXPECT_EQ(state.acrossClueNumber, 1);
   EXPECT_EQ(state.downClueNumber, 1);
-  EXPECT_EQ(state.cluesFollowCursor, 0);
+  EXPECT_FALSE(state.cluesFollowCursor);
   // The down line is shown first and the across line last, so its yellow is
   // the colour that is current when play begins.
   EXPECT_EQ(surface().foregroundColour(), 14);

@@ -45,7 +45,7 @@ TEST_F(Run, EscOnTheTitleSkipsEverythingButTheEnd) {
   run.run({namedKey(Key::escape)}, kNumLockFlag);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.program.clueBook.acrossClues[1].empty());  // no set-up, no main screen
-  EXPECT_EQ(run.program.state.cluesFollowCursor, 0);
+  EXPECT_FALSE(run.program.state.cluesFollowCursor);
   EXPECT_EQ(run.console.keyboard.readKeyboardFlags(), kNumLockFlag);
   EXPECT_FALSE(run.console.errors.trapInstalled());
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
@@ -83,7 +83,7 @@ TEST_F(Run, AFreshGameStartsOnSquareOneWithItsMarkAndClues) {
   const Outcome run = runOver({characterKey('x')});
   ASSERT_TRUE(run.stopped);
   EXPECT_EQ(run.state.cursorCell, 1);
-  EXPECT_EQ(run.state.cluesFollowCursor, 1);
+  EXPECT_TRUE(run.state.cluesFollowCursor);
   EXPECT_EQ(run.state.acrossIndex, 1);
   EXPECT_EQ(run.state.downIndex, 1);
   const int markRow = testing::gridRow(35);

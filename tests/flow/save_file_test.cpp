@@ -3,9 +3,12 @@
 #include "flow/save_file.h"
 
 #include <gtest/gtest.h>
+#include "support/built_in_grid.h"
 
 namespace vanto {
 namespace {
+
+using namespace vanto::testing;  // Puzzle #14's grid by CellIndex
 
 TEST(SaveFileFormat, WritesLettersEmptySquaresAndTheCursorLine) {
   GameState state;

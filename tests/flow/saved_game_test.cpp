@@ -11,7 +11,7 @@
 #include <string>
 
 #include "flow/save_file.h"
-#include "hosts/common/file_save_store.h"
+#include "hosts/files/file_save_store.h"
 #include "play_fixture.h"
 #include "support/scratch_folder.h"
 
@@ -60,7 +60,7 @@ TEST_F(SavedGame, NoFileMeansAFreshGameAndNIsNotWritten) {
   Run r;
   r.run({kSpace, kEsc, letterKey('n')});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.program.state.resumed, 0);
+  EXPECT_FALSE(r.program.state.resumed);
   EXPECT_EQ(r.program.state.lastError, 53);
   EXPECT_FALSE(std::filesystem::exists(kSaveFileName));
 }
@@ -78,7 +78,7 @@ TEST_F(SavedGame, YWritesTheGameByteForByteAndTheNextRunContinuesIt) {
   again.run({kSpace, letterKey('c')});  // stops in play
   ASSERT_TRUE(again.stopped);
   const GameState& state = again.program.state;
-  EXPECT_EQ(state.resumed, 1);
+  EXPECT_TRUE(state.resumed);
   EXPECT_EQ(state.cellEntries[1], CellEntry::of('M'));
   EXPECT_EQ(state.cellEntries[2], CellEntry::of('A'));
   EXPECT_EQ(state.cursorCell, 3);
@@ -92,8 +92,8 @@ TEST_F(SavedGame, AnEmptyGridFileOffersNothing) {
   writeFile(savedGame("", " 77 "));
   Run r;
   r.run({kSpace});
-  EXPECT_EQ(r.program.state.fileHasProgress, 0);
-  EXPECT_EQ(r.program.state.resumed, 0);
+  EXPECT_FALSE(r.program.state.fileHasProgress);
+  EXPECT_FALSE(r.program.state.resumed);
   EXPECT_EQ(r.program.state.cursorCell, 1);
 }
 
@@ -153,13 +153,13 @@ TEST_F(SavedGame, RenewEmptiesTheGridButKeepsTheFile) {
   r.run({kSpace, letterKey('r'), kEsc, letterKey('n')});
   EXPECT_EQ(r.exitCode, 0);
   for (int cell = 1; cell <= kWhiteSquares; ++cell) EXPECT_TRUE(r.program.state.cellEntries[cell].empty());
-  EXPECT_EQ(r.program.state.resumed, 0);
+  EXPECT_FALSE(r.program.state.resumed);
   EXPECT_EQ(r.program.state.cursorCell, 1);
   EXPECT_EQ(fileBytes(), saved);
 
   Run again;
   again.run({kSpace});  // stops at the prompt: the old game is offered again
-  EXPECT_EQ(again.program.state.fileHasProgress, 1);
+  EXPECT_TRUE(again.program.state.fileHasProgress);
   EXPECT_EQ(shownText(again.console.surface(), 13, 54, 11), "  Continue ");
 }
 
@@ -199,7 +199,7 @@ TEST_F(SavedGame, DamagedFilesNeverBringBadEntriesOrCursors) {
     Run r;
     r.run({kSpace, letterKey('c')});
     const GameState& state = r.program.state;
-    EXPECT_EQ(state.fileHasProgress, c.progress ? 1 : 0) << c.name;
+    EXPECT_EQ(state.fileHasProgress, c.progress) << c.name;
     EXPECT_EQ(state.cursorCell, c.cursor) << c.name;
     std::string entries;
     for (int cell = 1; cell <= 4; ++cell)
@@ -217,7 +217,7 @@ TEST_F(SavedGame, AnUnreadableFileCountsAsNoSavedGame) {
   Run r;
   r.run({kSpace, kEsc, letterKey('y'), kSpace});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.program.state.fileHasProgress, 0);
+  EXPECT_FALSE(r.program.state.fileHasProgress);
   EXPECT_TRUE(std::filesystem::is_directory(kSaveFileName));
 }
 
@@ -246,7 +246,7 @@ TEST_F(SavedGame, EscOnTheTitleNeitherReadsNorWritesTheFile) {
   Run r;
   r.run({kEsc});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.program.state.fileHasProgress, 0);
+  EXPECT_FALSE(r.program.state.fileHasProgress);
   EXPECT_EQ(r.program.state.lastError, 0);
   EXPECT_EQ(fileBytes(), saved);
   EXPECT_EQ(r.console.surface().displayMode(), DisplayMode::text);

@@ -89,25 +89,25 @@ TEST(SessionEnd, EachStageKeepsWhatYWouldOrNothing) {
     const char* name;
     std::optional<std::string> stored;
     const char* presses;  // the run stops when they are used up
-    RunStage stage;
+    RunPhase phase;
     const char* thenY;  // the keys that reach the same game and save it with Y; "": nothing saved
   };
   const std::string mama = savedGame("MAMA");
   // clang-format off
   const std::vector<Case> cases = {
-      {"title",               std::nullopt, "",               RunStage::title,          ""},
-      {"continue prompt",     mama,         "_",              RunStage::continuePrompt, ""},
-      {"play",                std::nullopt, "_m>a",           RunStage::play,           "_m>a!y"},
-      {"play after continue", mama,         "_c>x",           RunStage::play,           "_c>x!y"},
-      {"solution view",       std::nullopt, "_k\\",           RunStage::play,           "_k!y"},
-      {"save prompt",         std::nullopt, "_k>!",           RunStage::play,           "_k>!y"},
+      {"title",               std::nullopt, "",               RunPhase::title,      ""},
+      {"continue prompt",     mama,         "_",              RunPhase::savedGame,  ""},
+      {"play",                std::nullopt, "_m>a",           RunPhase::play,       "_m>a!y"},
+      {"play after continue", mama,         "_c>x",           RunPhase::play,       "_c>x!y"},
+      {"solution view",       std::nullopt, "_k\\",           RunPhase::play,       "_k!y"},
+      {"save prompt",         std::nullopt, "_k>!",           RunPhase::savePrompt, "_k>!y"},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StoppedRun run(c.stored, keys(c.presses));
     ASSERT_TRUE(run.stopped);
-    EXPECT_EQ(runStage(run.program), c.stage);
+    EXPECT_EQ(run.program.phase, c.phase);
 
     const SessionEnd end = endWithSession(run.program);
     EXPECT_EQ(run.console.keyboard.readKeyboardFlags(), kNumLockFlag) << "the locks are put back";
@@ -129,11 +129,44 @@ TEST(SessionEnd, EachStageKeepsWhatYWouldOrNothing) {
 TEST(SessionEnd, TheClosingNoticeKeepsTheFileAndTheLocksAsTheyAre) {
   StoppedRun run(std::nullopt, keys("_k!n"));
   ASSERT_FALSE(run.stopped);
-  EXPECT_EQ(runStage(run.program), RunStage::closingNotice);
+  EXPECT_EQ(run.program.phase, RunPhase::closingNotice);
   const SessionEnd end = endWithSession(run.program);
   EXPECT_FALSE(end.saveTried);
   EXPECT_FALSE(run.store.bytes.has_value());
   EXPECT_EQ(run.console.keyboard.readKeyboardFlags(), kNumLockFlag);  // put back once, by the notice
+}
+
+// The rule itself, phase by phase, on a program that never ran: nothing on
+// the screen or in the tables is looked at.
+TEST(SessionEnd, WhatIsKeptFollowsTheRecordedPhaseAlone) {
+  struct Case {
+    RunPhase phase;
+    bool saves;
+    bool putsLocksBack;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {RunPhase::title,         false, true},
+      {RunPhase::setUp,         false, true},
+      {RunPhase::savedGame,     false, true},
+      {RunPhase::play,          true,  true},
+      {RunPhase::savePrompt,    true,  true},
+      {RunPhase::closingNotice, false, false},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE("phase " + std::to_string(static_cast<int>(c.phase)));
+    Console console;
+    MemoryStore store;
+    console.saves = &store;
+    Program program(console);
+    program.phase = c.phase;
+    program.state.numLockCleared = true;  // as if the run had turned Num Lock off
+    const SessionEnd end = endWithSession(program);
+    EXPECT_EQ(end.saveTried, c.saves);
+    EXPECT_EQ(store.stores, c.saves ? 1 : 0);
+    EXPECT_EQ(console.keyboard.readKeyboardFlags() & kNumLockFlag, c.putsLocksBack ? kNumLockFlag : 0);
+  }
 }
 
 TEST(SessionEnd, AFailedSaveSaysWhy) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "hosts/common/command_line.h"
 #include "hosts/headless/key_script.h"
+#include "hosts/program/command_line.h"
 
 namespace vanto::fuzz {
 namespace {

@@ -16,7 +16,7 @@
 #include "flow/save_file.h"
 #include "flow/saved_game.h"
 #include "fuzz_support.h"
-#include "hosts/common/file_save_store.h"
+#include "hosts/files/file_save_store.h"
 
 namespace vanto::fuzz {
 namespace {
@@ -61,7 +61,7 @@ void requireLoadedAsFile(std::string_view bytes, const GameState& state) {
     progress = progress || byte != kEmptySquareByte;
     if (state.cellEntries[cell] != CellEntry::of(byte)) finding("square " + std::to_string(cell) + " loaded wrongly");
   }
-  require(state.resumed == (progress ? 1 : 0), "a file with progress was not resumed, or one without was");
+  require(state.resumed == progress, "a file with progress was not resumed, or one without was");
   if (progress) require(state.cursorCell == parseSaveFile(bytes).cursorCell, "cursor not restored from the file");
 }
 
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const GameState& again = second.program.state;
   require(again.cellEntries == loaded.cellEntries, "letters changed over a save and a load");
   const bool anyLetter = saved.substr(0, kWhiteSquares).find_first_not_of(kEmptySquareByte) != std::string::npos;
-  require(again.resumed == (anyLetter ? 1 : 0), "the saved game's progress was not seen again");
+  require(again.resumed == anyLetter, "the saved game's progress was not seen again");
   if (anyLetter) require(again.cursorCell == loaded.cursorCell, "cursor changed over a save and a load");
   return 0;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/game_state.h"
 
 namespace vanto::fuzz {

@@ -1,6 +1,6 @@
 // The command line: what each option selects and which combinations are
 // refused as usage errors.
-#include "hosts/common/command_line.h"
+#include "hosts/program/command_line.h"
 
 #include <gtest/gtest.h>
 

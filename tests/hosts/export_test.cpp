@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/export_file.h"
-#include "hosts/common/export_puzzle.h"
+#include "hosts/formats/export_file.h"
+#include "hosts/formats/export_puzzle.h"
 
 namespace vanto {
 namespace {

@@ -1,7 +1,7 @@
 // The safe file writer and the saved game's file store: replacing files whole,
 // keeping links, permission bits and owners, refusing what is not a regular
 // file, and clearing the temporary files that killed saves leave behind.
-#include "hosts/common/file_writer.h"
+#include "hosts/files/file_writer.h"
 
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -14,7 +14,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "hosts/common/file_save_store.h"
+#include "hosts/files/file_save_store.h"
 #include "support/scratch_folder.h"
 
 namespace vanto {

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "hosts/common/screenshot.h"
 #include "hosts/headless/headless_host.h"
+#include "hosts/screenshots/screenshot.h"
 #include "support/scratch_folder.h"
 
 namespace vanto {

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "hosts/common/screenshot.h"
+#include "hosts/screenshots/screenshot.h"
 #include "support/scratch_folder.h"
 
 namespace vanto {

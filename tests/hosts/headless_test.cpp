@@ -13,8 +13,8 @@
 #include <sstream>
 #include <string>
 
-#include "hosts/common/report.h"
-#include "hosts/common/screenshot.h"
+#include "hosts/report/report.h"
+#include "hosts/screenshots/screenshot.h"
 
 namespace vanto {
 namespace {

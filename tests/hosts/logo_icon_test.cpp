@@ -1,5 +1,5 @@
 // The icon is the logo's first letter, red on a white rounded tile.
-#include "hosts/common/logo_icon.h"
+#include "hosts/icon/logo_icon.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Where --save-dir keeps the game: the folder its value names, the player's
 // data folder for "xdg:", and the making of a missing folder.
-#include "hosts/common/save_folder.h"
+#include "hosts/files/save_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

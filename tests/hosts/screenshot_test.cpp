@@ -1,6 +1,6 @@
 // Screenshots must come back index for index, carry the program's palette in
 // order, and refuse images whose indices are no colour numbers.
-#include "hosts/common/screenshot.h"
+#include "hosts/screenshots/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -1,5 +1,5 @@
 // Reading a key script: its text whole, or why it cannot be had.
-#include "hosts/common/script_file.h"
+#include "hosts/program/script_file.h"
 
 #include <gtest/gtest.h>
 

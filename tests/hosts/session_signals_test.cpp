@@ -1,7 +1,7 @@
 // The session's signals as the hosts see them: caught into a flag (the first
 // one counts), left alone where ignored from the start, and a headless run
 // that one stops.
-#include "hosts/common/session_signals.h"
+#include "hosts/signals/session_signals.h"
 
 #include <gtest/gtest.h>
 

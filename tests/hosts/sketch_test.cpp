@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/screenshot.h"
+#include "hosts/screenshots/screenshot.h"
 
 namespace vanto {
 namespace {

@@ -1,5 +1,5 @@
 // The game's own key repeat and Alt codes, on a clock the test sets.
-#include "hosts/common/typematic.h"
+#include "hosts/live/typematic.h"
 
 #include <gtest/gtest.h>
 

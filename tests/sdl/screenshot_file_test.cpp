@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "hosts/common/screenshot.h"
+#include "hosts/screenshots/screenshot.h"
 
 namespace vanto {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "hosts/common/logo_icon.h"
+#include "hosts/icon/logo_icon.h"
 
 int main(int argc, char** argv) {
   if (argc != 3 || std::atoi(argv[1]) < 16 || std::atoi(argv[1]) > 512) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/screenshot.h"
+#include "hosts/screenshots/screenshot.h"
 #include "tools/sketch/sketch_script.h"
 
 namespace {

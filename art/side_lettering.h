@@ -1,0 +1,12 @@
+// The attribution that runs down beside the grid, in thin red capitals turned
+// to read from top to bottom.
+#pragma once
+
+#include "platform/surface.h"
+
+namespace vanto {
+
+// Needs the grid viewport and window in force.
+void drawSideLettering(Surface& surface);
+
+}  // namespace vanto

@@ -1,0 +1,148 @@
+// Each screen's words are sentences that read well aloud: numbers as digits,
+// letters one by one, an empty square as "blank".
+#include "flow/screen_description.h"
+
+#include <string_view>
+#include <vector>
+
+#include "art/credits.h"
+#include "flow/closing_screen.h"
+#include "puzzle/builtin_puzzle.h"
+#include "puzzle/clue_book.h"
+
+namespace vanto {
+namespace {
+
+using Way = Direction;
+
+// The squares of a word, in reading order.
+std::vector<CellIndex> wordCells(const Puzzle& puzzle, const PuzzleWord& word) {
+  std::vector<CellIndex> cells;
+  for (int k = 0; k < word.length; ++k) {
+    const bool across = word.direction == Direction::across;
+    cells.push_back(puzzle.cellAt(word.row + (across ? 0 : k), word.column + (across ? k : 0)));
+  }
+  return cells;
+}
+
+std::string trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::string joined(const std::vector<std::string>& parts, std::string_view between) {
+  std::string text;
+  for (const std::string& part : parts) {
+    if (!text.empty()) text += between;
+    text += part;
+  }
+  return text;
+}
+
+struct WordClue {
+  Way way;
+  ClueIndex index;
+  int number;
+  const std::string* text;
+  const PuzzleWord* word;  // null: no word
+};
+
+WordClue clueOf(const Program& program, Way way, ClueIndex index) {
+  const std::vector<PuzzleWord>& words = program.puzzle.words(way);
+  const std::vector<std::string>& texts =
+      way == Way::across ? program.clueBook.acrossClues : program.clueBook.downClues;
+  const bool shown = index >= 1 && index <= static_cast<int>(words.size()) && index < static_cast<int>(texts.size());
+  if (!shown) return {way, 0, 0, nullptr, nullptr};
+  return {way, index, words[index - 1].number, &texts[index], &words[index - 1]};
+}
+
+WordClue acrossClue(const Program& program) { return clueOf(program, Way::across, program.state.acrossIndex); }
+WordClue downClue(const Program& program) { return clueOf(program, Way::down, program.state.downIndex); }
+
+bool hasWord(const WordClue& clue) { return clue.word != nullptr; }
+std::string_view wayName(Way way) { return way == Way::across ? "across" : "down"; }
+
+// "5 across: Clue text. 4 letters: H, blank, blank, T."
+std::string describeClue(const Program& program, const WordClue& clue) {
+  if (!hasWord(clue)) return "No " + std::string(wayName(clue.way)) + " word.";
+  std::vector<std::string> letters;
+  for (const CellIndex cell : wordCells(program.puzzle, *clue.word)) {
+    const CellEntry& entry = program.state.cellEntries[cell];
+    letters.push_back(entry.empty() ? "blank" : std::string(entry.text()));
+  }
+  return std::to_string(clue.number) + " " + std::string(wayName(clue.way)) + ": " + trimmed(*clue.text) + ". " +
+         std::to_string(letters.size()) + " letters: " + joined(letters, ", ") + ".";
+}
+
+// "5 across is HEAT."
+std::string solutionOf(const Program& program, const WordClue& clue) {
+  if (!hasWord(clue)) return {};
+  std::string word;
+  for (const CellIndex cell : wordCells(program.puzzle, *clue.word))
+    word += program.puzzle.square(program.puzzle.rowOf(cell), program.puzzle.columnOf(cell)).solution;
+  return " " + std::to_string(clue.number) + " " + std::string(wayName(clue.way)) + " is " + word + ".";
+}
+
+std::string describeTitle(const Puzzle& puzzle) {
+  const PuzzleWords& words = puzzle.text();
+  std::string name = isBuiltIn(puzzle) ? std::string(kBrandName) + " Crossword, " + std::string(kPuzzleTitle) + " of " +
+                                             std::string(kPuzzleDate)
+                     : words.title.empty() ? std::string("A crossword")
+                                           : words.title;
+  if (!isBuiltIn(puzzle) && !words.date.empty()) name += ", " + words.date;
+  return name + ", " + std::to_string(puzzle.width()) + " by " + std::to_string(puzzle.height()) +
+         " squares. Press any key to play, or Escape to leave.";
+}
+
+// The notice's lines as sentences; a line of small letters alone ("by")
+// runs on into its neighbours.
+std::string describeClosingNotice() {
+  std::string words = "The game has ended";
+  bool runOn = false;
+  for (const std::string& line : closingNoticeLines()) {
+    std::string text;
+    for (const char c : trimmed(line)) {
+      if (c != ' ' || text.empty() || text.back() != ' ') text += c;
+    }
+    if (text.empty()) continue;
+    const bool small = text.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+    words += (small || runOn) ? " " : ". ";
+    words += text;
+    runOn = small;
+  }
+  return words + ".";
+}
+
+}  // namespace
+
+std::string describeCursorSquare(const Program& program) {
+  const GameState& state = program.state;
+  const CellIndex cell = state.cursorCell;
+  if (cell < 1 || cell > program.puzzle.whiteSquares()) return {};
+  const CellEntry& entry = state.cellEntries[cell];
+  return "Row " + std::to_string(program.puzzle.rowOf(cell) + 1) + ", column " +
+         std::to_string(program.puzzle.columnOf(cell) + 1) + ", " +
+         (entry.empty() ? std::string("empty") : std::string(entry.text())) + ". " +
+         describeClue(program, acrossClue(program)) + " " + describeClue(program, downClue(program));
+}
+
+std::string describeScreen(const Program& program) {
+  switch (program.showing) {
+    case Showing::title: return describeTitle(program.puzzle);
+    case Showing::play: return describeCursorSquare(program);
+    case Showing::solution:
+      return "The solution is shown beside the grid." + solutionOf(program, acrossClue(program)) +
+             solutionOf(program, downClue(program)) + " Press any key to go back to the grid.";
+    case Showing::continuePrompt:
+      return "A saved game is on the grid. Want to continue it? Press C to continue, or R to renew on an empty "
+             "grid. " +
+             describeCursorSquare(program);
+    case Showing::savePrompt: return "Want to save? Press Y to save the game, or N to end without saving.";
+    case Showing::saveFailed: return "Could not save the game! Press any key.";
+    case Showing::closingNotice: return describeClosingNotice();
+  }
+  return {};
+}
+
+}  // namespace vanto

@@ -1,0 +1,206 @@
+// The safe file writer. A temporary file is created under a short random
+// name with O_EXCL | O_NOFOLLOW, so no planted file or link is ever opened
+// and any target name the file system accepts works. While it is written the
+// temporary file is locked: a temporary file nobody holds a lock on was left
+// by a killed write, and the next save of the folder removes it.
+#include "hosts/files/file_writer.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <random>
+
+namespace vanto {
+namespace {
+
+constexpr int kMostLinksFollowed = 40;
+constexpr int kNameAttempts = 16;
+constexpr std::string_view kTemporaryPrefix = ".vanto14-";
+constexpr std::size_t kTemporaryRandomLength = 10;
+constexpr std::string_view kNameLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Follows symbolic links to the name that is finally replaced.
+IoResult followLinks(std::string& path) {
+  for (int hop = 0; hop < kMostLinksFollowed; ++hop) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return {};
+    std::string link(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+    if (length < 0) return fileFailure(errno, "cannot read the link");
+    link.resize(static_cast<std::size_t>(length));
+    if (link.empty() || link.front() != '/') link.insert(0, folderOf(path) + "/");
+    path = std::move(link);
+  }
+  return fileFailure(ELOOP, "cannot follow the link");
+}
+
+const char* kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a file";
+}
+
+IoResult notARegularFile(mode_t mode) {
+  return {kPathAccessError, std::string("it is ") + kindOf(mode) + ", not a regular file"};
+}
+
+std::string randomName() {
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> pick(0, kNameLetters.size() - 1);
+  std::string name(kTemporaryPrefix);
+  for (std::size_t i = 0; i < kTemporaryRandomLength; ++i) name += kNameLetters[pick(random)];
+  return name;
+}
+
+// A new file of the program's own in the folder; -1 with errno on failure.
+int createTemporary(const std::string& folder, std::string& path) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    path = folder + "/" + randomName();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t put = ::pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      if (put == 0) errno = EIO;
+      return false;
+    }
+    written += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+void syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool isTemporaryName(std::string_view name) {
+  if (name.size() != kTemporaryPrefix.size() + kTemporaryRandomLength || !name.starts_with(kTemporaryPrefix))
+    return false;
+  return name.substr(kTemporaryPrefix.size()).find_first_not_of(kNameLetters) == std::string_view::npos;
+}
+
+// Removes the folder's temporary files that are the user's own, regular and
+// unlocked, that is, left by a write that was killed.
+void clearStaleTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!isTemporaryName(entry->d_name)) continue;
+    const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+      ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+// Overwrites a regular file in place, then cuts it to the new length, so a
+// full disk never leaves it empty. A file that cannot be opened for writing
+// either gives the reason why no temporary file was made.
+IoResult rewriteInPlace(const std::string& path, std::string_view bytes, const IoResult& noTemporary) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return noTemporary;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return notARegularFile(info.st_mode);
+  }
+  if (!writeAll(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0) {
+    const int osError = errno;
+    ::close(fd);
+    return fileFailure(osError, "cannot write the file in place");
+  }
+  ::close(fd);
+  return {};
+}
+
+}  // namespace
+
+IoResult fileFailure(int osError, std::string_view what) {
+  int number = kPathAccessError;
+  switch (osError) {
+    case ENOENT: number = kFileNotFound; break;
+    case ENAMETOOLONG: number = kBadFileName; break;
+    case EACCES:
+    case EPERM:
+    case EROFS: number = kPermissionDenied; break;
+    case ENOSPC:
+    case EDQUOT: number = kDiskFull; break;
+    default: break;
+  }
+  return {number, std::string(what) + ": " + std::strerror(osError)};
+}
+
+IoResult writeFileSafely(const std::string& path, std::string_view bytes, const WriteOptions& options) {
+  std::string target = path;
+  if (IoResult followed = followLinks(target); !followed.ok()) return followed;
+  struct stat old {};
+  const bool exists = ::lstat(target.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) return notARegularFile(old.st_mode);
+
+  const std::string folder = folderOf(target);
+  if (options.clearStaleTemporaries) clearStaleTemporaries(folder);
+  std::string temporary;
+  const int fd = createTemporary(folder, temporary);
+  if (fd < 0) {
+    const IoResult failed = fileFailure(errno, "cannot create a temporary file");
+    return options.rewriteInPlace && exists ? rewriteInPlace(target, bytes, failed) : failed;
+  }
+  // Held until the rename, so that no other save takes the file for stale.
+  ::flock(fd, LOCK_EX);
+  auto abandon = [&](IoResult failed) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return failed;
+  };
+  if (exists) {
+    // The owner first: changing it clears the set-user and set-group bits.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+      // Not the user's to give away: the new file is the user's own.
+    }
+    if (::fchmod(fd, old.st_mode & 07777) != 0)
+      return abandon(fileFailure(errno, "cannot keep the file's permissions"));
+  }
+  if (!writeAll(fd, bytes)) return abandon(fileFailure(errno, "cannot write"));
+  if (::fsync(fd) != 0) return abandon(fileFailure(errno, "cannot flush to disk"));
+  // Something other than a file may have taken the name meanwhile.
+  struct stat now {};
+  if (::lstat(target.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) return abandon(notARegularFile(now.st_mode));
+  if (::rename(temporary.c_str(), target.c_str()) != 0) return abandon(fileFailure(errno, "cannot replace the file"));
+  ::close(fd);
+  syncFolder(folder);
+  return {};
+}
+
+}  // namespace vanto
