@@ -335,6 +335,9 @@ def main():
     parser.add_argument("--avoid", action="append", default=[], help="a fill or word list whose answers to leave out")
     parser.add_argument("--nodes", type=int, default=20000, help="search steps per grid")
     parser.add_argument("--grids", type=int, default=400, help="patterns to try")
+    parser.add_argument("--refill", help="a kept fill to fill again in part")
+    parser.add_argument("--free", action="append", default=[], help="with --refill: a word to fill again, e.g. 43D")
+    parser.add_argument("--around", action="store_true", help="with --refill: free the crossing words too")
     parser.add_argument("--seconds", type=float, default=0, help="keep the best fill found in this time")
     args = parser.parse_args()
 
@@ -343,6 +346,7 @@ def main():
         row, column, direction, word = item.split(",")
         themes.append((int(row), int(column), direction.upper(), word.upper()))
     fewest, most = (int(n) for n in args.blocks.split(","))
+    args.themes = themes
 
     extras = read_listed(ROOT / "data" / "puzzles" / "phrases.txt")
     blocked = read_listed(ROOT / "tools" / "filler" / "blocked_words.txt")
@@ -352,12 +356,19 @@ def main():
     score = {w: len(TIERS) + 1 - TIERS.index(tier[w]) if w in tier else 1 for w in words}
     for word in extras:
         score[word] = len(TIERS)
+    # A word that is part of a theme entry, or is one but for an ending, would
+    # be the entry's own word twice (BOXES beside TOOLBOX).
+    entries = [word for *_, word in themes]
+    stem = lambda w: next((w[:-len(e)] for e in ENDINGS if w.endswith(e) and len(w) - len(e) >= 3), w)
+    words = {w for w in words if not any((len(w) > 3 and w in e) or (stem(w) != w and stem(w) in e) for e in entries)}
     for *_, word in themes:
         words.add(word)
         score[word] = len(TIERS)
     dictionary = Dictionary(words, score)
 
     rng = random.Random(args.seed)
+    if args.refill:
+        return refill(args, dictionary, score, rng)
     start = time.time()
     best = None
     for attempt in range(args.grids):
@@ -384,6 +395,34 @@ def main():
     if best:
         report(best[1], best[2], best[3], score, best[4], time.time() - start)
         return 0
+    print("no fill found", file=sys.stderr)
+    return 1
+
+
+def refill(args, dictionary, score, rng):
+    """Fills a kept fill's pattern again, keeping every square but those of the
+    words named by --free."""
+    rows = re.findall(r"^([A-Z#]{13})$", Path(args.refill).read_text(), re.MULTILINE)
+    blocks = {(r, c) for r in range(SIZE) for c in range(SIZE) if rows[r][c] == "#"}
+    slots = slots_of(blocks)
+    names = dict(slots)
+    freed = [name.upper() for name in args.free]
+    if args.around:  # the words crossing them too
+        freed += [other for name in freed for other, cells in slots if set(cells) & set(names[name])]
+    theme = set(theme_cells(args.themes)[0])
+    free = {cell for name in freed for cell in names[name]} - theme
+    for attempt in range(args.grids):
+        filler = Filler(slots, dictionary, score, rng, args.nodes)
+        for cell in filler.grid:
+            if cell not in free:
+                filler.grid[cell] = rows[cell[0]][cell[1]]
+        for name, cells in slots:
+            if not set(cells) & free:
+                filler.used.add(filler.pattern_of(name))
+                score.setdefault(filler.pattern_of(name), 1)
+        if filler.solve():
+            report(blocks, slots, filler, score, attempt, 0)
+            return 0
     print("no fill found", file=sys.stderr)
     return 1
 
