@@ -41,7 +41,6 @@ constexpr std::array<LabelRow, kGridSize> kLabelRows = {{
 // clang-format on
 
 constexpr std::string_view kLabelColour = "c0";
-constexpr int kDefaultScale = 4;  // one pixel a unit, as the grid's viewport leaves the pen
 constexpr Colour kSquareColour = Colour::lightGrey;
 
 // A piece that is a blank move goes in as written; a number goes in as the
@@ -76,11 +75,10 @@ PointSpec clueLabelStart(int gridRow) {
   return PointSpec::at(kLabelRows[gridRow].x, kLabelRows[gridRow].y);
 }
 
-std::string numberLabelString(int number, int scale) {
+std::string numberLabelString(int number, bool small) {
   std::string commands(kLabelColour);
-  if (scale != kDefaultScale) commands += "s" + std::to_string(scale);
-  appendPiece(commands, std::to_string(number));
-  if (scale != kDefaultScale) commands += "s" + std::to_string(kDefaultScale);
+  const DigitGlyphs& digits = small ? smallDigitGlyphs() : digitGlyphs();
+  for (const char digit : std::to_string(number)) commands += digits[digit - '0'];
   return commands;
 }
 
@@ -95,15 +93,17 @@ void drawClueLabels(Screen& screen, const Puzzle& puzzle) {
     return;
   }
   // Any other puzzle: each number from its own square's corner.
-  const GridGeometry grid = gridGeometry(puzzle);
   for (int row = 0; row < puzzle.height(); ++row) {
-    for (int column = 0; column < puzzle.width(); ++column) {
-      const int label = puzzle.numberAt(row, column);
-      if (label == 0) continue;
-      screen.surface.plot(PointSpec::at(grid.labelX(column), grid.labelY(row)));
-      drawString(screen.surface, numberLabelString(label, grid.labelScale));
-    }
+    for (int column = 0; column < puzzle.width(); ++column) drawSquareLabel(screen.surface, puzzle, row, column);
   }
+}
+
+void drawSquareLabel(Surface& surface, const Puzzle& puzzle, int row, int column) {
+  const int label = puzzle.numberAt(row, column);
+  if (label == 0) return;
+  const GridGeometry grid = gridGeometry(puzzle);
+  surface.plot(PointSpec::at(grid.labelX(column), grid.labelY(row)), kSquareColour);
+  drawString(surface, numberLabelString(label, grid.smallLabels));
 }
 
 }  // namespace vanto

@@ -8,9 +8,13 @@
 
 namespace vanto {
 
-// Needs the grid viewport and window in force; leaves the foreground colour 7,
-// the drawing colour 0 and the pen at its default scale.
+// Needs the grid viewport and window in force; leaves the foreground colour 7
+// and the drawing colour 0.
 void drawClueLabels(Screen& screen, const Puzzle& puzzle);
+
+// The number of one square of a puzzle other than Puzzle #14, drawn again
+// after its square was wiped.
+void drawSquareLabel(Surface& surface, const Puzzle& puzzle, int row, int column);
 
 // One grid row of Puzzle #14's labels as the single drawing string drawn for
 // them, and the grid point it is drawn from (grid rows 0..12).

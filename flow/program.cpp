@@ -67,7 +67,7 @@ int runProgram(Program& program) {
   program.console.screen.setDisplayMode(DisplayMode::graphics);
   // Esc on the title ends the run at once: the locks are not touched and the
   // saved game is neither read nor written.
-  if (runTitle(program.console) == kEscapeKey) return endProgram(program);
+  if (runTitle(program.console, program.puzzle) == kEscapeKey) return endProgram(program);
 
   program.phase = RunPhase::setUp;
   program.showing = Showing::play;
@@ -93,18 +93,18 @@ void buildMainScreen(Program& program) {
   Screen& screen = program.console.screen;
   GameState& state = program.state;
 
-  drawHeaderBar(screen);
+  drawHeaderBar(screen, program.puzzle);
   drawGrid(screen.surface, program.puzzle);  // its viewport and window stay for the rest of play
   drawClueLabels(screen, program.puzzle);
-  drawSideLettering(screen.surface);
-  drawSidePanel(screen);
+  drawSideLettering(screen.surface, program.puzzle);
+  drawSidePanel(screen, program.puzzle);
 
   // The cursor starts on square 1, at its anchor; its mark comes later.
   state.cursorCell = 1;
   state.cursorX = static_cast<std::int16_t>(anchorX(program.puzzle, state.cursorCell));
   state.cursorY = static_cast<std::int16_t>(anchorY(program.puzzle, state.cursorCell));
 
-  drawPanels(screen.text);
+  drawPanels(screen.text, program.clueBook);
 
   state.acrossIndex = 1;
   state.downIndex = 1;

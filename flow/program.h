@@ -2,7 +2,9 @@
 // title screen to the closing notice, over one program-wide record.
 #pragma once
 
+#include <string>
 #include "art/letter_glyphs.h"
+
 #include "platform/console.h"
 #include "puzzle/builtin_puzzle.h"
 #include "puzzle/clue_book.h"
@@ -37,6 +39,9 @@ struct Program {
   ClueBook clueBook;
   LetterGlyphs letterGlyphs;
   Showing showing = Showing::title;
+  bool enteringRebus = false;  // Insert was pressed: letters go into one square
+  std::string rebusDraft;
+  bool toldSolved = false;  // a loaded puzzle's panel says the grid is solved
 };
 
 // Runs the whole program and returns its exit code. A host may end it early

@@ -10,6 +10,7 @@
 #include "flow/save_file.h"
 #include "platform/palette.h"
 #include "platform/text_rows.h"
+#include "puzzle/completion.h"
 #include "puzzle/navigator.h"
 
 namespace vanto {
@@ -134,7 +135,7 @@ void loadSavedGame(Program& program) {
     placeCursor(state, program.clueBook, screen);
     drawCursorMark(state, program.clueBook, screen.surface);
     offerContinueOrRenew(program);
-    drawSidePanel(screen);
+    drawSidePanel(screen, program.puzzle, gridSolved(program.puzzle, state));
   } else {
     state.resumed = false;
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,7 @@ int runHeadlessFromFiles(const vanto::CommandLine& line, const std::string& save
   options.reportPath = line.reportPath;
   options.numLock = line.numLock;
   options.capsLock = line.capsLock;
+  options.puzzlePath = line.puzzlePath;
   return vanto::runHeadless(options);
 }
 
@@ -72,11 +74,17 @@ int runWindow([[maybe_unused]] const vanto::CommandLine& line, [[maybe_unused]] 
     std::fprintf(stderr, "vanto14: %s; try --headless\n", error.c_str());
     return 1;
   }
-  return entry(line.scale, line.fullscreen ? 1 : 0, saveFolder.c_str());
+  return entry(line.scale, line.fullscreen ? 1 : 0, saveFolder.c_str(), line.puzzlePath.c_str());
 #else
   std::fputs("vanto14: the window host is not built into this program; try --headless\n", stderr);
   return 1;
 #endif
+}
+
+int exportFromCommandLine(const vanto::CommandLine& line) {
+  if (line.puzzlePath.empty()) return vanto::exportPuzzleFile(line.exportPath);
+  const std::optional<vanto::Puzzle> puzzle = vanto::openPuzzleForPlay(line.puzzlePath);
+  return puzzle ? vanto::exportPuzzleFile(line.exportPath, *puzzle) : 2;
 }
 
 }  // namespace
@@ -92,8 +100,11 @@ int main(int argc, char** argv) {
     case Action::version: return printToStandardOutput("vanto14 " VANTO14_VERSION "\n");
     case Action::usageError: std::fprintf(stderr, "vanto14: %s (see --help)\n", line.error.c_str()); return 2;
     case Action::headless: return prepareSaveFolder(line, saveFolder) ? runHeadlessFromFiles(line, saveFolder) : 1;
-    case Action::exportFile: return vanto::exportPuzzleFile(line.exportPath);
-    case Action::window: return prepareSaveFolder(line, saveFolder) ? runWindow(line, saveFolder) : 1;
+    case Action::exportFile: return exportFromCommandLine(line);
+    case Action::window:
+      // A file that cannot be played is refused before any window opens.
+      if (!line.puzzlePath.empty() && !vanto::openPuzzleForPlay(line.puzzlePath)) return 2;
+      return prepareSaveFolder(line, saveFolder) ? runWindow(line, saveFolder) : 1;
   }
   return 2;
 }

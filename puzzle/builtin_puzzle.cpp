@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "puzzle/credits.h"
 #include "puzzle/solution.h"
 
 namespace vanto {
@@ -34,12 +35,12 @@ Puzzle makeBuiltIn() {
       draft.squares.push_back(square);
     }
   }
-  draft.words.title = "Puzzle #14";
-  draft.words.author = "Edwina Clarabeau";
-  draft.words.copyright = "(C) 1995 Edwina Clarabeau, Glenhollow Press";
-  draft.words.publisher = "Glenhollow Press";
-  draft.words.date = "May 15, 1995";
-  draft.words.notes = "This Year Make It CANADA Land of OPPORTUNITY";
+  draft.words.title = kPuzzleTitle;
+  draft.words.author = kAuthorName;
+  draft.words.copyright = kCopyrightNotice;
+  draft.words.publisher = kPublisherName;
+  draft.words.date = kPuzzleDate;
+  draft.words.notes = kPuzzleTheme;
 
   // The clue tables are in number order, so the words' numbers name them.
   Puzzle::Made numbered = Puzzle::make(draft);

@@ -28,6 +28,16 @@ ClueBook::ClueBook(const Puzzle& played)
 void fillClueBook(ClueBook& book) {
   fillDirection(book.acrossClues, *book.puzzle, Direction::across);
   fillDirection(book.downClues, *book.puzzle, Direction::down);
+  book.linesPerClue = 1;
+  book.numberPlaces = 2;
+  for (const std::vector<std::string>* texts : {&book.acrossClues, &book.downClues}) {
+    for (const std::string& text : *texts)
+      if (text.size() > kClueLinePlaces) book.linesPerClue = 2;
+  }
+  for (const Direction direction : {Direction::across, Direction::down}) {
+    for (const PuzzleWord& word : book.puzzle->words(direction))
+      if (word.number > 99) book.numberPlaces = 3;
+  }
 }
 
 ClueIndex acrossIndexOf(const Puzzle& puzzle, CellIndex cell) { return puzzle.wordIndexAt(Direction::across, cell); }

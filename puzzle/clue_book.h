@@ -19,7 +19,17 @@ struct ClueBook {
   const Puzzle* puzzle;
   std::vector<std::string> acrossClues;  // code page 437
   std::vector<std::string> downClues;
+  // What the boxes need (set when the book is filled): two rows for a clue
+  // longer than its line, three places for a number past 99.
+  int linesPerClue = 1;
+  int numberPlaces = 2;
+  bool wideBoxes() const { return linesPerClue > 1 || numberPlaces > 2; }
 };
+
+inline constexpr std::size_t kClueLinePlaces = 32;
+
+// A clue broken at blanks into rows of at most `places` characters.
+std::vector<std::string> wrapClue(const std::string& clue, std::size_t places);
 
 void fillClueBook(ClueBook& book);
 ClueIndex acrossIndexOf(const Puzzle& puzzle, CellIndex cell);

@@ -22,6 +22,7 @@ struct GameState {
   std::int16_t cursorY = 35;
   ClueIndex acrossIndex = 1;
   ClueIndex downIndex = 1;
+  int cluePage = 0;                   // which two rows of a long clue the wide clue boxes show
   std::int16_t acrossClueNumber = 1;  // the numbers of clue 1 in each direction
   std::int16_t downClueNumber = 1;
   bool cluesFollowCursor = false;

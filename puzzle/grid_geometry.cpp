@@ -20,28 +20,32 @@ constexpr double kGridUnits = 479;                                 // the window
 constexpr double kGridPixels = 420;                                // and in pixel rows, less one
 constexpr int kAreaSide = kFullSquareSize * kLargestFullSizeSide;  // 312 units inside the frame
 
-// The smallest grid y that lands on a pixel row.
-int firstUnitOnPixelRow(int pixelRow) {
+}  // namespace
+
+int gridUnitOnPixelRow(int pixelRow) {
   int y = static_cast<int>(std::floor((pixelRow - kGridTop - 0.5) * kGridUnits / kGridPixels));
   while (gridPixelRow(y) < pixelRow) ++y;
   while (gridPixelRow(y - 1) >= pixelRow) --y;
   return y;
 }
 
+namespace {
+
 struct Scales {
   int minimumSquare;
   int letter;
-  int label;
+  bool smallLetters;
+  bool smallLabels;
   int mark;
 };
 // Smaller squares take smaller letters and numbers, so that a number keeps
 // to the square's top and a letter to the band below it.
 // clang-format off
 constexpr Scales kScales[] = {
-    {24, 4, 4, 12},
-    {20, 3, 4,  9},
-    {17, 3, 3,  8},
-    { 0, 2, 3,  6},
+    {24, 4, false, false, 12},
+    {20, 3, true,  true,   9},
+    {17, 3, true,  true,   8},
+    { 0, 2, true,  true,   6},
 };
 // clang-format on
 
@@ -62,7 +66,8 @@ GridGeometry GridGeometry::of(int columns, int rows) {
   for (const Scales& scales : kScales) {
     if (grid.square < scales.minimumSquare) continue;
     grid.letterScale = scales.letter;
-    grid.labelScale = scales.label;
+    grid.smallLetters = scales.smallLetters;
+    grid.smallLabels = scales.smallLabels;
     grid.markLength = scales.mark;
     break;
   }
@@ -73,13 +78,13 @@ int GridGeometry::anchorX(int column) const { return lineX(column) + square - ma
 
 int GridGeometry::anchorY(int row) const {
   const int bottomLine = gridPixelRow(lineY(row + 1));
-  return firstUnitOnPixelRow(bottomLine - 2) - 1;
+  return gridUnitOnPixelRow(bottomLine - 2) - 1;
 }
 
 int GridGeometry::labelY(int row) const {
-  // Digits rise six pixel rows at scale 4, fewer when smaller.
-  const int rise = 2 + 6 * labelScale / 4;
-  return firstUnitOnPixelRow(gridPixelRow(lineY(row)) + rise);
+  // The digits rise six pixel rows above their baseline, the small ones four.
+  const int rise = smallLabels ? 6 : 8;
+  return gridUnitOnPixelRow(gridPixelRow(lineY(row)) + rise);
 }
 
 }  // namespace vanto

@@ -16,9 +16,10 @@ struct GridGeometry {
   int square = kFullSquareSize;  // units each way
   int left = 11;                 // the frame's outer corner
   int top = 15;
-  int letterScale = 4;  // drawing-string scales: 4 is one pixel a unit
-  int labelScale = 4;
-  int markLength = 12;  // the cursor mark runs markLength + 1 units
+  int letterScale = 4;        // the largest drawing-string scale of a rebus's glyphs
+  bool smallLetters = false;  // letters in the small capitals, 7 pixel rows tall
+  bool smallLabels = false;   // clue numbers in the small digits, 5 pixel rows tall
+  int markLength = 12;        // the cursor mark runs markLength + 1 units
 
   static GridGeometry of(int columns, int rows);
 
@@ -40,5 +41,7 @@ struct GridGeometry {
 // The pixel row a grid y falls on, in the grid area (0,59)-(639,479) under
 // the window (0,0)-(639,479).
 int gridPixelRow(double y);
+// The smallest grid y that falls on a pixel row of the grid area.
+int gridUnitOnPixelRow(int pixelRow);
 
 }  // namespace vanto

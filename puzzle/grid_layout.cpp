@@ -2,12 +2,17 @@
 // thick, the lines between the squares, and the blocks filled black.
 #include "puzzle/grid_layout.h"
 
+#include <cmath>
+
 #include "platform/palette.h"
 
 namespace vanto {
 namespace {
 
 bool validCell(const Puzzle& puzzle, CellIndex cell) { return cell >= 1 && cell <= puzzle.whiteSquares(); }
+
+constexpr Colour kCircleColour = Colour::darkGrey;
+constexpr int kCirclePoints = 96;
 
 }  // namespace
 
@@ -18,6 +23,28 @@ int anchorX(const Puzzle& puzzle, CellIndex cell) {
 }
 int anchorY(const Puzzle& puzzle, CellIndex cell) {
   return validCell(puzzle, cell) ? gridGeometry(puzzle).anchorY(puzzle.rowOf(cell)) : 0;
+}
+
+void drawSquareCircle(Surface& surface, const Puzzle& puzzle, CellIndex cell) {
+  if (!validCell(puzzle, cell)) return;
+  const int row = puzzle.rowOf(cell);
+  const int column = puzzle.columnOf(cell);
+  if (!puzzle.square(row, column).circled) return;
+  // In pixels: inside the square's lines, one pixel clear of them.
+  const GridGeometry grid = gridGeometry(puzzle);
+  const double left = grid.lineX(column) + 2;
+  const double right = grid.lineX(column + 1) - 2;
+  const double top = gridPixelRow(grid.lineY(row)) + 2;
+  const double bottom = gridPixelRow(grid.lineY(row + 1)) - 2;
+  const double centreX = (left + right) / 2;
+  const double centreY = (top + bottom) / 2;
+  const int grey = number(Colour::lightGrey);
+  for (int k = 0; k < kCirclePoints; ++k) {
+    const double angle = 2 * 3.14159265358979323846 * k / kCirclePoints;
+    const Pixel p{static_cast<int>(std::lround(centreX + (right - centreX - 0.4) * std::cos(angle))),
+                  static_cast<int>(std::lround(centreY + (bottom - centreY - 0.4) * std::sin(angle)))};
+    if (surface.insideViewport(p) && surface.pixel(p.x, p.y) == grey) surface.lineBetween(p, p, number(kCircleColour));
+  }
 }
 
 void drawGrid(Surface& surface, const Puzzle& puzzle) {
@@ -46,6 +73,7 @@ void drawGrid(Surface& surface, const Puzzle& puzzle) {
       surface.floodFill(PointSpec::at(grid.lineX(column) + 3, grid.lineY(row) + 3), Colour::black, Colour::black);
     }
   }
+  for (CellIndex cell = 1; cell <= puzzle.whiteSquares(); ++cell) drawSquareCircle(surface, puzzle, cell);
 }
 
 }  // namespace vanto

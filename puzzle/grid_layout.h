@@ -16,7 +16,11 @@ GridGeometry gridGeometry(const Puzzle& puzzle);
 int anchorX(const Puzzle& puzzle, CellIndex cell);
 int anchorY(const Puzzle& puzzle, CellIndex cell);
 
-// Draws the empty grid and leaves the grid viewport (0,59)-(639,479) with the
+// Draws a square's circle, if it has one, in dark grey on the pixels of the
+// square that show grey: its number, its letter and the cursor mark stay.
+void drawSquareCircle(Surface& surface, const Puzzle& puzzle, CellIndex cell);
+
+// Draws the empty grid (its circles included) and leaves the grid viewport (0,59)-(639,479) with the
 // logical window (0,0)-(639,479) in force.
 void drawGrid(Surface& surface, const Puzzle& puzzle);
 

@@ -57,6 +57,7 @@ void placeCursor(GameState& state, const ClueBook& book, Screen& screen) {
     state.cursorY = static_cast<std::int16_t>(anchorY(puzzle, state.cursorCell));
     state.cursorX = static_cast<std::int16_t>(anchorX(puzzle, state.cursorCell));
     if (state.cluesFollowCursor) {
+      state.cluePage = 0;
       state.acrossIndex = acrossIndexOf(puzzle, state.cursorCell);
       state.downIndex = downIndexOf(puzzle, state.cursorCell);
     }
@@ -69,6 +70,7 @@ void drawCursorMark(const GameState& state, const ClueBook& book, Surface& surfa
 }
 void eraseCursorMark(const GameState& state, const ClueBook& book, Surface& surface) {
   drawMark(state, book, surface, kSquareColour);
+  drawSquareCircle(surface, *book.puzzle, state.cursorCell);
 }
 
 void moveRight(GameState& state, const ClueBook& book, Screen& screen) {

@@ -30,13 +30,18 @@ else
   usage
 fi
 
-# Target, inputs for --check, longest input. The check's counts keep the
+# Target, inputs for --check, longest input (the readers' fit the largest
+# test puzzle). The check's counts keep the
 # whole step (a fresh build included) near three minutes on two cores.
 targets=(
   "fuzz_saved_game    1000    512"
   "fuzz_drawing       4000   1024"
   "fuzz_key_stream    1000   1024"
   "fuzz_command_line  150000  512"
+  "fuzz_read_puz      20000   8192"
+  "fuzz_read_ipuz     5000    24576"
+  "fuzz_read_jpz      5000    40960"
+  "fuzz_read_xd       20000   8192"
 )
 
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -55,6 +60,13 @@ for row in "${targets[@]}"; do
   mkdir -p "$findings"
   options=(-print_final_stats=1 -max_len="$maxLength" -timeout=30 -artifact_prefix="$findings/")
   [ -f "$root/tests/fuzz/$name.dict" ] && options+=(-dict="$root/tests/fuzz/$name.dict")
+  if [[ "$name" == fuzz_read_* ]]; then
+    # The format readers are seeded with the test puzzles of their format,
+    # the good copies and the damaged ones.
+    seeds=$work/seeds/$name
+    rm -rf "$seeds" && mkdir -p "$seeds"
+    cp "$root"/tests/data/puzzles/*."${name#fuzz_read_}" "$root"/tests/data/puzzles/damaged/*."${name#fuzz_read_}" "$seeds"/
+  fi
   if [ "$mode" = check ]; then
     # A fresh copy of the seeds: libFuzzer adds what it finds to the first folder.
     corpus=$work/check-corpus/$name

@@ -1,8 +1,10 @@
-// Gathers the built-in puzzle into the one sheet both file formats are
-// written from.
+// Gathers the built-in puzzle into the one sheet the exports are made from
+// (its notes are the series' line, as the exports have always carried), and
+// from it into the puzzle value the file formats are written from.
 #include "hosts/formats/export_puzzle.h"
 
 #include "art/credits.h"
+#include "hosts/formats/puzzle_file.h"
 #include "puzzle/builtin_puzzle.h"
 
 namespace vanto {
@@ -32,5 +34,29 @@ PuzzleSheet builtInPuzzleSheet() {
   sheet.notes = std::string(kPuzzleTitle) + ", " + std::string(kPuzzleDate) + ", " + std::string(kPublisherName) + ".";
   return sheet;
 }
+
+Puzzle puzzleOfSheet(const PuzzleSheet& sheet) {
+  PuzzleDraft draft;
+  draft.width = sheet.width;
+  draft.height = sheet.height;
+  for (const std::string& row : sheet.solutionRows) {
+    for (const char letter : row) {
+      PuzzleSquare square;
+      square.block = letter == '#';
+      if (!square.block) square.solution = std::string(1, letter);
+      draft.squares.push_back(square);
+    }
+  }
+  for (const NumberedClue& clue : sheet.across) draft.across.push_back({clue.number, clue.text});
+  for (const NumberedClue& clue : sheet.down) draft.down.push_back({clue.number, clue.text});
+  draft.words = {sheet.title, sheet.author, sheet.copyright, sheet.publisher, sheet.date, sheet.notes};
+  return *Puzzle::make(std::move(draft)).puzzle;
+}
+
+Puzzle builtInPuzzleForExport() { return puzzleOfSheet(builtInPuzzleSheet()); }
+
+std::string ipuzText(const PuzzleSheet& sheet) { return ipuzFile(puzzleOfSheet(sheet)); }
+
+std::string puzBytes(const PuzzleSheet& sheet) { return puzFile(puzzleOfSheet(sheet)); }
 
 }  // namespace vanto

@@ -10,7 +10,9 @@
 #include "flow/save_file.h"
 #include "flow/session_end.h"
 #include "hosts/files/file_save_store.h"
+#include "hosts/files/puzzle_save.h"
 #include "hosts/files/save_folder.h"
+#include "hosts/formats/export_file.h"
 #include "hosts/headless/script_key_source.h"
 #include "hosts/report/report.h"
 #include "hosts/screenshots/screenshot.h"
@@ -57,20 +59,25 @@ int runHeadless(const HeadlessOptions& options) {
     return 2;
   }
 
+  std::optional<Puzzle> loaded;
+  if (!options.puzzlePath.empty() && !(loaded = openPuzzleForPlay(options.puzzlePath))) return 2;
+  const Puzzle& puzzle = loaded ? *loaded : builtInPuzzle();
+
   Console console;
   ScriptKeySource scriptKeys(std::move(script.keys));
   SignalAwareSource source(scriptKeys);
   NoTimeTimer timer;
   FileSaveStore saves(inFolder(options.saveFolder, kSaveFileName));
+  PuzzleSaveStore puzzleSaves(puzzle, findPuzzleSave(options.saveFolder, options.puzzlePath, puzzle));
   console.keyboard.connect(&source);
   console.timer = &timer;
-  console.saves = &saves;
+  console.saves = loaded ? static_cast<SaveStore*>(&puzzleSaves) : &saves;
   console.keyboard.writeKeyboardFlags(
       static_cast<std::uint8_t>((options.numLock ? kNumLockFlag : 0) | (options.capsLock ? kCapsLockFlag : 0)));
 
   RunReport report;
   {
-    Program program(console);
+    Program program(console, puzzle);
     try {
       report.exitCode = runProgram(program);
       report.ended = RunEnd::programEnd;

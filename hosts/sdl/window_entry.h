@@ -6,7 +6,8 @@ extern "C" {
 
 // Plays the game in a window and returns the exit code. scale: 0 for the
 // largest whole multiple that fits the desktop; fullscreen: 0 or 1;
-// saveFolder: the saved game and the screenshots ("" for the current folder).
-int vanto14RunWindowed(int scale, int fullscreen, const char* saveFolder);
+// saveFolder: the saved game and the screenshots ("" for the current folder);
+// puzzlePath: a crossword file to play ("" for Puzzle #14).
+int vanto14RunWindowed(int scale, int fullscreen, const char* saveFolder, const char* puzzlePath);
 using Vanto14WindowEntry = decltype(&vanto14RunWindowed);
 }

@@ -20,7 +20,9 @@
 #include "flow/save_file.h"
 #include "flow/session_end.h"
 #include "hosts/files/file_save_store.h"
+#include "hosts/files/puzzle_save.h"
 #include "hosts/files/save_folder.h"
+#include "hosts/formats/export_file.h"
 #include "hosts/sdl/terminal_notice.h"
 #include "hosts/sdl/window_display.h"
 #include "hosts/sdl/window_session.h"
@@ -49,9 +51,14 @@ int runInWindow(const WindowOptions& options) {
     std::fprintf(stderr, "vanto14: cannot open a window (%s); try --headless\n", error.c_str());
     return 1;
   }
+  std::optional<Puzzle> loaded;
+  if (!options.puzzlePath.empty() && !(loaded = openPuzzleForPlay(options.puzzlePath))) return 2;
+  const Puzzle& puzzle = loaded ? *loaded : builtInPuzzle();
   auto console = std::make_unique<Console>();
-  auto program = std::make_unique<Program>(*console);
-  FileSaveStore saves(inFolder(options.saveFolder, kSaveFileName));
+  auto program = std::make_unique<Program>(*console, puzzle);
+  FileSaveStore builtInSaves(inFolder(options.saveFolder, kSaveFileName));
+  PuzzleSaveStore puzzleSaves(puzzle, findPuzzleSave(options.saveFolder, options.puzzlePath, puzzle));
+  SaveStore& saves = loaded ? static_cast<SaveStore&>(puzzleSaves) : builtInSaves;
   WindowSession session(display, *console, options.saveFolder);
   console->keyboard.connect(&session);
   console->timer = &session;

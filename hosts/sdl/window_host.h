@@ -9,6 +9,7 @@ struct WindowOptions {
   int scale = 0;  // 0: the largest whole multiple that fits the desktop
   bool fullscreen = false;
   std::string saveFolder;  // the saved game and the screenshots; empty: the current folder
+  std::string puzzlePath;  // a crossword file to play; empty: Puzzle #14
 };
 
 // Plays the game in a window; returns the exit code.

@@ -4,7 +4,10 @@
 #include "hosts/sdl/window_host.h"
 
 extern "C" __attribute__((visibility("default"))) int vanto14RunWindowed(int scale, int fullscreen,
-                                                                         const char* saveFolder) {
-  return vanto::runWindowed(
-      {.scale = scale, .fullscreen = fullscreen != 0, .saveFolder = saveFolder ? saveFolder : ""});
+                                                                         const char* saveFolder,
+                                                                         const char* puzzlePath) {
+  return vanto::runWindowed({.scale = scale,
+                             .fullscreen = fullscreen != 0,
+                             .saveFolder = saveFolder ? saveFolder : "",
+                             .puzzlePath = puzzlePath ? puzzlePath : ""});
 }

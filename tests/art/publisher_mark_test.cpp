@@ -116,7 +116,7 @@ TEST_F(PublisherMarkTest, GreenInsideTheOutlineIsTheFaceAndThePsBowlOnly) {
         todo.pop_back();
         ++size;
         for (auto [nx, ny] : {std::pair{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}})
-          if (inside(nx, ny) && surface.pixel(nx, ny) == 2 && seen.insert({nx, ny}).second) todo.push_back({nx, ny});
+          if (inside(nx, ny) && surface.pixel(nx, ny) == 2 && seen.insert({nx, ny}).second) todo.emplace_back(nx, ny);
       }
       sizes.push_back(size);
     }

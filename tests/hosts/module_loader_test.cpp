@@ -46,7 +46,7 @@ class ModuleLoadTest : public ::testing::Test {
   void SetUp() override { std::filesystem::create_directories(folder); }
   void TearDown() override { std::filesystem::remove_all(folder); }
   std::string write(const std::string& name, const std::string& bytes) {
-    const std::string path = folder + "/" + name;
+    std::string path = folder + "/" + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }

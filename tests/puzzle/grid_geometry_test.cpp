@@ -26,7 +26,7 @@ TEST(GridGeometry, ThirteenByThirteenIsTheFixedGrid) {
   }
   EXPECT_EQ(grid.markLength, 12);
   EXPECT_EQ(grid.letterScale, 4);
-  EXPECT_EQ(grid.labelScale, 4);
+  EXPECT_FALSE(grid.smallLabels);
 }
 
 TEST(GridGeometry, SquaresShrinkOnlyBeyondThirteen) {

@@ -50,8 +50,8 @@ struct Game {
   Game(std::string binaryPath, const std::string& shim, std::string keysPath)
       : binary(std::move(binaryPath)), keys(std::move(keysPath)) {
     for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
-    environment.push_back("LD_PRELOAD=" + shim);
-    environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+    environment.emplace_back("LD_PRELOAD=" + shim);
+    environment.emplace_back("ASAN_OPTIONS=verify_asan_link_order=0");
   }
 
   // Starts the game in folder; killAfter < 0: lets it finish.
