@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 struct GoldenCase {
   const char* name;
   const char* keys;
-  const char* savedGame;  // written as vanto14.sav before the run; null: none
+  const char* savedGame;         // written as vanto14.sav before the run; null: none
+  const char* puzzle = nullptr;  // a puzzle file of the tree to play; null: Puzzle #14
   // The screen's name stands for the case in test names and messages.
   friend void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -40,6 +41,9 @@ const GoldenCase kCases[] = {
     {"continue_prompt", "Space idle", kSavedGame.c_str()},
     {"continued", "Space c idle", kSavedGame.c_str()},
     {"closing_notice", "Space Esc n idle", nullptr},
+    // Puzzle #15 of the series, from its file: its own number, date and theme.
+    {"series15_title", "idle idle", nullptr, "data/puzzles/puzzle-15.ipuz"},
+    {"series15_play", "Space s Right a Right g Down r Down idle", nullptr, "data/puzzles/puzzle-15.ipuz"},
 };
 
 fs::path goldenPath(const std::string& name) {
@@ -74,6 +78,7 @@ TEST_P(GoldenScreen, MatchesItsGolden) {
 
   HeadlessOptions options;
   options.keysScript = c.keys;
+  if (c.puzzle) options.puzzlePath = (fs::path(VANTO14_SOURCE_DIR) / c.puzzle).string();
   options.screenshotPath = (folder.path() / "shot.png").string();
   ASSERT_EQ(runHeadless(options), 0);
   IndexedImage actual;

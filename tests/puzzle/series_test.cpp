@@ -250,10 +250,9 @@ TEST_P(SeriesPuzzle, EveryWordHasAClueThatFitsTheClueLine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Weeks, SeriesPuzzle, testing::ValuesIn(kSeries),
-                         [](const testing::TestParamInfo<Week>& week) {
-                           return "Puzzle" + std::to_string(week.param.number);
-                         });
+INSTANTIATE_TEST_SUITE_P(Weeks, SeriesPuzzle, testing::ValuesIn(kSeries), [](const testing::TestParamInfo<Week>& week) {
+  return "Puzzle" + std::to_string(week.param.number);
+});
 
 // Across the series the words of Puzzle #14 come back only a few times.
 TEST(Series, ReusesFewAnswersOfPuzzle14) {
@@ -264,7 +263,8 @@ TEST(Series, ReusesFewAnswersOfPuzzle14) {
     const std::optional<Puzzle> made = puzzleOf(readIpuz(week.number));
     ASSERT_TRUE(made) << week.number;
     for (const Direction direction : {Direction::across, Direction::down}) {
-      for (const PuzzleWord& word : made->words(direction)) reused += static_cast<int>(puzzle14.count(answerOf(*made, word)));
+      for (const PuzzleWord& word : made->words(direction))
+        reused += static_cast<int>(puzzle14.count(answerOf(*made, word)));
     }
   }
   EXPECT_LE(reused, 6);
