@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -22,6 +23,7 @@ struct Week {
   int number;
   const char* date;  // as ipuz writes it, mm/dd/yyyy
   std::vector<std::string> themeEntries;
+  friend void PrintTo(const Week& week, std::ostream* out) { *out << "Puzzle #" << week.number; }
 };
 
 const std::vector<Week> kSeries = {
@@ -75,6 +77,7 @@ nlohmann::json readIpuz(int number) {
 
 // The puzzle of an ipuz document, made as the program makes any puzzle.
 std::optional<Puzzle> puzzleOf(const nlohmann::json& document) {
+  if (!document.is_object()) return std::nullopt;
   PuzzleDraft draft;
   draft.width = document["dimensions"]["width"];
   draft.height = document["dimensions"]["height"];
@@ -126,6 +129,7 @@ bool givesAway(const std::string& clue, const std::string& answer) {
     }
     if (ch == '\'') continue;
     if (word.size() >= 3 && (word == answer || stemOf(word) == stemOf(answer))) return true;
+    if (answer.size() >= 4 && word.starts_with(answer)) return true;  // INFO in "informally"
     word.clear();
   }
   return false;
@@ -136,6 +140,7 @@ TEST(Series, GivesAwayFindsTheAnswerAndItsForms) {
   EXPECT_TRUE(givesAway("Tomatoes, e.g.", "TOMATO"));
   EXPECT_TRUE(givesAway("It's planted", "PLANTING"));
   EXPECT_TRUE(givesAway("Sunscreens", "SUNSCREEN"));
+  EXPECT_TRUE(givesAway("Data, informally", "INFO"));
   EXPECT_FALSE(givesAway("Smart and quick", "ART"));
   EXPECT_FALSE(givesAway("Possessive pronoun", "ITS"));
 }
