@@ -95,6 +95,10 @@ def main():
         if given != words[direction]:
             wanted = " ".join(f"{n} {a}" for n, a in words[direction])
             sys.exit(f"build.py: the {direction} answers are not the grid's words: {wanted}")
+    for direction in ("across", "down"):
+        for n, answer, clue in sheet[direction]:
+            if len(clue) > 32 or not all(32 <= ord(ch) <= 126 for ch in clue):
+                sys.exit(f"build.py: {n} {direction} {answer}: a clue is one line of at most 32 printable characters")
     number = re.search(r"#(\d+)", sheet["title"]).group(1)
     document = {
         "version": "http://ipuz.org/v2",
