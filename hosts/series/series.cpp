@@ -57,14 +57,14 @@ std::vector<std::string> seriesFolders(std::string_view programPath, std::string
     folders.push_back(joined(programFolder, "puzzles"));
     if (!relativeInstallFolder.empty()) folders.push_back(joined(programFolder, relativeInstallFolder));
   }
-  if (!installFolder.empty()) folders.push_back(std::string(installFolder));
+  if (!installFolder.empty()) folders.emplace_back(installFolder);
   return folders;
 }
 
 std::string seriesPuzzlePath(int number, const std::vector<std::string>& folders, std::string& error) {
   const std::string name = seriesFileName(number);
   for (const std::string& folder : folders) {
-    const std::string path = joined(folder, name);
+    std::string path = joined(folder, name);
     if (access(path.c_str(), F_OK) == 0) return path;
   }
   error = "Puzzle #" + std::to_string(number) + " is not installed: no " + name + " (looked in";

@@ -245,8 +245,12 @@ TEST_P(SeriesPuzzle, EveryWordHasAClueThatFitsTheClueLine) {
     for (const PuzzleWord& word : words) {
       const std::string& text = made->clue(direction, word.number);
       const std::string answer = answerOf(*made, word);
-      SCOPED_TRACE(std::to_string(word.number) + (direction == Direction::across ? " across " : " down ") + answer +
-                   ": " + text);
+      std::string trace = std::to_string(word.number);
+      trace += direction == Direction::across ? " across " : " down ";
+      trace += answer;
+      trace += ": ";
+      trace += text;
+      SCOPED_TRACE(trace);
       EXPECT_GE(text.size(), 3u);
       EXPECT_LE(text.size(), 32u);
       EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c >= 32 && c <= 126; }));
