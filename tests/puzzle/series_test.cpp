@@ -30,7 +30,7 @@ const std::vector<Week> kSeries = {
     {15, "05/22/1995", {"TOMATOES", "RADISHES", "SEEDLINGS"}},
     {16, "05/29/1995", {"SANDWICH", "LEMONADE", "BLANKET"}},
     {17, "06/05/1995", {"SEASHELLS", "SUNSCREEN", "SANDPIPER"}},
-    {18, "06/12/1995", {"HONEYMOON", "RECEPTION", "BOUQUET"}},
+    {18, "06/12/1995", {"BOUQUETS", "ENGAGED", "MARRIAGE"}},
     {19, "06/19/1995", {"NECKTIES", "BARBECUE", "TOOLBOX"}},
     {20, "06/26/1995", {"CAMPFIRE", "LANTERNS", "STARLIGHT"}},
 };
