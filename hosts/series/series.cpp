@@ -68,15 +68,14 @@ std::string seriesPuzzlePath(int number, const std::vector<std::string>& folders
     if (access(path.c_str(), F_OK) == 0) return path;
   }
   error = "Puzzle #" + std::to_string(number) + " is not installed: no " + name + " (looked in";
-  for (const std::string& folder : folders)
-    error += " " + std::filesystem::path(folder).lexically_normal().string();
+  for (const std::string& folder : folders) error += " " + std::filesystem::path(folder).lexically_normal().string();
   error += ")";
   return {};
 }
 
 std::string seriesPuzzlePath(int number, std::string& error) {
-  return seriesPuzzlePath(
-      number, seriesFolders(ownProgramPath(), VANTO14_SERIES_RELATIVE_DIR, VANTO14_SERIES_DIR), error);
+  return seriesPuzzlePath(number, seriesFolders(ownProgramPath(), VANTO14_SERIES_RELATIVE_DIR, VANTO14_SERIES_DIR),
+                          error);
 }
 
 std::string seriesListing(const std::string& saveFolder, const std::vector<std::string>& folders) {
@@ -105,8 +104,7 @@ std::string seriesListing(const std::string& saveFolder, const std::vector<std::
 }
 
 std::string seriesListing(const std::string& saveFolder) {
-  return seriesListing(saveFolder,
-                       seriesFolders(ownProgramPath(), VANTO14_SERIES_RELATIVE_DIR, VANTO14_SERIES_DIR));
+  return seriesListing(saveFolder, seriesFolders(ownProgramPath(), VANTO14_SERIES_RELATIVE_DIR, VANTO14_SERIES_DIR));
 }
 
 }  // namespace vanto
