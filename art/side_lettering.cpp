@@ -85,6 +85,16 @@ struct GlyphRun {
   int length;  // pixel rows along the lettering
 };
 
+// Code page 437's accented letters (bytes 128 to 165) as the capitals they
+// are drawn with.
+constexpr std::string_view kAccentedBases = "CUEAAAACEEEIIIAAEAAOOOUUYOUCLYPFAIOUNN";
+
+char lettered(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= 128 && byte < 128 + kAccentedBases.size()) return kAccentedBases[byte - 128];
+  return upperCase(c);
+}
+
 GlyphRun glyphRunOf(char c, const LetterGlyphs& letters, std::string_view rest) {
   if (rest.substr(0, 3) == "(C)") return {std::string(kLettering[0].strokes), 20};
   if (c >= 'A' && c <= 'Z') return {letters[c - 'A' + 1], 11};
@@ -101,7 +111,7 @@ void drawOwnLettering(Surface& surface, const std::string& words) {
   int at = 0;
   for (std::size_t k = 0; k < words.size(); ++k) {
     const std::string_view rest = std::string_view(words).substr(k);
-    const GlyphRun run = glyphRunOf(words[k], letters, rest);
+    const GlyphRun run = glyphRunOf(lettered(words[k]), letters, rest);
     if (at + run.length > kRoom) break;
     if (!run.strokes.empty()) {
       surface.plot(PointSpec::at(326, gridUnitOnPixelRow(kFirstPixelRow + at)), Colour::lightGrey);
@@ -119,7 +129,7 @@ void drawSideLettering(Surface& surface, const Puzzle& puzzle) {
   const bool seriesCredits = screenWordsOf(puzzle).inSeries && words.author == kAuthorName &&
                              words.date.find(kPuzzleYear) != std::string::npos;
   if (!seriesCredits) {
-    drawOwnLettering(surface, upperCase(toCodePage437(words.copyright.empty() ? words.author : words.copyright)));
+    drawOwnLettering(surface, toCodePage437(words.copyright.empty() ? words.author : words.copyright));
     return;
   }
   surface.plot(PointSpec::at(326, 68), Colour::lightGrey);

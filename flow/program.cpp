@@ -18,7 +18,8 @@
 namespace vanto {
 namespace {
 
-constexpr int kExitCode = 0;  // every run that ends by itself
+constexpr int kExitCode = 0;            // every run that ends by itself
+constexpr int kSaveFailedExitCode = 1;  // ... but Y at the save prompt could not save the game
 
 // What the title left is cleared while its viewport (the whole screen) is
 // still in force; then the locks are set for play and the whole screen is
@@ -52,11 +53,11 @@ void startOnFirstSquare(Program& program) {
 }
 
 // The closing notice ends every run, after play or straight from the title.
-int endProgram(Program& program) {
+int endProgram(Program& program, int exitCode = kExitCode) {
   program.phase = RunPhase::closingNotice;
   program.showing = Showing::closingNotice;
   showClosingScreen(program);
-  return kExitCode;
+  return exitCode;
 }
 
 }  // namespace
@@ -85,8 +86,8 @@ int runProgram(Program& program) {
   program.phase = RunPhase::play;
   runKeyLoop(program);
   program.phase = RunPhase::savePrompt;
-  offerSave(program);
-  return endProgram(program);
+  const bool saved = offerSave(program);
+  return endProgram(program, saved ? kExitCode : kSaveFailedExitCode);
 }
 
 void buildMainScreen(Program& program) {

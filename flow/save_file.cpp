@@ -1,5 +1,6 @@
 #include "flow/save_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -24,6 +25,26 @@ SaveFileContents parseSaveFile(std::string_view bytes, int whiteSquares) {
   if (status == std::errc() && endsCleanly && number >= 1 && number <= whiteSquares) {
     contents.cursorCell = number;
   }
+
+  // Line 3, when there is one: the squares that hold several letters.
+  const std::size_t lineEnd = rest.find('\n');
+  if (lineEnd == std::string_view::npos) return contents;
+  std::string_view line3 = rest.substr(lineEnd + 1);
+  line3 = line3.substr(0, line3.find('\r'));
+  if (!line3.starts_with("rebus:")) return contents;
+  line3.remove_prefix(6);
+  while (!line3.empty()) {
+    while (!line3.empty() && line3.front() == ' ') line3.remove_prefix(1);
+    const std::string_view pair = line3.substr(0, line3.find(' '));
+    line3.remove_prefix(pair.size());
+    const std::size_t equals = pair.find('=');
+    int cell = 0;
+    const auto [stop, error] = std::from_chars(pair.data(), pair.data() + std::min(equals, pair.size()), cell);
+    if (equals == std::string_view::npos || error != std::errc() || stop != pair.data() + equals || cell < 1 ||
+        cell > whiteSquares)
+      continue;
+    contents.rebusEntries.emplace_back(cell, std::string(pair.substr(equals + 1)));
+  }
   return contents;
 }
 
@@ -37,6 +58,11 @@ std::string formatSaveFile(const GameState& state) {
   bytes += "\r\n ";
   bytes += std::to_string(state.cursorCell);
   bytes += " \r\n";
+  std::string rebus;
+  for (std::size_t cell = 1; cell < state.cellEntries.size(); ++cell) {
+    if (state.cellEntries[cell].rebus()) rebus += " " + std::to_string(cell) + "=" + state.cellEntries[cell].text();
+  }
+  if (!rebus.empty()) bytes += "rebus:" + rebus + "\r\n";
   return bytes;
 }
 

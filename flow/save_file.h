@@ -1,11 +1,15 @@
 // The saved-game file as bytes: two CR LF lines, the white squares (125 for
 // Puzzle #14; a letter or byte 255 for an empty square) and the cursor square
-// as " N ". Reading is forgiving, because a damaged or foreign file must never
-// upset play. Where the bytes are kept is the host's affair (its SaveStore).
+// as " N "; a game of a puzzle with rebus squares adds a third,
+// "rebus: CELL=LETTERS ..." for the squares holding several letters (their
+// first letter stays in line 1; the built-in puzzle has none). Reading is forgiving, because a damaged or foreign file
+// must never upset play. Where the bytes are kept is the host's affair (its SaveStore).
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "puzzle/game_state.h"
 
@@ -20,6 +24,7 @@ inline constexpr char kEmptySquareByte = static_cast<char>(255);
 struct SaveFileContents {
   std::string squares;
   CellIndex cursorCell = 1;
+  std::vector<std::pair<CellIndex, std::string>> rebusEntries;  // line 3, cells in range
 };
 
 SaveFileContents parseSaveFile(std::string_view bytes, int whiteSquares = 125);

@@ -77,6 +77,12 @@ CellEntry entryFromByte(const SaveFileContents& contents, int cell, bool& hasPro
   const char byte = contents.squares[static_cast<std::size_t>(cell - 1)];
   if (byte == kEmptySquareByte) return {};
   hasProgress = true;
+  // Several letters, when line 3 has them for this square and they start
+  // with its letter.
+  for (const auto& [rebusCell, letters] : contents.rebusEntries) {
+    const CellEntry rebus = CellEntry::ofLetters(letters);
+    if (rebusCell == cell && rebus.letter() == byte) return rebus;
+  }
   // Anything but a capital letter cannot be a square's letter: the square stays empty.
   return CellEntry::of(byte);
 }
@@ -120,7 +126,7 @@ void loadSavedGame(Program& program) {
 
   state.resumed = true;
   state.cluesFollowCursor = false;
-  for (int cell = true; cell <= program.puzzle.whiteSquares(); ++cell) {
+  for (int cell = 1; cell <= program.puzzle.whiteSquares(); ++cell) {
     const CellEntry entry = entryFromByte(contents, cell, state.fileHasProgress);
     state.cursorCell = cell;
     placeCursor(state, program.clueBook, screen);
@@ -150,7 +156,7 @@ void offerContinueOrRenew(Program& program) {
 
   if (waitForChoice(program.console.keyboard, kContinueKey, kRenewKey) == kRenewKey) {
     state.cluesFollowCursor = false;
-    for (int cell = true; cell <= program.puzzle.whiteSquares(); ++cell) {
+    for (int cell = 1; cell <= program.puzzle.whiteSquares(); ++cell) {
       state.cellEntries[cell].clear();
       state.cursorCell = cell;
       placeCursor(state, program.clueBook, screen);
@@ -171,12 +177,13 @@ void offerContinueOrRenew(Program& program) {
   program.showing = Showing::play;
 }
 
-void offerSave(Program& program) {
+bool offerSave(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printRows(screen.text, kSavePrompt);
   program.showing = Showing::savePrompt;
-  if (waitForChoice(program.console.keyboard, kYesKey, kNoKey) == kYesKey) writeSavedGame(program);
+  if (waitForChoice(program.console.keyboard, kYesKey, kNoKey) == kNoKey) return true;
+  return writeSavedGame(program);
 }
 
 bool writeSavedGame(Program& program) {

@@ -116,7 +116,15 @@ std::string puzzleSaveText(const Puzzle& puzzle, std::string_view classicBytes) 
       const int cell = puzzle.cellAt(row, column);
       const auto index = static_cast<std::size_t>(cell - 1);
       const char letter = cell > 0 && index < contents.squares.size() ? contents.squares[index] : '\0';
-      text += cell == 0 ? '#' : (letter >= 'A' && letter <= 'Z') ? letter : '.';
+      std::string several;
+      for (const auto& [rebusCell, letters] : contents.rebusEntries) {
+        if (rebusCell == cell && letters.size() > 1 && letters[0] == letter) several = letters;
+      }
+      if (!several.empty()) {
+        text += "(" + several + ")";
+      } else {
+        text += cell == 0 ? '#' : (letter >= 'A' && letter <= 'Z') ? letter : '.';
+      }
     }
     text += '\n';
   }
@@ -140,25 +148,31 @@ bool classicBytesOf(const Puzzle& puzzle, std::string_view fileText, std::string
 
   // The rows, read as far as they are well formed; a square beyond them is empty.
   std::string squares(static_cast<std::size_t>(puzzle.whiteSquares()), kEmptySquareByte);
+  std::string rebus;
   for (int row = 0; row < puzzle.height() && !rest.empty(); ++row) {
     const std::size_t end = rest.find('\n');
     std::string_view line = rest.substr(0, end);
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     for (int column = 0; column < puzzle.width() && !line.empty(); ++column) {
       char letter = line.front();
-      if (letter == '(') {  // several letters: the game keeps one a square
+      std::string_view several;
+      if (letter == '(') {  // several letters
         const std::size_t close = line.find(')');
         if (close == std::string_view::npos || close < 2) break;
-        letter = line[1];
+        several = line.substr(1, close - 1);
+        letter = several[0];
         line.remove_prefix(close + 1);
       } else {
         line.remove_prefix(1);
       }
       const int cell = puzzle.cellAt(row, column);
-      if (cell > 0 && letter >= 'A' && letter <= 'Z') squares[static_cast<std::size_t>(cell - 1)] = letter;
+      if (cell == 0 || letter < 'A' || letter > 'Z') continue;
+      squares[static_cast<std::size_t>(cell - 1)] = letter;
+      if (several.size() > 1) rebus += " " + std::to_string(cell) + "=" + std::string(several);
     }
   }
   classicBytes = squares + "\r\n " + std::to_string(cursor) + " \r\n";
+  if (!rebus.empty()) classicBytes += "rebus:" + rebus + "\r\n";
   return true;
 }
 

@@ -14,7 +14,7 @@
 //   (LETTERS) a square holding several
 //
 // The game itself reads and writes its classic bytes (a byte per white
-// square, then the cursor square); PuzzleSaveStore translates them.
+// square, the cursor square, the rebus line); PuzzleSaveStore translates them.
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "hosts/files/file_writer.h"
+#include "hosts/files/printable_name.h"
 #include "hosts/formats/export_puzzle.h"
 
 namespace vanto {
@@ -69,7 +70,7 @@ OpenedPuzzle openPuzzleFile(const std::string& path) {
 }
 
 std::string openRefusal(const std::string& path, const std::string& reason) {
-  return "vanto14: cannot open " + path + ": " + reason;
+  return "vanto14: cannot open " + printableName(path) + ": " + reason;
 }
 
 std::optional<Puzzle> openPuzzleForPlay(const std::string& path) {
@@ -79,7 +80,7 @@ std::optional<Puzzle> openPuzzleForPlay(const std::string& path) {
     return std::nullopt;
   }
   for (const std::string& warning : opened.warnings)
-    std::fprintf(stderr, "vanto14: %s: %s\n", path.c_str(), warning.c_str());
+    std::fprintf(stderr, "vanto14: %s: %s\n", printableName(path).c_str(), warning.c_str());
   return std::move(opened.puzzle);
 }
 
@@ -87,16 +88,17 @@ int exportPuzzleFile(const std::string& path, const Puzzle& puzzle) {
   const std::optional<PuzzleFormat> format = puzzleFormatForName(path);
   if (!format) {
     std::fprintf(stderr, "vanto14: cannot export to %s: the file name must end in .puz, .ipuz, .jpz or .xd\n",
-                 path.c_str());
+                 printableName(path).c_str());
     return 2;
   }
   if (puzzle.solutionLocked()) {
-    std::fprintf(stderr, "vanto14: cannot export to %s: the puzzle's solution is locked\n", path.c_str());
+    std::fprintf(stderr, "vanto14: cannot export to %s: the puzzle's solution is locked\n",
+                 printableName(path).c_str());
     return 2;
   }
   const IoResult written = writeFileSafely(path, puzzleFile(puzzle, *format));
   if (!written.ok()) {
-    std::fprintf(stderr, "vanto14: cannot write %s: %s\n", path.c_str(), written.reason.c_str());
+    std::fprintf(stderr, "vanto14: cannot write %s: %s\n", printableName(path).c_str(), written.reason.c_str());
     return 1;
   }
   return 0;

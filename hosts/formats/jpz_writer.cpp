@@ -75,10 +75,10 @@ std::string jpzFile(const Puzzle& puzzle) {
       ++id;
       for (const PuzzleWord& word : puzzle.words(direction)) {
         if (word.number != clue.number) continue;
-        const std::string start = std::to_string((across ? word.column : word.row) + 1);
-        const std::string finish = std::to_string((across ? word.column : word.row) + word.length);
+        std::string range = std::to_string((across ? word.column : word.row) + 1);
+        range += '-';
+        range += std::to_string((across ? word.column : word.row) + word.length);
         const std::string fixed = std::to_string((across ? word.row : word.column) + 1);
-        const std::string range = start + "-" + finish;
         out += "    <word id=\"" + std::to_string(id) + "\" x=\"";
         out += across ? range : fixed;
         out += "\" y=\"";

@@ -59,8 +59,9 @@ bool parseClue(std::string_view line, char& direction, int& number, std::string_
   while (i < line.size() && line[i] >= '0' && line[i] <= '9' && number < 100000)
     number = number * 10 + (line[i++] - '0');
   if (i == 1 || i >= line.size() || line[i] != '.') return false;
+  // The answer follows the last " ~ "; a line ending in " ~" has none.
   std::string_view rest = line.substr(i + 1);
-  const std::size_t tilde = rest.rfind(" ~ ");
+  const std::size_t tilde = rest.ends_with(" ~") ? rest.size() - 2 : rest.rfind(" ~ ");
   text = trimmed(tilde == std::string_view::npos ? rest : rest.substr(0, tilde));
   return true;
 }

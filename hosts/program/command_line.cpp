@@ -5,6 +5,7 @@
 
 #include <charconv>
 
+#include "hosts/files/printable_name.h"
 #include "hosts/files/save_folder.h"
 
 namespace vanto {
@@ -124,14 +125,14 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
       if (!value(line.exportPath)) return usageError("--export needs a file name");
       asked.exportFile = true;
     } else if (arg.starts_with("-")) {
-      return usageError("unknown option '" + std::string(arg) + "'");
+      return usageError("unknown option '" + printableName(arg, kLongestTokenShown) + "'");
     } else if (allDigits(arg)) {
       if (!parseSeriesNumber(arg, line.seriesNumber))
-        return usageError("no puzzle " + std::string(arg) + " in the series: " + kSeriesRange);
+        return usageError("no puzzle " + printableName(arg, kLongestTokenShown) + " in the series: " + kSeriesRange);
     } else if (line.puzzlePath.empty()) {
       line.puzzlePath = std::string(arg);
     } else {
-      return usageError("unexpected argument '" + std::string(arg) + "': one crossword file at a time");
+      return usageError("unexpected argument '" + printableName(arg) + "': one crossword file at a time");
     }
   }
 

@@ -25,8 +25,13 @@ class WindowDisplay {
   // its title and icon; false with the reason when that is impossible.
   bool open(const WindowOptions& options, std::string& error);
 
+  SDL_Window* window() const { return window_; }
   void present(const Screen& screen, bool blinkOn);
+  void setTitle(const std::string& title);
   void toggleFullscreen();
+  // A note after the window's title (what Ctrl+F5 wrote), until cleared.
+  void showNote(const std::string& note);
+  void clearNote();
   bool minimised() const;
   // The display's refresh interval; 60 Hz where the system does not say.
   double refreshIntervalMs() const;

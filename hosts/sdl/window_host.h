@@ -12,7 +12,9 @@ struct WindowOptions {
   std::string puzzlePath;  // a crossword file to play; empty: Puzzle #14
 };
 
-// Plays the game in a window; returns the exit code.
-int runWindowed(const WindowOptions& options);
+// Plays the game in a window; returns the exit code. When no window could be
+// had, error holds the reason (one line, for the program to report) and the
+// exit code is 1.
+int runWindowed(const WindowOptions& options, std::string& error);
 
 }  // namespace vanto

@@ -64,6 +64,10 @@ void WindowSession::pump(Phase phase) {
     closeEscQueued_ = false;
     closeEscTaken_ = true;
   }
+  if (noteEndsMs_ && nowMs() >= *noteEndsMs_) {
+    display_.clearNote();
+    noteEndsMs_.reset();
+  }
   if (sessionSignal() != 0) {
     if (phase != Phase::holding) throw RunStopped{};
     endHold();
@@ -136,6 +140,8 @@ bool WindowSession::hostKey(const SDL_Keysym& key) {
         screenshotFolder_.empty() ? std::filesystem::current_path(error) : std::filesystem::path(screenshotFolder_);
     saveNumberedScreenshot(console().screen, folder, message);
     std::fprintf(stderr, "vanto14: %s\n", message.c_str());  // lost, if nobody reads it
+    display_.showNote(message);
+    noteEndsMs_ = nowMs() + kNoteMs;
     return true;
   }
   return false;
@@ -217,6 +223,11 @@ void WindowSession::wait(double ms) {
 
 void WindowSession::present(const FrameState& frame) {
   display_.present(console().screen, frame.blinkOn);
+  if (title_) {
+    std::string title = title_();
+    if (title != shownTitle_) display_.setTitle(title);
+    shownTitle_ = std::move(title);
+  }
   log("present");
 }
 

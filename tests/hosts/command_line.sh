@@ -55,7 +55,8 @@ done
 
 # Standard input, as the README shows it.
 expect "--keys -" 0 sh -c "echo 'Space c Right a Right t idle' | '$program' --headless --keys - --screenshot cat.png"
-"$program" --headless --keys <(echo "Space c Right a Right t idle") --screenshot file.png
+echo "Space c Right a Right t idle" >cat.keys
+"$program" --headless --keys cat.keys --screenshot file.png
 cmp -s cat.png file.png && echo "ok   --keys - reads the same as a file" || fail "--keys - differs from a file"
 
 # The saved game goes into --save-dir and nowhere else; missing folders are

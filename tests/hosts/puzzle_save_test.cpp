@@ -51,11 +51,12 @@ TEST(PuzzleSave, TheTextCarriesTheLettersAndTheCursorBothWays) {
   std::string classic(static_cast<std::size_t>(middle.whiteSquares()), kEmptySquareByte);
   classic[0] = 'G';
   classic[4] = 'E';
-  classic += "\r\n 5 \r\n";
+  classic[5] = 'S';
+  classic += "\r\n 5 \r\nrebus: 6=STAR\r\n";
   const std::string text = puzzleSaveText(middle, classic);
   EXPECT_EQ(text.substr(0, text.find("\n\n") + 2),
             "vanto14 saved game\npuzzle: " + digestText(puzzleDigest(middle)) + "\nsize: 15x15\ncursor: 5\n\n");
-  EXPECT_NE(text.find("\n##G...E#...#...\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n##G...E#(STAR)..#...\n"), std::string::npos) << text;
   std::string back;
   ASSERT_TRUE(classicBytesOf(middle, text, back));
   EXPECT_EQ(back, classic);

@@ -37,7 +37,8 @@ cp "$(dirname "$program")/vanto14-png.so" "$work/"
 echo "not a module" >"$work/vanto14-window.so"
 cd "$work" || exit 1
 code=0
-env -u SDL_VIDEODRIVER HOME="$work" timeout 20 ./vanto14 >out.txt 2>err.txt || code=$?
+# (No display: a message box must not wait for a click if none is a terminal.)
+env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY HOME="$work" timeout 20 ./vanto14 >out.txt 2>err.txt || code=$?
 [ "$code" -eq 1 ] || fail "exit code $code, not 1, with a broken module"
 [ "$(wc -l <err.txt)" -eq 1 ] || fail "not one line on stderr: $(cat err.txt)"
 grep -q "vanto14-window.so" err.txt || fail "the message does not name the module: $(cat err.txt)"

@@ -46,6 +46,8 @@ if grep -q '^E:' <<<"$lintian_out"; then
 fi
 
 dpkg-deb -x "$deb" "$work/root"
+grep -qx "Exec=/usr/games/vanto14 --save-dir xdg: %f" "$work/root/usr/share/applications/vanto14.desktop" ||
+  fail "the desktop entry's $(grep ^Exec= "$work/root/usr/share/applications/vanto14.desktop"), not /usr/games/vanto14"
 [ "$("$work/root/usr/games/vanto14" --version)" = "vanto14 $version" ] || fail "the packaged program does not print vanto14 $version"
 # The window module the program loads is in the package and found from the
 # program's place (SDL then finds no display, the next thing the window says).
@@ -70,7 +72,7 @@ zcat "$work/root/usr/share/doc/vanto14/changelog.gz" | head -1 | grep -q "^vanto
 # The crossword formats are registered: the desktop entry takes a file and
 # names the types the package defines, the binary one by its magic.
 desktop=$work/root/usr/share/applications/vanto14.desktop
-grep -q '^Exec=vanto14 .*%f$' "$desktop" || fail "the desktop entry's Exec takes no file: $(grep '^Exec=' "$desktop")"
+grep -q '^Exec=/usr/games/vanto14 .*%f$' "$desktop" || fail "the desktop entry's Exec takes no file: $(grep '^Exec=' "$desktop")"
 mime=$work/root/usr/share/mime/packages/vanto14.xml
 for type in puz ipuz jpz xd; do
   grep -q "^MimeType=.*application/x-crossword-$type;" "$desktop" || fail "the desktop entry lacks the .$type type"
