@@ -24,8 +24,8 @@ Puzzle puzzleWith(const PuzzleWords& words) {
 }
 
 std::vector<std::string> everyLine(const PuzzleScreenWords& words) {
-  std::vector<std::string> lines = {words.titleCorner,    words.dateCorner,  words.boxTitle.text, words.boxByline.text,
-                                    words.belowBox.text,  words.headerTitle, words.headerIssue};
+  std::vector<std::string> lines = {words.titleCorner,   words.dateCorner,  words.boxTitle.text, words.boxByline.text,
+                                    words.belowBox.text, words.headerTitle, words.headerIssue};
   lines.insert(lines.end(), words.banner.begin(), words.banner.end());
   return lines;
 }
@@ -46,9 +46,9 @@ TEST(PuzzleWords, PuzzleFourteenSaysWhatItsScreensAlwaysSaid) {
 }
 
 TEST(PuzzleWords, AnotherPuzzleOfTheSeriesShowsItsOwnNumberDateAndTheme) {
-  const PuzzleScreenWords words = screenWordsOf(puzzleWith(
-      {"Puzzle #15", "Edwina Clarabeau", "(C) 1995 Edwina Clarabeau", "Glenhollow Press", "May 22, 1995",
-       "Summer On The OPEN ROAD"}));
+  const PuzzleScreenWords words =
+      screenWordsOf(puzzleWith({"Puzzle #15", "Edwina Clarabeau", "(C) 1995 Edwina Clarabeau", "Glenhollow Press",
+                                "May 22, 1995", "Summer On The OPEN ROAD"}));
   EXPECT_TRUE(words.inSeries);
   EXPECT_FALSE(words.themeArt);  // the flag and the leaf are the CANADA theme's
   EXPECT_EQ(words.titleCorner, "PUZZLE #15");
@@ -63,9 +63,9 @@ TEST(PuzzleWords, AnotherPuzzleOfTheSeriesShowsItsOwnNumberDateAndTheme) {
 }
 
 TEST(PuzzleWords, APuzzleFromElsewhereSaysNothingOfTheSeries) {
-  const PuzzleScreenWords words = screenWordsOf(puzzleWith(
-      {"Caf\u00e9 \u201cCorners\u201d", "Tom\u00e1s Ferreira", "\u00a9 2026 Tom\u00e1s Ferreira", "", "June 3, 2026",
-       "Seven circled squares"}));
+  const PuzzleScreenWords words =
+      screenWordsOf(puzzleWith({"Caf\u00e9 \u201cCorners\u201d", "Tom\u00e1s Ferreira",
+                                "\u00a9 2026 Tom\u00e1s Ferreira", "", "June 3, 2026", "Seven circled squares"}));
   EXPECT_FALSE(words.inSeries);
   EXPECT_FALSE(words.themeArt);
   EXPECT_EQ(words.titleCorner, "Caf\x82 \"Corners\"");

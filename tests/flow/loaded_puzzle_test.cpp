@@ -79,10 +79,10 @@ TEST(LoadedPuzzle, EscLeavesARebusSquareAsItWasAndAnArrowPutsTheLettersIn) {
 
 TEST(LoadedPuzzle, TheSidePanelTellsTheSolvedGrid) {
   // Reading order, one square after the other: Right wraps within a row.
-  const std::vector<KeyPress> allButLast = kLeaveTitle + std::vector<KeyPress>{namedKey(Key::insert)} +
-                                           typed("star") + std::vector<KeyPress>{namedKey(Key::enter)} + kRight +
-                                           typed("o") + kRight + typed("w") + kDown + typed("e") + kRight + typed("a") +
-                                           kRight + typed("r") + kDown + typed("e") + kRight + typed("n");
+  const std::vector<KeyPress> allButLast = kLeaveTitle + std::vector<KeyPress>{namedKey(Key::insert)} + typed("star") +
+                                           std::vector<KeyPress>{namedKey(Key::enter)} + kRight + typed("o") + kRight +
+                                           typed("w") + kDown + typed("e") + kRight + typed("a") + kRight + typed("r") +
+                                           kDown + typed("e") + kRight + typed("n");
   ScriptedRun almost(rebusPuzzle());
   almost.run(allButLast);
   EXPECT_FALSE(gridSolved(rebusPuzzle(), almost.program.state));
