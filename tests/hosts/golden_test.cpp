@@ -93,13 +93,18 @@ TEST_P(GoldenScreen, MatchesItsGolden) {
 
   const fs::path golden = goldenPath(c.name);
   const fs::path actualCopy = actualPath(c.name);
+  IndexedImage expected;
+  const bool haveGolden = readIndexedPng(golden.string(), expected).ok();
   if (const char* update = std::getenv("VANTO14_UPDATE_GOLDENS"); update && std::string(update) == "1") {
-    ASSERT_TRUE(writeIndexedPng(actual, golden.string()).ok());
+    // Only a screen that changed is written: a golden with the same pixels
+    // keeps its file, so an update shows in git as just the screens it moved.
+    if (!haveGolden || !firstDifference(actual, expected).empty()) {
+      ASSERT_TRUE(writeIndexedPng(actual, golden.string()).ok());
+    }
     fs::remove(actualCopy);
     return;
   }
-  IndexedImage expected;
-  ASSERT_TRUE(readIndexedPng(golden.string(), expected).ok()) << "no golden " << golden;
+  ASSERT_TRUE(haveGolden) << "no golden " << golden;
   const std::string difference = firstDifference(actual, expected);
   if (difference.empty()) {
     fs::remove(actualCopy);
