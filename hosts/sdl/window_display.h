@@ -26,6 +26,9 @@ class WindowDisplay {
   bool open(const WindowOptions& options, std::string& error);
 
   void present(const Screen& screen, bool blinkOn);
+  // The frame pixel under a point of the window (a click or a tap), for a
+  // frame of the given height; false on the black bars.
+  bool framePixelAt(int windowX, int windowY, int frameHeight, int& frameX, int& frameY) const;
   void toggleFullscreen();
   bool minimised() const;
   // The display's refresh interval; 60 Hz where the system does not say.

@@ -1,5 +1,6 @@
 #include "hosts/web/web_session.h"
 
+#include "flow/screen_description.h"
 #include "hosts/web/browser.h"
 #include "platform/palette.h"
 
@@ -51,9 +52,24 @@ int WebSession::keyId(const std::string& code) {
 
 double WebSession::nowMs() const { return browser::nowMs(); }
 
+void WebSession::pump(Phase) {
+  if (stopRequested_) throw RunStopped{};
+}
+
 void WebSession::wait(double ms) {
   updateLeaveGuard();
+  tellScreen();
   browser::rest(ms);
+  if (stopRequested_) throw RunStopped{};
+}
+
+// What the screen shows, told again only when it changes.
+void WebSession::tellScreen() {
+  if (!program_) return;
+  std::pair<Showing, std::string> words{program_->showing, describeScreen(*program_)};
+  if (told_ == words) return;
+  browser::tellScreen(static_cast<int>(words.first), words.second);
+  told_ = std::move(words);
 }
 
 // A game is in play once the program has taken a key in the graphics mode

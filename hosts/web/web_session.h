@@ -1,8 +1,10 @@
-// The page's side of a live session: the browser's key events, its clock,
-// frames presented to the canvas, and waits that give the browser the thread
-// until a key arrives (the key events come in during the wait). The browser's
+// The page's side of a live session: the browser's key events, clicks and
+// taps on the canvas, its clock, frames presented to the canvas, the screen
+// in words for screen readers, and waits that give the browser the thread
+// until a key arrives (the events come in during the wait). The browser's
 // repeat events are ignored; Num Lock and Caps Lock start from the browser's
-// at the first key event.
+// at the first key event. When another tab takes the game over, the run
+// stops at its next wait.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +12,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "flow/program.h"
 #include "hosts/live/live_session.h"
 #include "hosts/web/dom_keys.h"
 
@@ -36,18 +40,32 @@ class WebSession final : public LiveSession {
   bool keyDown(const DomKeyEvent& event, bool repeat, const DomLockStates& locks);
   bool keyUp(const std::string& code);
   using LiveSession::focusLost;
+  // A click or tap on the canvas, in frame pixels.
+  using LiveSession::deliverPointer;
+  // A click or tap on the canvas, in frame pixels: a key on the title and at
+  // the closing notice, a square in play.
+  void pointerDown(PointerPress where);
+
+  // The run whose screens are told in words.
+  void tellScreensOf(const Program& program) { program_ = &program; }
+  // Another tab takes the game: the run stops (RunStopped) at its next wait.
+  void stopForOtherTab() { stopRequested_ = true; }
 
  private:
   double nowMs() const override;
-  void pump(Phase) override {}
+  void pump(Phase phase) override;
   void wait(double ms) override;
   void present(const FrameState& frame) override;
 
   int keyId(const std::string& code);
   void updateLeaveGuard();
+  void tellScreen();
 
   std::map<std::string, int> keyIds_;
   std::optional<bool> leaveGuard_;
+  const Program* program_ = nullptr;
+  std::optional<std::pair<Showing, std::string>> told_;
+  bool stopRequested_ = false;
   std::vector<std::uint8_t> colourNumbers_;  // the text mode's frame, as colour numbers
   std::vector<std::uint8_t> rgba_;
 };
