@@ -129,6 +129,12 @@
     return !(await sync(true));
   };
 
+  // Whether the storage opened (waiting for it to, within its bound).
+  vanto.storageOpened = async function () {
+    vanto.lastSyncFailure = stored;
+    return await opened;
+  };
+
   // 0 stored, 1 the storage cannot be written, 2 it is full.
   vanto.syncStorage = async function () {
     if (!(await opened)) return unavailable;

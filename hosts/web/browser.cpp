@@ -14,6 +14,7 @@ EM_JS(void, vanto_tell_screen, (int showing, const char* words), { Module.vanto.
 EM_ASYNC_JS(void, vanto_await_turn, (), { await Module.vanto.awaitTurn(); });
 EM_JS(void, vanto_give_up_turn, (), { Module.vanto.giveUpTurn(); });
 EM_ASYNC_JS(int, vanto_load_storage, (), { return (await Module.vanto.loadStorage()) ? 1 : 0; });
+EM_ASYNC_JS(int, vanto_storage_opened, (), { return (await Module.vanto.storageOpened()) ? 1 : 0; });
 EM_ASYNC_JS(int, vanto_sync_storage, (), { return await Module.vanto.syncStorage(); });
 EM_JS(int, vanto_last_sync_failure, (), { return Module.vanto.lastSyncFailure; });
 // clang-format on
@@ -28,6 +29,7 @@ void tellScreen(int showing, const std::string& words) { vanto_tell_screen(showi
 void awaitTurn() { vanto_await_turn(); }
 void giveUpTurn() { vanto_give_up_turn(); }
 bool loadStorage() { return vanto_load_storage() != 0; }
+bool storageOpened() { return vanto_storage_opened() != 0; }
 SyncFailure syncStorage() { return static_cast<SyncFailure>(vanto_sync_storage()); }
 SyncFailure lastSyncFailure() { return static_cast<SyncFailure>(vanto_last_sync_failure()); }
 

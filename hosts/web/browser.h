@@ -35,6 +35,9 @@ void giveUpTurn();
 // Bounded in time, like every storage call: no answer counts as a failure.
 bool loadStorage();
 
+// Waits for the storage to open (bounded); false when the page has none.
+bool storageOpened();
+
 // Writes the saved-game folder through to the browser's storage and waits
 // until it is there (none) or has failed.
 enum class SyncFailure { none = 0, unavailable = 1, full = 2 };

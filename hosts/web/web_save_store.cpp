@@ -1,5 +1,8 @@
 #include "hosts/web/web_save_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "hosts/web/browser.h"
 
 namespace vanto {
@@ -10,6 +13,24 @@ IoResult failure(browser::SyncFailure why) {
   return {kPathAccessError, "the browser's storage cannot be written"};
 }
 
+// Puts the folder's file back as it was, in the page's memory only: the
+// storage was never changed, and the next load reads it from there anyway.
+void putBack(const std::string& path, const std::string* earlier) {
+  if (!earlier) {
+    ::unlink(path.c_str());
+    return;
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  std::size_t done = 0;
+  while (done < earlier->size()) {
+    const ssize_t wrote = ::write(fd, earlier->data() + done, earlier->size() - done);
+    if (wrote <= 0) break;
+    done += static_cast<std::size_t>(wrote);
+  }
+  ::close(fd);
+}
+
 }  // namespace
 
 IoResult WebSaveStore::load(std::string& bytes) {
@@ -18,9 +39,11 @@ IoResult WebSaveStore::load(std::string& bytes) {
 }
 
 IoResult WebSaveStore::store(std::string_view bytes) {
-  if (!browser::loadStorage()) return {kPathAccessError, "the browser gives this page no storage"};
-  // The writer's flushes reach the storage too, each within its bound; a
-  // failed one leaves the earlier file in place.
+  if (!browser::storageOpened()) return {kPathAccessError, "the browser gives this page no storage"};
+  std::string earlier;
+  const bool hadEarlier = file_.load(earlier).ok();
+  // The writer's flushes reach the storage too, each within its bound; one
+  // that fails leaves the earlier file in place and no temporary file.
   IoResult written = file_.store(bytes);
   if (written.ok()) {
     const browser::SyncFailure synced = browser::syncStorage();
@@ -29,10 +52,9 @@ IoResult WebSaveStore::store(std::string_view bytes) {
   } else if (browser::lastSyncFailure() != browser::SyncFailure::none) {
     written = failure(browser::lastSyncFailure());
   }
-  // The storage still holds the earlier game (or none): the folder goes back
-  // to it, so the file offered for download is the one that is kept and no
-  // temporary file stays behind.
-  browser::loadStorage();
+  // The storage still holds the earlier game (or none): so does the folder,
+  // and the file offered for download is the one that is kept.
+  putBack(file_.where(), hadEarlier ? &earlier : nullptr);
   return written;
 }
 

@@ -63,12 +63,27 @@ export async function servePage() {
   return { url: `http://127.0.0.1:${server.address().port}/`, requests, close: () => server.close() };
 }
 
+const browserArgs = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync"];
+
 export function launchBrowser() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
+  return chromium.launch({ executablePath: chromiumPath(), args: browserArgs });
+}
+
+// A browser on a profile of its own on disk, its one context the browser's
+// default one: the storage quota can be overridden only there.
+export async function openOnProfile(url) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vanto14-profile-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(), args: browserArgs, serviceWorkers: "block", viewport: { width: 960, height: 760 },
   });
+  const { page, errors } = await openTab(context, url);
+  const close = context.close.bind(context);
+  context.close = async () => {
+    await close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { context, page, errors };
 }
 
 // Phones as the touch tests hold them.
