@@ -1,4 +1,4 @@
-// The labels are fixed drawing data, one string per grid row: black digits,
+// Puzzle #14's labels are fixed drawing data, one string per grid row: black digits,
 // with blank moves carrying the pen from one numbered square to the next, so
 // nothing but the digits leaves a mark and the row's start point is the only
 // point plotted.
@@ -10,6 +10,7 @@
 #include "art/digit_glyphs.h"
 #include "platform/drawstring.h"
 #include "platform/palette.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/grid_layout.h"
 
 namespace vanto {
@@ -74,13 +75,35 @@ PointSpec clueLabelStart(int gridRow) {
   return PointSpec::at(kLabelRows[gridRow].x, kLabelRows[gridRow].y);
 }
 
-void drawClueLabels(Screen& screen) {
+std::string numberLabelString(int number, bool small) {
+  std::string commands(kLabelColour);
+  const DigitGlyphs& digits = small ? smallDigitGlyphs() : digitGlyphs();
+  for (const char digit : std::to_string(number)) commands += digits[digit - '0'];
+  return commands;
+}
+
+void drawClueLabels(Screen& screen, const Puzzle& puzzle) {
   screen.text.setTextColour(number(kSquareColour));
-  for (int row = 0; row < kGridSize; ++row) {
-    // Grey on a grey square: this only places the pen.
-    screen.surface.plot(clueLabelStart(row));
-    drawString(screen.surface, clueLabelString(row));
+  if (isBuiltIn(puzzle)) {
+    for (int row = 0; row < kGridSize; ++row) {
+      // Grey on a grey square: this only places the pen.
+      screen.surface.plot(clueLabelStart(row));
+      drawString(screen.surface, clueLabelString(row));
+    }
+    return;
   }
+  // Any other puzzle: each number from its own square's corner.
+  for (int row = 0; row < puzzle.height(); ++row) {
+    for (int column = 0; column < puzzle.width(); ++column) drawSquareLabel(screen.surface, puzzle, row, column);
+  }
+}
+
+void drawSquareLabel(Surface& surface, const Puzzle& puzzle, int row, int column) {
+  const int label = puzzle.numberAt(row, column);
+  if (label == 0) return;
+  const GridGeometry grid = gridGeometry(puzzle);
+  surface.plot(PointSpec::at(grid.labelX(column), grid.labelY(row)), kSquareColour);
+  drawString(surface, numberLabelString(label, grid.smallLabels));
 }
 
 }  // namespace vanto

@@ -1,18 +1,23 @@
-// The small vector clue numbers in the fifty numbered squares.
+// The small vector clue numbers in the numbered squares.
 #pragma once
 
 #include <string>
 
 #include "platform/screen.h"
+#include "puzzle/puzzle.h"
 
 namespace vanto {
 
 // Needs the grid viewport and window in force; leaves the foreground colour 7
 // and the drawing colour 0.
-void drawClueLabels(Screen& screen);
+void drawClueLabels(Screen& screen, const Puzzle& puzzle);
 
-// One grid row's labels as the single drawing string drawn for them, and the
-// grid point it is drawn from (grid rows 0..12).
+// The number of one square of a puzzle other than Puzzle #14, drawn again
+// after its square was wiped.
+void drawSquareLabel(Surface& surface, const Puzzle& puzzle, int row, int column);
+
+// One grid row of Puzzle #14's labels as the single drawing string drawn for
+// them, and the grid point it is drawn from (grid rows 0..12).
 std::string clueLabelString(int gridRow);
 PointSpec clueLabelStart(int gridRow);
 

@@ -31,8 +31,24 @@ constexpr DigitGlyphs byDigit() {
 
 constexpr DigitGlyphs kDigitGlyphs = byDigit();
 
+// Drawn from the lower-left corner: a bottom bar, sides of two or four rows,
+// a middle bar two rows up, a top bar four rows up.
+constexpr DigitGlyphs kSmallDigitGlyphs = {
+    "u4r2d4l2br4",             // 0
+    "br1u4bd4br3",             // 1
+    "r2bl2u2r2u2l2bd4br4",     // 2
+    "r2u4l2bd2r2bd2br2",       // 3
+    "bu4d2r2nu2d2br2",         // 4
+    "r2u2l2u2r2bd4br2",        // 5
+    "bu4r2bl2d4r2u2l2bd2br4",  // 6
+    "bu4r2d4br2",              // 7
+    "u4r2d4l2bu2r2bd2br2",     // 8
+    "r2u4l2d2r2bd2br2",        // 9
+};
+
 }  // namespace
 
 const DigitGlyphs& digitGlyphs() { return kDigitGlyphs; }
+const DigitGlyphs& smallDigitGlyphs() { return kSmallDigitGlyphs; }
 
 }  // namespace vanto

@@ -11,5 +11,8 @@ namespace vanto {
 using DigitGlyphs = std::array<std::string_view, 10>;  // indexed by the digit
 
 const DigitGlyphs& digitGlyphs();
+// The small digits of the clue numbers in small squares: three pixels wide
+// and five tall from the pen's baseline, each advancing the pen four pixels.
+const DigitGlyphs& smallDigitGlyphs();
 
 }  // namespace vanto

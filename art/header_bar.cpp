@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "art/credits.h"
 #include "art/logo.h"
+#include "art/puzzle_words.h"
 #include "platform/palette.h"
 #include "platform/text_rows.h"
 
@@ -26,23 +26,9 @@ constexpr LogoPlacement kHeaderLogo = {
     .background = Colour::white,
 };
 
-// The two header lines fill columns 45 to 79.
-constexpr std::string_view kTitleBefore = "  The  ";
-constexpr std::string_view kTitleAfter = " Crossword Puzzle  ";
-constexpr std::string_view kIssueMargin = "    ";
-constexpr std::string_view kIssueGap = "     ";
-static_assert(kTitleBefore.size() + kBrandName.size() + kTitleAfter.size() == 35);
-static_assert(2 * kIssueMargin.size() + kPuzzleTitle.size() + kIssueGap.size() + kPuzzleDate.size() == 35);
-
-std::string headerTitle() { return std::string(kTitleBefore) + std::string(kBrandName) + std::string(kTitleAfter); }
-std::string headerIssue() {
-  return std::string(kIssueMargin) + std::string(kPuzzleTitle) + std::string(kIssueGap) + std::string(kPuzzleDate) +
-         std::string(kIssueMargin);
-}
-
 }  // namespace
 
-void drawHeaderBar(Screen& screen) {
+void drawHeaderBar(Screen& screen, const Puzzle& puzzle) {
   Surface& surface = screen.surface;
   surface.setViewport(0, 0, 639, 55, Colour::white);
   surface.setWindow(0, 0, 639, 479);
@@ -53,10 +39,10 @@ void drawHeaderBar(Screen& screen) {
   surface.resetWindow();
   surface.drawLine(PointSpec::at(0, 55), PointSpec::at(120, 55), Colour::white);
 
-  const std::string title = headerTitle();
-  const std::string issue = headerIssue();
-  printRow(screen.text, {2, 45, {{{title, Colour::green}}}});
-  printRow(screen.text, {3, 45, {{{issue}}}});
+  // The two lines fill columns 45 to 79.
+  const PuzzleScreenWords words = screenWordsOf(puzzle);
+  printRow(screen.text, {2, 45, {{{words.headerTitle, Colour::green}}}});
+  printRow(screen.text, {3, 45, {{{words.headerIssue}}}});
   screen.text.setTextColour(number(Colour::black));
 }
 

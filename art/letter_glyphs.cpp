@@ -4,10 +4,13 @@
 // label and lines.
 #include "art/letter_glyphs.h"
 
+#include <algorithm>
 #include <string_view>
 #include <tuple>
 
+#include "art/small_letters.h"
 #include "platform/drawstring.h"
+#include "puzzle/grid_geometry.h"
 
 namespace vanto {
 
@@ -52,6 +55,7 @@ static_assert(kStrokes.size() + 1 == std::tuple_size_v<LetterGlyphs>);
 // The colour reaches the glyph through this variable, as a reference.
 constexpr std::string_view kColourVariable = "letterColour";
 constexpr std::string_view kColourCommand = "c=letterColour;";
+constexpr int kDefaultScale = 4;
 
 }  // namespace
 
@@ -65,12 +69,68 @@ void fillLetterGlyphs(LetterGlyphs& glyphs) {
 
 // An empty entry draws nothing, and the pen stays at the origin the caller
 // placed.
-void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, CellEntry entry, Colour colour) {
-  const int slot = entry.alphabetPosition();
+void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, CellEntry entry, Colour colour, int scale) {
+  if (entry.empty()) return;
+  drawLetterGlyph(surface, glyphs, entry.letter(), colour, scale);
+}
+
+void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, char letter, Colour colour, int scale) {
+  const int slot = CellEntry::of(letter).alphabetPosition();
   if (slot == 0) return;
   DrawVariables variables;
   variables.set(kColourVariable, number(colour));
-  drawString(surface, std::string(kColourCommand) + glyphs[slot], variables);
+  std::string commands(kColourCommand);
+  if (scale != kDefaultScale) commands += "s" + std::to_string(scale);
+  commands += glyphs[slot];
+  if (scale != kDefaultScale) commands += "s" + std::to_string(kDefaultScale);
+  drawString(surface, commands, variables);
+}
+
+}  // namespace vanto
+
+namespace vanto {
+
+namespace {
+
+constexpr int kGlyphPixels = 10;  // a glyph's lead and width at scale 4
+
+// The pixels from one letter's origin to the next at a scale, with a gap.
+int advanceAt(int scale) { return (kGlyphPixels * scale + 3) / 4 + 1; }
+
+}  // namespace
+
+void drawFittedLetters(Surface& surface, const LetterGlyphs& glyphs, std::string_view letters,
+                       const FittedLetters& fit) {
+  const int count = static_cast<int>(letters.size());
+  const int room = fit.right - fit.left;
+  // The small capitals where they fit, in one row or two, else the glyphs
+  // as small as need be.
+  const int upperBaseline = gridUnitOnPixelRow(gridPixelRow(fit.y) - kSmallLetterHeight - 1);
+  const bool twoRowsFit = gridPixelRow(upperBaseline) - kSmallLetterHeight + 1 > gridPixelRow(fit.top);
+  const int perRow = kSmallLetterAdvance * count <= room + 1 ? count : twoRowsFit ? (count + 1) / 2 : 0;
+  if (perRow > 0 && kSmallLetterAdvance * perRow <= room + 1) {
+    for (int first = 0; first < count; first += perRow) {
+      const int inRow = std::min(perRow, count - first);
+      const int spare = room + 1 - kSmallLetterAdvance * inRow;
+      int x = fit.left + (fit.rightAligned ? spare : spare / 2);
+      const int y = first == 0 && perRow < count ? upperBaseline : fit.y;
+      for (int k = first; k < first + inRow; ++k) {
+        surface.plot(PointSpec::at(x, y), fit.background);
+        drawSmallLetter(surface, letters[static_cast<std::size_t>(k)], fit.colour);
+        x += kSmallLetterAdvance;
+      }
+    }
+    return;
+  }
+  int scale = fit.largestScale;
+  while (scale > 1 && advanceAt(scale) * count > room) --scale;
+  const int spare = room - advanceAt(scale) * count;
+  int x = fit.left + (fit.rightAligned ? spare : spare / 2);
+  for (const char letter : letters) {
+    surface.plot(PointSpec::at(x, fit.y), fit.background);
+    drawLetterGlyph(surface, glyphs, letter, fit.colour, scale);
+    x += advanceAt(scale);
+  }
 }
 
 }  // namespace vanto

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/palette.h"
 #include "platform/surface.h"
@@ -14,8 +15,28 @@ namespace vanto {
 using LetterGlyphs = std::array<std::string, 27>;  // slot 0 empty, 1..26 = A..Z
 
 void fillLetterGlyphs(LetterGlyphs& glyphs);
-// Draws the entry's glyph at the pen position in the colour; an empty entry
-// draws nothing.
-void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, CellEntry entry, Colour colour);
+// Draws the glyph of the entry's first letter at the pen position in the
+// colour, at a drawing-string scale (4: one pixel a unit, as the grid leaves
+// the pen; any other is set for the glyph and put back after it). An empty
+// entry draws nothing.
+void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, CellEntry entry, Colour colour, int scale = 4);
+// Several capitals side by side between x `left` and `right`, on the baseline
+// `y` (grid coordinates), at the largest scale up to `largestScale` that fits
+// them (the small capitals in one row or two, where they fit), centred or
+// against the right end. Each letter's origin is plotted in
+// the background colour first, which places the pen.
+struct FittedLetters {
+  int left = 0, right = 0, y = 0;
+  int top = 0;  // the highest y a second row of small capitals may reach
+  int largestScale = 4;
+  bool rightAligned = false;
+  Colour colour = Colour::blue;
+  Colour background = Colour::lightGrey;
+};
+void drawFittedLetters(Surface& surface, const LetterGlyphs& glyphs, std::string_view letters,
+                       const FittedLetters& fit);
+
+// The same for one capital letter.
+void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, char letter, Colour colour, int scale);
 
 }  // namespace vanto

@@ -2,6 +2,8 @@
 // about the plotted corner; the name follows at one pixel a unit, still turned.
 #include "art/publisher_mark.h"
 
+#include <algorithm>
+
 #include "platform/drawstring.h"
 
 namespace vanto {
@@ -22,9 +24,50 @@ const std::string_view kMarkMonogram =
     " bd16 br4 r12 f4 d8 g4 l8 d6 l4 u14 bu4 u4"
     " bf4 r6 f2 d4 g2 l6 u4 bu4"
     // the G's left side, the G's jaw, the P's bowl
-    " bl10 bu8 p15,4 br8 bu2 p15,4 br12 bd14 p15,4"
-    // on to the tile's lower-left corner
-    " bl36 bd29";
+    " bl10 bu8 p15,4 br8 bu2 p15,4 br12 bd14 p15,4";
+
+namespace {
+
+// From the monogram's start (14,9) to the tile's lower-left corner (0,62).
+constexpr std::string_view kMonogramToCorner = "bm-14,+53";
+
+constexpr char reverseOf(char direction) {
+  switch (direction) {
+    case 'u': return 'd';
+    case 'd': return 'u';
+    case 'l': return 'r';
+    case 'r': return 'l';
+    case 'e': return 'g';
+    case 'g': return 'e';
+    case 'f': return 'h';
+    case 'h': return 'f';
+    default: return '\0';
+  }
+}
+
+// The strokes' moves undone, last first, as blank moves. Through the turned
+// pen every move lands on the nearest 1/256 pixel, and the twin of a move in
+// the other direction lands on exactly the opposite step, so the pen comes
+// back to the very point and fractions the strokes started from. The strokes
+// are space-separated commands; only the eight direction moves move the pen.
+std::string blankRetrace(std::string_view strokes) {
+  std::string retrace;
+  while (!strokes.empty()) {
+    const std::size_t end = std::min(strokes.find(' '), strokes.size());
+    std::string_view command = strokes.substr(0, end);
+    strokes.remove_prefix(std::min(end + 1, strokes.size()));
+    if (!command.empty() && command.front() == 'b') command.remove_prefix(1);
+    if (command.empty() || reverseOf(command.front()) == '\0') continue;
+    retrace.insert(0, " b" + std::string(1, reverseOf(command.front())) + std::string(command.substr(1)));
+  }
+  return retrace;
+}
+
+}  // namespace
+
+std::string markMonogramString() {
+  return std::string(kMarkMonogram) + blankRetrace(kMarkMonogram) + " " + std::string(kMonogramToCorner);
+}
 
 // Letters 12 units tall; the gaps are wider between straight stems than after
 // the open side of an L, so that the word looks evenly spaced.
@@ -45,7 +88,8 @@ const std::array<MarkLetter, kMarkNameLength> kMarkNameLetters = {{
 
 std::string markTileString() {
   std::string commands;
-  for (std::string_view part : {kMarkStart, kMarkTile, kMarkInnerOutline, kMarkMonogram, kMarkTileEdge}) {
+  const std::string monogram = markMonogramString();
+  for (std::string_view part : {kMarkStart, kMarkTile, kMarkInnerOutline, std::string_view(monogram), kMarkTileEdge}) {
     commands += part;
     commands += ' ';
   }

@@ -19,8 +19,12 @@ inline constexpr std::string_view kMarkInnerOutline = "bf2 c15 r42 d54 l42 u54 b
 inline constexpr std::string_view kMarkTileEdge = "c15 f2 r50 u62 nh2f2 d62 nh4 l50 h2 bu12br5";
 
 // The monogram: two interlocking capitals, red outlines filled white, inside
-// (14,9)-(38,49) of the tile's frame. Starts at (14,9), ends at (0,62).
+// (14,9)-(38,49) of the tile's frame; its strokes start at (14,9).
 extern const std::string_view kMarkMonogram;
+// The strokes, then on to the tile's lower-left corner (0,62): the pen ends
+// exactly, fractions and all, where one move from (14,9) would leave it, so
+// however the strokes are drawn the tile edge after them stays the same.
+std::string markMonogramString();
 
 // The name, one capital a string at one pixel a unit: each starts at its
 // letter's top-left corner and moves on to the next letter's.

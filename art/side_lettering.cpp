@@ -8,9 +8,14 @@
 #include <string_view>
 
 #include "art/credits.h"
+#include "art/digit_glyphs.h"
+#include "art/letter_glyphs.h"
+#include "art/puzzle_words.h"
+#include "platform/code_page_437.h"
 #include "platform/drawstring.h"
 #include "platform/letter_case.h"
 #include "platform/palette.h"
+#include "puzzle/grid_geometry.h"
 
 namespace vanto {
 
@@ -72,9 +77,51 @@ std::string letteringString() {
   return commands;
 }
 
+// Any other puzzle's lettering: its copyright (or its author), in capitals
+// of the grid's lettering and the clue numbers' digits, turned the same way,
+// each character from its own start, as many as the 178 pixel rows hold.
+struct GlyphRun {
+  std::string strokes;
+  int length;  // pixel rows along the lettering
+};
+
+GlyphRun glyphRunOf(char c, const LetterGlyphs& letters, std::string_view rest) {
+  if (rest.substr(0, 3) == "(C)") return {std::string(kLettering[0].strokes), 20};
+  if (c >= 'A' && c <= 'Z') return {letters[c - 'A' + 1], 11};
+  if (c >= '0' && c <= '9') return {std::string(digitGlyphs()[c - '0']), 6};
+  if (c == '.' || c == ',') return {"r1 u1 l1 d1", 4};
+  return {{}, 6};
+}
+
+void drawOwnLettering(Surface& surface, const std::string& words) {
+  constexpr int kFirstPixelRow = 119;  // grid y 68
+  constexpr int kRoom = 178;
+  LetterGlyphs letters;
+  fillLetterGlyphs(letters);
+  int at = 0;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    const std::string_view rest = std::string_view(words).substr(k);
+    const GlyphRun run = glyphRunOf(words[k], letters, rest);
+    if (at + run.length > kRoom) break;
+    if (!run.strokes.empty()) {
+      surface.plot(PointSpec::at(326, gridUnitOnPixelRow(kFirstPixelRow + at)), Colour::lightGrey);
+      drawString(surface, "ta-90 c4 " + run.strokes + " ta0");
+    }
+    at += run.length;
+    if (rest.substr(0, 3) == "(C)") k += 2;
+  }
+}
+
 }  // namespace
 
-void drawSideLettering(Surface& surface) {
+void drawSideLettering(Surface& surface, const Puzzle& puzzle) {
+  const PuzzleWords& words = puzzle.text();
+  const bool seriesCredits = screenWordsOf(puzzle).inSeries && words.author == kAuthorName &&
+                             words.date.find(kPuzzleYear) != std::string::npos;
+  if (!seriesCredits) {
+    drawOwnLettering(surface, upperCase(toCodePage437(words.copyright.empty() ? words.author : words.copyright)));
+    return;
+  }
   surface.plot(PointSpec::at(326, 68), Colour::lightGrey);
   drawString(surface, letteringString());
 }

@@ -4,8 +4,12 @@
 #include "art/side_panel.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "art/puzzle_words.h"
+#include "platform/code_page_437.h"
 #include "platform/palette.h"
 #include "platform/text_rows.h"
 
@@ -49,17 +53,28 @@ constexpr bool bannerLinesFullWidth() {
 }
 static_assert(bannerLinesFullWidth());
 
+constexpr std::string_view kSolvedBanner = "* Solved! *";
+
 }  // namespace
 
 void drawPanelArea(Surface& surface) { surface.fillBox(PointSpec::at(352, 15), PointSpec::at(630, 328), kGreen); }
 
-void drawSidePanel(Screen& screen) {
+void drawSidePanel(Screen& screen, const Puzzle& puzzle, bool solved) {
   drawPanelArea(screen.surface);
 
   const std::string shading = repeatChar(screen.surface.errors(), kShadingWidth, kDarkShade);
   for (int row = kShadingFirstRow; row <= kShadingLastRow; ++row)
     printRow(screen.text, {row, kShadingColumn, {{{shading, kGreen}}}});
-  printRows(screen.text, kBanner);
+  if (isBuiltIn(puzzle)) {
+    printRows(screen.text, kBanner);
+  } else {
+    // Any other puzzle's banner is its theme or notes, and tells a solved grid.
+    const std::string text = puzzle.text().notes.empty() ? puzzle.text().title : puzzle.text().notes;
+    const std::vector<std::string> banner =
+        bannerOf(toCodePage437(text), solved ? std::string(kSolvedBanner) : std::string());
+    for (std::size_t k = 0; k < banner.size(); ++k)
+      printRow(screen.text, {kBanner[0].row + static_cast<int>(k), kBanner[0].column, {{{banner[k], kYellow}}}, kLine});
+  }
 
   // Leaves the pen above the panel, and one yellow pixel with it.
   screen.surface.plot(PointSpec::at(500, 10));

@@ -2,9 +2,11 @@
 // outside the panel.
 #include "art/solution_view.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "art/letter_glyphs.h"
 #include "art/side_panel.h"
 #include "platform/drawstring.h"
 #include "platform/palette.h"
@@ -83,13 +85,85 @@ void coverBlackSquares(Surface& surface) {
   }
 }
 
+// Any other puzzle's solution: a small grid of its own in the panel, black
+// with red lines like Puzzle #14's view, grey blocks and the letters of the
+// grid's lettering, in the foreground colour the last text left.
+struct SmallGrid {
+  int left, top, square;
+};
+constexpr int kSmallGridLeft = 364;
+constexpr int kSmallGridTop = 22;
+constexpr int kSmallGridWidth = 256;
+constexpr int kSmallGridHeight = 248;
+constexpr int kLargestSmallSquare = 19;
+
+SmallGrid smallGridOf(const Puzzle& puzzle) {
+  const int square =
+      std::min({kLargestSmallSquare, kSmallGridWidth / puzzle.width(), kSmallGridHeight / puzzle.height()});
+  return {kSmallGridLeft + (kSmallGridWidth - square * puzzle.width()) / 2, kSmallGridTop, square};
+}
+
+void drawSmallSolution(Screen& screen, const Puzzle& puzzle) {
+  Surface& surface = screen.surface;
+  const SmallGrid grid = smallGridOf(puzzle);
+  const int right = grid.left + grid.square * puzzle.width();
+  const int bottom = grid.top + grid.square * puzzle.height();
+  const Colour letters = static_cast<Colour>(surface.foregroundColour() & 15);
+  surface.fillBox(PointSpec::at(grid.left, grid.top), PointSpec::at(right, bottom), Colour::black);
+  LetterGlyphs glyphs;
+  fillLetterGlyphs(glyphs);
+  for (int row = 0; row < puzzle.height(); ++row) {
+    for (int column = 0; column < puzzle.width(); ++column) {
+      const int x = grid.left + grid.square * column;
+      const int y = grid.top + grid.square * row;
+      if (puzzle.isBlock(row, column)) {
+        surface.fillBox(PointSpec::at(x, y), PointSpec::at(x + grid.square, y + grid.square), kGrey);
+        continue;
+      }
+      FittedLetters fit;
+      fit.left = x + 1;
+      fit.right = x + grid.square - 1;
+      fit.y = y + grid.square - 3;
+      fit.top = y + 1;
+      fit.largestScale = grid.square >= 17 ? 3 : 2;
+      fit.colour = letters;
+      fit.background = Colour::black;
+      drawFittedLetters(surface, glyphs, puzzle.square(row, column).solution, fit);
+    }
+  }
+  for (int k = 0; k <= puzzle.width(); ++k)
+    surface.drawLine(PointSpec::at(grid.left + grid.square * k, grid.top),
+                     PointSpec::at(grid.left + grid.square * k, bottom), kRed);
+  for (int k = 0; k <= puzzle.height(); ++k)
+    surface.drawLine(PointSpec::at(grid.left, grid.top + grid.square * k),
+                     PointSpec::at(right, grid.top + grid.square * k), kRed);
+  surface.setForegroundColour(number(letters));
+}
+
+// A scrambled solution is not shown; the panel says so.
+// clang-format off
+constexpr std::array<TextRow, 5> kLockedNotice = {{
+    {10, 50, {{{"                       ", kRed}}},                RowEnd::nextLine},
+    {11, 50, {{{"   The Solution Of     ", kRed}}},                RowEnd::nextLine},
+    {12, 50, {{{"   This Puzzle Is      ", kRed}}},                RowEnd::nextLine},
+    {13, 50, {{{"       Locked          ", kRed}}},                RowEnd::nextLine},
+    {14, 50, {{{"                       ", kRed}}},                RowEnd::nextLine},
+}};
+// clang-format on
+
 }  // namespace
 
-void drawSolutionView(Screen& screen) {
+void drawSolutionView(Screen& screen, const Puzzle& puzzle) {
   drawPanelArea(screen.surface);
-  printSolutionRows(screen.text);
-  drawRuling(screen.surface);
-  coverBlackSquares(screen.surface);
+  if (isBuiltIn(puzzle)) {
+    printSolutionRows(screen.text);
+    drawRuling(screen.surface);
+    coverBlackSquares(screen.surface);
+  } else if (puzzle.solutionLocked()) {
+    printRows(screen.text, kLockedNotice);
+  } else {
+    drawSmallSolution(screen, puzzle);
+  }
 
   printRow(screen.text, {20, 56, {{{kPrompt, kRed}}}, RowEnd::nextLine});
 }

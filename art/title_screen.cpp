@@ -9,6 +9,7 @@
 #include "art/credits.h"
 #include "art/logo.h"
 #include "art/publisher_mark.h"
+#include "art/puzzle_words.h"
 #include "platform/drawstring.h"
 #include "platform/letter_case.h"
 #include "platform/palette.h"
@@ -22,8 +23,7 @@ constexpr std::string_view kOuterFrame = "c15 r623 f8 d443 g8 l623 h8 u443 e8";
 constexpr std::string_view kInnerFrame = "bd12 br8 r608 f4 d427 g4 l608 h4 u427 e4";
 constexpr std::string_view kBeforeBandFill = "br4 c3";
 
-constexpr std::string_view kAttributionDot = " \xFA ";  // code page 437's middle dot
-static_assert(kAuthorName.size() + kAttributionDot.size() + kPublisherName.size() <= 35,
+static_assert(kAuthorName.size() + 3 + kPublisherName.size() <= 35,
               "the attribution line must stay inside the white box");
 
 constexpr LogoPlacement kTitleLogo = {
@@ -56,23 +56,21 @@ constexpr std::string_view kPrompt = "Press Any Key...";
 constexpr RowEnd kLine = RowEnd::nextLine;
 
 // The two lines above the logo.
-void printTopLines(TextLayer& text) {
-  const std::string puzzle = upperCase(std::string(kPuzzleTitle));
-  const std::string date = "     " + std::string(kPuzzleDate);
-  printRows(text, std::array<TextRow, 2>{{{3, 5, {{{puzzle}}}, kLine}, {3, 60, {{{date}}}, kLine}}});
+void printTopLines(TextLayer& text, const PuzzleScreenWords& words) {
+  printRows(text,
+            std::array<TextRow, 2>{{{3, 5, {{{words.titleCorner}}}, kLine}, {3, 60, {{{words.dateCorner}}}, kLine}}});
 }
 
-// The lines inside and below the white box; the last three are empty.
-void printBoxLines(TextLayer& text) {
-  const std::string brand = std::string(kBrandName) + " Crossword";
-  const std::string attribution = std::string(kAuthorName) + std::string(kAttributionDot) + std::string(kPublisherName);
+// The lines inside and below the white box; below it only a puzzle from
+// elsewhere has words, its copyright.
+void printBoxLines(TextLayer& text, const PuzzleScreenWords& words) {
   // clang-format off
   printRows(text, std::array<TextRow, 5>{{
-      {12, 36, {{{brand}}},       kLine},
-      {13, 29, {{{attribution}}}, kLine},
-      {15, 37, {},                kLine},
-      {16, 29, {},                kLine},
-      {18, 17, {},                kLine},
+      {12, words.boxTitle.column,  {{{words.boxTitle.text}}},  kLine},
+      {13, words.boxByline.column, {{{words.boxByline.text}}}, kLine},
+      {15, 37,                     {},                         kLine},
+      {16, words.belowBox.text.empty() ? 29 : words.belowBox.column, {{{words.belowBox.text}}}, kLine},
+      {18, 17,                     {},                         kLine},
   }});
   // clang-format on
 }
@@ -108,7 +106,8 @@ void drawLeaf(Surface& surface) {
 
 }  // namespace
 
-void drawTitleScreen(Screen& screen) {
+void drawTitleScreen(Screen& screen, const Puzzle& puzzle) {
+  const PuzzleScreenWords words = screenWordsOf(puzzle);
   Surface& surface = screen.surface;
   TextLayer& text = screen.text;
 
@@ -119,15 +118,19 @@ void drawTitleScreen(Screen& screen) {
   surface.clearViewport();
   drawLogoWord(surface, kTitleLogo);
 
-  printTopLines(text);
+  printTopLines(text, words);
   surface.drawBox(PointSpec::at(170, 124), PointSpec::at(476, 168), Colour::white);
-  printBoxLines(text);
+  printBoxLines(text, words);
 
-  drawFlag(surface);
-  drawLeaf(surface);
+  // The band below: the theme's flag and leaf where the theme asks for them,
+  // plain black otherwise; the publisher's mark for the series' puzzles.
+  if (words.themeArt) {
+    drawFlag(surface);
+    drawLeaf(surface);
+  }
 
   surface.setViewport(0, 0, 639, 479);
-  drawPublisherMark(surface);
+  if (words.inSeries) drawPublisherMark(surface);
 }
 
 void drawTitlePrompt(TextLayer& text, bool shown) {

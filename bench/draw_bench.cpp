@@ -1,19 +1,19 @@
-// Line, drawing-string and text benchmarks, each against a baseline that
-// sets the same pixels the plain way: a memset of the row for a level line,
-// a line-stepping loop for a sloped one, the string's moves drawn as direct
-// lines, and a row of glyphs copied bit by bit. Each operation's row names
-// its baseline and shows `ratio`, its time over the baseline's in the same
-// run; the baseline's own row shows its time.
+// Line, drawing-string and text benchmarks, each timed in turns with a
+// baseline that sets the same pixels the plain way (baseline.h): a memset of
+// the row for a level line (`memset_row`), a line-stepping loop for a sloped
+// one (`stepped_line`), the string's moves drawn as direct lines
+// (`direct_lines`), and a row of glyphs copied bit by bit (`glyph_bits`). The
+// row's time is the operation's, per call.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "baseline.h"
 #include "platform/drawstring.h"
 #include "platform/font.h"
 #include "platform/screen.h"
@@ -36,47 +36,16 @@ bool samePixels(const Surface& a, const std::vector<std::uint8_t>& raw) {
   return std::ranges::equal(a.frame().pixels(), raw);
 }
 
-template <class Work>
-double secondsFor(std::int64_t rounds, Work& work) {
-  const auto start = std::chrono::steady_clock::now();
-  for (std::int64_t i = 0; i < rounds; ++i) {
-    work();
-    benchmark::ClobberMemory();
-  }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-  return values[values.size() / 2];
-}
-
-// Runs the operation under the benchmark's timing, then times it and its
-// baseline in turns over the same number of rounds for the ratio.
+// Times the operation and its baseline in turns of the same number of calls.
 template <class Operation, class Baseline>
 void measureAgainst(benchmark::State& state, const char* baselineName, Operation operation, Baseline baseline) {
-  for (auto _ : state) {
-    operation();
-    benchmark::ClobberMemory();
-  }
-  constexpr int kTurns = 7;
-  const std::int64_t rounds = std::max<std::int64_t>(state.iterations() / kTurns, 1);
-  std::vector<double> operationTimes, baselineTimes;
-  for (int turn = 0; turn < kTurns; ++turn) {
-    operationTimes.push_back(secondsFor(rounds, operation));
-    baselineTimes.push_back(secondsFor(rounds, baseline));
-  }
-  state.counters["ratio"] = median(operationTimes) / median(baselineTimes);
-  state.SetLabel(std::string("baseline ") + baselineName);
+  const std::int64_t rounds = bench::roundsFor(1e-4, operation);
+  const auto perCall = [rounds](auto& work) { return bench::secondsFor(rounds, work) / double(rounds); };
+  bench::timeInTurns(state, {"operation", [&] { return perCall(operation); }},
+                     {{baselineName, [&] { return perCall(baseline); }}}, 101);
 }
 
-template <class Baseline>
-void measureBaseline(benchmark::State& state, Baseline baseline) {
-  for (auto _ : state) {
-    baseline();
-    benchmark::ClobberMemory();
-  }
-}
+#define VANTO_DRAW_BENCHMARK(name) BENCHMARK(name)->UseManualTime()->Iterations(1)
 
 // Level line ----------------------------------------------------------------
 
@@ -94,7 +63,7 @@ void BM_DrawLineFullWidth(benchmark::State& state) {
   std::uint8_t* row = plain.raw.data() + 240 * kScreenWidth;
   int colour = 1, plainColour = 1;
   measureAgainst(
-      state, "BM_MemsetLineFullWidth",
+      state, "memset_row",
       [&] {
         bench.surface.drawLine(PointSpec::at(0, 240), PointSpec::at(639, 240), colour);
         colour ^= 3;
@@ -102,16 +71,7 @@ void BM_DrawLineFullWidth(benchmark::State& state) {
       [&] { memsetRow(row, plainColour); });
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kScreenWidth));
 }
-BENCHMARK(BM_DrawLineFullWidth);
-
-void BM_MemsetLineFullWidth(benchmark::State& state) {
-  BenchScreen plain;
-  std::uint8_t* row = plain.raw.data() + 240 * kScreenWidth;
-  int colour = 1;
-  measureBaseline(state, [&] { memsetRow(row, colour); });
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kScreenWidth));
-}
-BENCHMARK(BM_MemsetLineFullWidth);
+VANTO_DRAW_BENCHMARK(BM_DrawLineFullWidth);
 
 // Sloped line -----------------------------------------------------------------
 
@@ -141,7 +101,7 @@ void BM_DrawLineFullWidthSloped(benchmark::State& state) {
   if (!samePixels(bench.surface, plain.raw)) state.SkipWithError("the stepping loop sets other pixels");
   int colour = 1, plainColour = 1;
   measureAgainst(
-      state, "BM_SteppedLineFullWidthSloped",
+      state, "stepped_line",
       [&] {
         bench.surface.drawLine(PointSpec::at(kSlopeStart.x, kSlopeStart.y), PointSpec::at(kSlopeEnd.x, kSlopeEnd.y),
                                colour);
@@ -153,18 +113,7 @@ void BM_DrawLineFullWidthSloped(benchmark::State& state) {
       });
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kScreenWidth));
 }
-BENCHMARK(BM_DrawLineFullWidthSloped);
-
-void BM_SteppedLineFullWidthSloped(benchmark::State& state) {
-  BenchScreen plain;
-  int colour = 1;
-  measureBaseline(state, [&] {
-    stepLine(plain.raw.data(), kSlopeStart, kSlopeEnd, static_cast<std::uint8_t>(colour));
-    colour ^= 3;
-  });
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kScreenWidth));
-}
-BENCHMARK(BM_SteppedLineFullWidthSloped);
+VANTO_DRAW_BENCHMARK(BM_DrawLineFullWidthSloped);
 
 // Drawing string ----------------------------------------------------------------
 
@@ -237,7 +186,7 @@ void BM_DrawString300(benchmark::State& state) {
   const std::string colours[] = {"c1", "c2"};
   int which = 0, plainColour = 1;
   measureAgainst(
-      state, "BM_DirectLinesDrawString300",
+      state, "direct_lines",
       [&] {
         drawStringOnce(bench.surface, colours[which], commands);
         which ^= 1;
@@ -251,18 +200,7 @@ void BM_DrawString300(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(segments.size());
   state.counters["errors"] = bench.errors.raisedCount();
 }
-BENCHMARK(BM_DrawString300);
-
-void BM_DirectLinesDrawString300(benchmark::State& state) {
-  const std::vector<Segment> segments = segmentsOf(rotatedCommands());
-  BenchScreen plain;
-  int colour = 1;
-  measureBaseline(state, [&] {
-    for (const Segment& s : segments) plain.surface.lineBetween(s.from, s.to, colour);
-    colour ^= 3;
-  });
-}
-BENCHMARK(BM_DirectLinesDrawString300);
+VANTO_DRAW_BENCHMARK(BM_DrawString300);
 
 // Text row ------------------------------------------------------------------------
 
@@ -298,7 +236,7 @@ void BM_PrintRow80(benchmark::State& state) {
   if (!samePixels(bench.surface, plain.raw)) state.SkipWithError("the glyph copy sets other pixels");
   int colour = 14, plainColour = 14;
   measureAgainst(
-      state, "BM_GlyphBitsPrintRow80",
+      state, "glyph_bits",
       [&] {
         print(colour);
         colour ^= 14 ^ 15;
@@ -310,19 +248,7 @@ void BM_PrintRow80(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kColumns * 8 * 16));
   state.counters["errors"] = bench.errors.raisedCount();
 }
-BENCHMARK(BM_PrintRow80);
-
-void BM_GlyphBitsPrintRow80(benchmark::State& state) {
-  const std::string row = alphabetRow();
-  BenchScreen plain;
-  int colour = 14;
-  measureBaseline(state, [&] {
-    copyGlyphBits(plain.raw.data(), row, static_cast<std::uint8_t>(colour));
-    colour ^= 14 ^ 15;
-  });
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kColumns * 8 * 16));
-}
-BENCHMARK(BM_GlyphBitsPrintRow80);
+VANTO_DRAW_BENCHMARK(BM_PrintRow80);
 
 }  // namespace
 }  // namespace vanto

@@ -1,207 +1,175 @@
-// Flood-fill benchmarks on four pictures: the largest fill of the program (the
-// grey grid area), one grid square as the letter-erasing fill does it, a comb
-// of 1-pixel bars (the worst case of short runs) and an area strewn with
-// border pixels. Each picture is filled three ways in benchmarks side by side:
-// by the program's fill (BM_Fill...), by the classic parent-span fill
-// (BM_ParentSpan...) and by plain stores of the same pixels (BM_Memset...);
-// the first two also report their ratio to the plain stores. Paint colours
-// alternate so that every fill does the whole of its work.
+// Flood-fill benchmarks on the pictures the program fills (the black squares
+// of the grid, the square a key erases, the title's band and leaf, the
+// header's box) and on three synthetic ones (the blank grid area, the best
+// case; a comb of 1-pixel teeth and scattered border pixels, the worst). Each
+// row times the program's fills of its picture, called as the program calls
+// them, in turns with three baselines that end on the same frame:
+//   memset       the plainest store: one memset per run of painted pixels;
+//   parent_span  the textbook parent-span fill (parent_span_fill.h) of the
+//                same pixels;
+//   scan_line    a plain scan-line fill of them (scan_line_fill.h).
+// Every turn starts each from copies of the picture restored untimed, so a
+// fill that repaints in its own colour (the erase) does its whole work each
+// time. The row's time is the program's per picture, the median of the turns.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
-#include <memory>
-#include <random>
-#include <vector>
 
 #include "baseline.h"
+#include "fill_scenes.h"
 #include "parent_span_fill.h"
-#include "platform/surface.h"
+#include "scan_line_fill.h"
 
-namespace vanto {
+namespace vanto::bench {
 namespace {
 
-constexpr int kGridTop = 59;
-constexpr std::size_t kScreenPixels = std::size_t(kScreenWidth) * kScreenHeight;
+using Clock = std::chrono::steady_clock;
 
-// A picture on a surface whose viewport the fill stays in, with a copy of its
-// pixels for the fills and stores that do not go through the surface.
-struct FillPicture {
-  ErrorChannel errors;
-  std::unique_ptr<Surface> surface = std::make_unique<Surface>(errors);
-  Pixel seed;
-  std::vector<std::uint8_t> copy;
-  std::vector<std::uint32_t> painted;  // the offsets a fill paints, in memory order
+// Copies of a scene's picture for one of the three to work on, restored
+// before each turn over the rows and columns the fills touch.
+class Copies {
+ public:
+  Copies(const FillScene& scene, const std::vector<std::uint8_t>& picture, int count)
+      : touched_(scene.touched), picture_(picture), copies_(std::size_t(count), picture) {}
+  int count() const { return int(copies_.size()); }
+  std::uint8_t* pixels(int i) { return copies_[std::size_t(i)].data(); }
+  void restore() {
+    const auto width = std::size_t(touched_.xmax - touched_.xmin + 1);
+    for (auto& copy : copies_)
+      for (int y = touched_.ymin; y <= touched_.ymax; ++y) {
+        const std::size_t at = std::size_t(y) * kScreenWidth + std::size_t(touched_.xmin);
+        std::memcpy(copy.data() + at, picture_.data() + at, width);
+      }
+  }
 
-  FillPicture(int top, Pixel seedPixel) : seed(seedPixel) {
-    surface->setViewport(0, top, kScreenWidth - 1, kScreenHeight - 1, 7);
-  }
-  // Takes the copy and finds the painted pixels by a trial fill.
-  void finish() {
-    const auto pixels = surface->frame().pixels();
-    copy.assign(pixels.begin(), pixels.end());
-    surface->fillFrom(seed, 4, 0);
-    for (std::uint32_t i = 0; i < kScreenPixels; ++i)
-      if (pixels[i] != copy[i]) painted.push_back(i);
-    surface->fillFrom(seed, 7, 0);
-  }
-  bench::FillBounds bounds() const {
-    const auto& view = surface->viewport();
-    return {view.xmin, view.ymin, view.xmax, view.ymax, kScreenWidth};
-  }
+ private:
+  Rect touched_;
+  const std::vector<std::uint8_t>& picture_;
+  std::vector<std::vector<std::uint8_t>> copies_;
 };
 
-// Plain stores of the painted pixels, one per pixel.
-auto storeEach(FillPicture& picture) {
-  return [&picture, paint = std::uint8_t{1}]() mutable {
-    std::uint8_t* pixels = picture.copy.data();
-    for (const std::uint32_t offset : picture.painted) pixels[offset] = paint;
-    paint ^= 3;
-  };
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// Whole rows of a rectangle, one memset a row.
-auto memsetRows(FillPicture& picture, int left, int top, int width, int height) {
-  return [&picture, left, top, width, height, paint = 1]() mutable {
-    std::uint8_t* corner = picture.copy.data() + top * kScreenWidth + left;
-    for (int row = 0; row < height; ++row)
-      std::memset(corner + row * kScreenWidth, paint, static_cast<std::size_t>(width));
-    paint ^= 3;
-  };
-}
+// The program's fills on surfaces that hold the scene's screen.
+class ProgramFills {
+ public:
+  ProgramFills(const FillScene& scene, int count) : scene_(scene) {
+    for (int i = 0; i < count; ++i) surfaces_.push_back(std::make_unique<Surface>(*scene.before));
+    block_.reserve(std::size_t(scene.touched.xmax - scene.touched.xmin + 1) *
+                   std::size_t(scene.touched.ymax - scene.touched.ymin + 1));
+    const auto pixels = scene.before->frame().pixels();
+    for (int y = scene.touched.ymin; y <= scene.touched.ymax; ++y)
+      for (int x = scene.touched.xmin; x <= scene.touched.xmax; ++x)
+        block_.push_back(pixels[std::size_t(y) * kScreenWidth + std::size_t(x)]);
+  }
+  double turn() {
+    for (auto& surface : surfaces_)
+      surface->frame().setBlock(scene_.touched.xmin, scene_.touched.ymin, scene_.touched.xmax - scene_.touched.xmin + 1,
+                                block_);
+    const auto start = Clock::now();
+    for (auto& surface : surfaces_) {
+      scene_.fillAsTheProgram(*surface);
+      benchmark::ClobberMemory();
+    }
+    return secondsSince(start) / double(surfaces_.size());
+  }
+  bool endsOnTheFilledFrame() const { return std::ranges::equal(surfaces_.front()->frame().pixels(), scene_.after); }
 
-template <class Baseline>
-void benchmarkFill(benchmark::State& state, FillPicture& picture, const std::string& baselineName, Baseline baseline) {
-  int paint = 1;
-  bench::runAgainst(
-      state, baselineName,
-      [&] {
-        picture.surface->fillFrom(picture.seed, paint, 0);
-        paint ^= 3;  // 1, 2, 1, ...
-      },
-      baseline);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * picture.painted.size()));
-  state.counters["queue_peak"] = static_cast<double>(picture.surface->lastFillQueuePeak());
-}
+ private:
+  const FillScene& scene_;
+  std::vector<std::unique_ptr<Surface>> surfaces_;
+  std::vector<std::uint8_t> block_;
+};
 
-template <class Baseline>
-void benchmarkParentSpan(benchmark::State& state, FillPicture& picture, const std::string& baselineName,
-                         Baseline baseline) {
-  bench::ParentSpanFill fill;
-  std::vector<std::uint8_t> pixels = picture.copy;
-  std::uint8_t paint = 1;
-  bench::runAgainst(
-      state, baselineName,
-      [&] {
-        fill.run(pixels.data(), picture.bounds(), picture.seed.x, picture.seed.y, paint, 0);
-        paint ^= 3;
-      },
-      baseline);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * picture.painted.size()));
-}
-
-template <class Baseline>
-void benchmarkBaseline(benchmark::State& state, FillPicture& picture, Baseline baseline) {
-  for (auto _ : state) {
-    baseline();
+// A turn of a textbook fill (ParentSpanFill, ScanLineFill) over the copies.
+template <class Fill>
+double textbookTurn(const FillScene& scene, Copies& copies, Fill& fill) {
+  copies.restore();
+  const auto start = Clock::now();
+  for (int i = 0; i < copies.count(); ++i) {
+    for (const FillCall& call : scene.calls)
+      fill.run(copies.pixels(i),
+               {call.viewport.xmin, call.viewport.ymin, call.viewport.xmax, call.viewport.ymax, kScreenWidth},
+               call.seed.x, call.seed.y, call.paint, call.border);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * picture.painted.size()));
+  return secondsSince(start) / copies.count();
 }
 
-// The whole grid area, with a border colour that does not occur in it.
-FillPicture& gridArea() {
-  static FillPicture picture = [] {
-    FillPicture p(kGridTop, {320, 269});
-    p.finish();
-    return p;
+double memsetTurn(const FillScene& scene, Copies& copies) {
+  copies.restore();
+  const auto start = Clock::now();
+  for (int i = 0; i < copies.count(); ++i) {
+    std::uint8_t* pixels = copies.pixels(i);
+    for (const PaintedRun& run : scene.runs) std::memset(pixels + run.offset, run.colour, run.length);
+    benchmark::ClobberMemory();
+  }
+  return secondsSince(start) / copies.count();
+}
+
+// Enough copies that a turn of the program's fills takes some microseconds,
+// and enough turns for about a fifth of a second in all.
+constexpr double kTurnSeconds = 5e-6, kRowSeconds = 0.2;
+constexpr int kMostCopies = 64, kFewestTurns = 15, kMostTurns = 4001;
+
+void benchmarkScene(benchmark::State& state, const FillScene& scene) {
+  if (!scene.mismatch.empty()) {
+    state.SkipWithError(scene.mismatch.c_str());
+    for (auto _ : state) {
+    }
+    return;
+  }
+  ProgramFills once(scene, 1);
+  once.turn();
+  const double single = once.turn();
+  const int count = std::clamp(int(kTurnSeconds / std::max(single, 1e-9)) + 1, 1, kMostCopies);
+
+  ProgramFills program(scene, count);
+  const std::vector<std::uint8_t> start(scene.before->frame().pixels().begin(), scene.before->frame().pixels().end());
+  Copies forMemset(scene, start, count), forParentSpan(scene, scene.textbookBefore, count),
+      forScanLine(scene, scene.textbookBefore, count);
+  ParentSpanFill parentSpan;
+  ScanLineFill scanLine;
+  const Timed fill{"fill", [&] { return program.turn(); }};
+  const std::vector<Timed> baselines = {
+      {"memset", [&] { return memsetTurn(scene, forMemset); }},
+      {"parent_span", [&] { return textbookTurn(scene, forParentSpan, parentSpan); }},
+      {"scan_line", [&] { return textbookTurn(scene, forScanLine, scanLine); }},
+  };
+  double turnSeconds = fill.turn();
+  for (const Timed& baseline : baselines) turnSeconds += baseline.turn();
+  const int turns = std::clamp(int(kRowSeconds / (turnSeconds * count)), kFewestTurns, kMostTurns);
+  timeInTurns(state, fill, baselines, turns);
+  if (!program.endsOnTheFilledFrame()) state.SkipWithError("the program's fill ends on another frame");
+  state.SetLabel(scene.name);
+  state.counters["pixels"] = double(scene.paintedPixels);
+  state.counters["runs"] = double(scene.runs.size());
+}
+
+template <FillScene (*make)()>
+void BM_Scene(benchmark::State& state) {
+  static const FillScene scene = [] {
+    FillScene s = make();
+    s.complete();
+    return s;
   }();
-  return picture;
-}
-auto gridAreaStores() { return memsetRows(gridArea(), 0, kGridTop, kScreenWidth, kScreenHeight - kGridTop); }
-
-void BM_FillGridArea(benchmark::State& state) { benchmarkFill(state, gridArea(), "memset", gridAreaStores()); }
-void BM_ParentSpanGridArea(benchmark::State& state) {
-  benchmarkParentSpan(state, gridArea(), "memset", gridAreaStores());
-}
-void BM_MemsetGridArea(benchmark::State& state) { benchmarkBaseline(state, gridArea(), gridAreaStores()); }
-BENCHMARK(BM_FillGridArea);
-BENCHMARK(BM_ParentSpanGridArea);
-BENCHMARK(BM_MemsetGridArea);
-
-// One square of the grid: black lines 24 pixels apart around 23x23 grey pixels.
-constexpr int kSquareLeft = 21 + 24 * 6, kSquareTop = 60 + 24 * 6, kSquareInside = 23;
-FillPicture& square() {
-  static FillPicture picture = [] {
-    FillPicture p(kGridTop, {kSquareLeft + 2, kSquareTop + 20});
-    Surface& surface = *p.surface;
-    surface.lineBetween({kSquareLeft, kSquareTop}, {kSquareLeft + 24, kSquareTop}, 0);
-    surface.lineBetween({kSquareLeft, kSquareTop + 24}, {kSquareLeft + 24, kSquareTop + 24}, 0);
-    surface.lineBetween({kSquareLeft, kSquareTop}, {kSquareLeft, kSquareTop + 24}, 0);
-    surface.lineBetween({kSquareLeft + 24, kSquareTop}, {kSquareLeft + 24, kSquareTop + 24}, 0);
-    p.finish();
-    return p;
-  }();
-  return picture;
-}
-auto squareStores() { return memsetRows(square(), kSquareLeft + 1, kSquareTop + 1, kSquareInside, kSquareInside); }
-
-void BM_FillSquare(benchmark::State& state) { benchmarkFill(state, square(), "memset", squareStores()); }
-void BM_ParentSpanSquare(benchmark::State& state) { benchmarkParentSpan(state, square(), "memset", squareStores()); }
-void BM_MemsetSquare(benchmark::State& state) { benchmarkBaseline(state, square(), squareStores()); }
-BENCHMARK(BM_FillSquare);
-BENCHMARK(BM_ParentSpanSquare);
-BENCHMARK(BM_MemsetSquare);
-
-// The grid area cut into 1-pixel teeth by black lines in every odd column,
-// joined only by the area's top row: every run but one is a single pixel.
-FillPicture& comb() {
-  static FillPicture picture = [] {
-    FillPicture p(kGridTop, {0, 400});
-    for (int x = 1; x < kScreenWidth; x += 2) p.surface->lineBetween({x, kGridTop + 1}, {x, kScreenHeight - 1}, 0);
-    p.finish();
-    return p;
-  }();
-  return picture;
+  benchmarkScene(state, scene);
 }
 
-void BM_FillComb(benchmark::State& state) { benchmarkFill(state, comb(), "a store per pixel", storeEach(comb())); }
-void BM_ParentSpanComb(benchmark::State& state) {
-  benchmarkParentSpan(state, comb(), "a store per pixel", storeEach(comb()));
-}
-// The comb's pixels, one store each (the name stays from when this was a
-// memset of the whole area).
-void BM_MemsetComb(benchmark::State& state) { benchmarkBaseline(state, comb(), storeEach(comb())); }
-BENCHMARK(BM_FillComb);
-BENCHMARK(BM_ParentSpanComb);
-BENCHMARK(BM_MemsetComb);
+#define VANTO_FILL_BENCHMARK(name, make)                        \
+  void name(benchmark::State& state) { BM_Scene<make>(state); } \
+  BENCHMARK(name)->UseManualTime()->Iterations(1)->Unit(benchmark::kNanosecond)
 
-// 35 % of a 640x420 area set to the border colour at random (seeded, so every
-// run fills the same picture): a maze of short runs in every direction.
-constexpr int kScatteredTop = kScreenHeight - 420;
-FillPicture& scattered() {
-  static FillPicture picture = [] {
-    FillPicture p(kScatteredTop, {320, 270});
-    std::mt19937 random(1995);
-    for (int y = kScatteredTop; y < kScreenHeight; ++y)
-      for (int x = 0; x < kScreenWidth; ++x)
-        if (random() % 100 < 35) p.surface->plot(PointSpec::at(x, y - kScatteredTop), 0);
-    p.surface->plot(PointSpec::at(p.seed.x, p.seed.y - kScatteredTop), 7);
-    p.finish();
-    return p;
-  }();
-  return picture;
-}
-
-void BM_FillScattered(benchmark::State& state) {
-  benchmarkFill(state, scattered(), "a store per pixel", storeEach(scattered()));
-}
-void BM_ParentSpanScattered(benchmark::State& state) {
-  benchmarkParentSpan(state, scattered(), "a store per pixel", storeEach(scattered()));
-}
-void BM_StoreScattered(benchmark::State& state) { benchmarkBaseline(state, scattered(), storeEach(scattered())); }
-BENCHMARK(BM_FillScattered);
-BENCHMARK(BM_ParentSpanScattered);
-BENCHMARK(BM_StoreScattered);
+VANTO_FILL_BENCHMARK(BM_FillBlackSquares, blackSquaresScene);
+VANTO_FILL_BENCHMARK(BM_FillErasedSquare, erasedSquareScene);
+VANTO_FILL_BENCHMARK(BM_FillTitleBand, titleBandScene);
+VANTO_FILL_BENCHMARK(BM_FillTitleLeaf, titleLeafScene);
+VANTO_FILL_BENCHMARK(BM_FillHeaderBox, headerBoxScene);
+VANTO_FILL_BENCHMARK(BM_SyntheticFillBlankGridArea, blankGridAreaScene);
+VANTO_FILL_BENCHMARK(BM_SyntheticFillComb, combScene);
+VANTO_FILL_BENCHMARK(BM_SyntheticFillScattered, scatteredScene);
 
 }  // namespace
-}  // namespace vanto
+}  // namespace vanto::bench

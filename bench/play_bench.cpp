@@ -1,8 +1,9 @@
 // The work behind one key press during play: an arrow move (mark, next
 // square, both clue lines), overtyping a letter (fill, mark, glyph), the
-// Spacebar, and the whole play screen. A key must feel instant, so the
-// baseline of each is a 60 Hz frame (16.7 ms): `ratio` is its time over the
-// frame's. No plainer code does the same work to set them against.
+// Spacebar on an empty square, and the whole play screen. No plainer code does
+// the same work to time them against, so each row gives its time as a share
+// of one 60 Hz frame (16.67 ms), `share_of_60Hz_frame`: a fixed figure, not a
+// baseline timed in the run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace vanto {
 namespace {
 
 // Runs the work under the benchmark's timing and reports its time per
-// iteration over one 60 Hz frame as the counter "ratio".
+// iteration as a share of one 60 Hz frame.
 template <class Work>
 void measureAgainstFrame(benchmark::State& state, Work work) {
   constexpr double kFrameSeconds = 1.0 / 60;
@@ -27,9 +28,8 @@ void measureAgainstFrame(benchmark::State& state, Work work) {
     benchmark::ClobberMemory();
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  state.counters["ratio"] =
+  state.counters["share_of_60Hz_frame"] =
       seconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)) / kFrameSeconds;
-  state.SetLabel("baseline a 60 Hz frame");
 }
 
 struct BenchProgram {
@@ -40,7 +40,7 @@ struct BenchProgram {
     buildMainScreen(*program);
     program->state.cluesFollowCursor = true;
     placeCursor(program->state, program->clueBook, console->screen);
-    drawCursorMark(program->state, console->surface());
+    drawCursorMark(program->state, program->clueBook, console->surface());
   }
   std::unique_ptr<Console> console = std::make_unique<Console>();
   std::unique_ptr<Program> program = std::make_unique<Program>(*console);
@@ -50,7 +50,7 @@ void BM_ArrowMove(benchmark::State& state) {
   BenchProgram bench;
   GameState& game = bench.program->state;
   measureAgainstFrame(state, [&] {
-    eraseCursorMark(game, bench.console->surface());
+    eraseCursorMark(game, bench.program->clueBook, bench.console->surface());
     moveRight(game, bench.program->clueBook, bench.console->screen);
   });
 }

@@ -5,39 +5,37 @@
 #include <array>
 
 #include "art/letter_glyphs.h"
+#include "art/side_panel.h"
 #include "flow/pointer.h"
 #include "flow/solution_phase.h"
 #include "platform/palette.h"
+#include "puzzle/builtin_puzzle.h"
+#include "puzzle/completion.h"
 #include "puzzle/navigator.h"
 
 namespace vanto {
 namespace {
 
-constexpr Colour kLetterColour = Colour::blue;
-constexpr Colour kSquareColour = Colour::lightGrey;  // an empty square
-
 // A damaged saved game can leave the cursor outside the numbering; its entry
 // then has no slot, and the screen work alone is done.
 CellEntry* cursorEntry(GameState& state) {
-  if (state.cursorCell < 1 || state.cursorCell > kWhiteSquares) return nullptr;
+  if (state.cursorCell < 1 || state.cursorCell >= static_cast<int>(state.cellEntries.size())) return nullptr;
   return &state.cellEntries[state.cursorCell];
 }
-
-PointSpec letterOrigin(const GameState& state) { return PointSpec::at(state.cursorX + 1, state.cursorY - 2); }
 
 // What a key does in play, and whether play goes on after it.
 enum class Play { goesOn, ends };
 using KeyAction = Play (*)(Program&);
 
 Play move(Program& program, void (*step)(GameState&, const ClueBook&, Screen&)) {
-  eraseCursorMark(program.state, program.console.surface());
+  eraseCursorMark(program.state, program.clueBook, program.console.surface());
   step(program.state, program.clueBook, program.console.screen);
   return Play::goesOn;
 }
 
 Play showSolutionView(Program& program) {
   program.showing = Showing::solution;
-  showSolution(program.console);
+  showSolution(program.console, program.puzzle, gridSolved(program.puzzle, program.state));
   program.showing = Showing::play;
   return Play::goesOn;
 }
@@ -60,6 +58,77 @@ Play eraseEntry(Program& program) {
   return Play::goesOn;
 }
 
+// A puzzle from a file tells a solved grid on its side panel as soon as the
+// last square is right (Puzzle #14's panel stays as it is).
+void tellIfSolved(Program& program) {
+  if (isBuiltIn(program.puzzle)) return;
+  const bool solved = gridSolved(program.puzzle, program.state);
+  if (solved == program.toldSolved) return;
+  program.toldSolved = solved;
+  drawSidePanel(program.console.screen, program.puzzle, solved);
+}
+
+// Tab shows the next two rows of clues longer than the wide boxes' rows.
+Play showMoreOfClues(Program& program) {
+  if (!program.clueBook.wideBoxes()) return Play::goesOn;
+  ++program.state.cluePage;
+  showAcrossClue(program.state, program.clueBook, program.console.text());
+  showDownClue(program.state, program.clueBook, program.console.text());
+  return Play::goesOn;
+}
+
+// A rebus square of a puzzle from a file: Insert, then its letters (the
+// square shows them as they come; Backspace takes the last back), then Enter
+// or Insert again. Esc leaves the square as it was; any other key first puts
+// the letters in and then does what it does.
+constexpr KeyCode kInsertKey = KeyCode::scanCode(82);
+constexpr KeyCode kEnterKey = KeyCode::character(std::uint8_t{13});
+constexpr KeyCode kBackspaceKey = KeyCode::character(std::uint8_t{8});
+constexpr KeyCode kTabKey = KeyCode::character(std::uint8_t{9});
+
+void showRebusDraft(Program& program) {
+  eraseSquare(program);
+  drawLetter(program, CellEntry::ofLetters(program.rebusDraft));
+}
+
+void endRebus(Program& program, bool keep) {
+  program.enteringRebus = false;
+  CellEntry* entry = cursorEntry(program.state);
+  const CellEntry typed = CellEntry::ofLetters(program.rebusDraft);
+  eraseSquare(program);
+  if (keep && entry) *entry = typed;
+  if (entry) drawLetter(program, *entry);
+  tellIfSolved(program);
+}
+
+Play startRebus(Program& program) {
+  if (isBuiltIn(program.puzzle)) return Play::goesOn;
+  program.enteringRebus = true;
+  program.rebusDraft.clear();
+  showRebusDraft(program);
+  return Play::goesOn;
+}
+
+// Whether the key was a part of the rebus being entered.
+bool takenByRebus(Program& program, KeyCode key) {
+  if (!program.enteringRebus) return false;
+  if (key.isCapitalLetter()) {
+    if (static_cast<int>(program.rebusDraft.size()) < CellEntry::kMostLetters) {
+      program.rebusDraft += static_cast<char>(key.value());
+      showRebusDraft(program);
+    }
+    return true;
+  }
+  if (key == kBackspaceKey) {
+    if (!program.rebusDraft.empty()) program.rebusDraft.pop_back();
+    showRebusDraft(program);
+    return true;
+  }
+  const bool ends = key == kEnterKey || key == kInsertKey || key == kEscapeKey;
+  endRebus(program, key != kEscapeKey);
+  return ends;
+}
+
 struct KeyRow {
   KeyCode key;
   KeyAction action;
@@ -68,7 +137,7 @@ struct KeyRow {
 // The keys of play, tried top to bottom. A capital letter not found here is
 // typed into the cursor square; any other key does nothing.
 // clang-format off
-constexpr std::array<KeyRow, 9> kPlayKeys = {{
+constexpr std::array<KeyRow, 11> kPlayKeys = {{
     {kBackslashKey,  showSolutionView},
     {kSlashKey,      showSolutionView},
     {kUpArrowKey,    moveCursorUp},
@@ -78,14 +147,24 @@ constexpr std::array<KeyRow, 9> kPlayKeys = {{
     {kEscapeKey,     quit},
     {kSpaceKey,      eraseEntry},
     {kPointerKey,    moveCursorToPointer},
+    {kInsertKey,     startRebus},
+    {kTabKey,        showMoreOfClues},
 }};
 // clang-format on
 
 Play actOn(Program& program, KeyCode key) {
+  if (takenByRebus(program, key)) return Play::goesOn;
   for (const KeyRow& row : kPlayKeys) {
-    if (row.key == key) return row.action(program);
+    if (row.key == key) {
+      const Play next = row.action(program);
+      if (row.action == eraseEntry) tellIfSolved(program);
+      return next;
+    }
   }
-  if (key.isCapitalLetter()) typeLetter(program, CellEntry::of(static_cast<char>(key.value())));
+  if (key.isCapitalLetter()) {
+    typeLetter(program, CellEntry::of(static_cast<char>(key.value())));
+    tellIfSolved(program);
+  }
   return Play::goesOn;
 }
 
@@ -100,23 +179,9 @@ void runKeyLoop(Program& program) {
   }
 }
 
-void wipeLetter(Program& program) {
-  Surface& surface = program.console.surface();
-  // The fill is bounded by black, so it stays inside the square and leaves its
-  // black label standing while the blue letter and the red mark turn grey.
-  surface.plot(letterOrigin(program.state), kSquareColour);
-  surface.floodFill(letterOrigin(program.state), kSquareColour, Colour::black);
-}
-
-void drawLetter(Program& program, CellEntry entry) {
-  Surface& surface = program.console.surface();
-  surface.plot(letterOrigin(program.state), kSquareColour);  // places the pen without a mark
-  drawLetterGlyph(surface, program.letterGlyphs, entry, kLetterColour);
-}
-
 void eraseSquare(Program& program) {
   wipeLetter(program);
-  drawCursorMark(program.state, program.console.surface());
+  drawCursorMark(program.state, program.clueBook, program.console.surface());
 }
 
 void typeLetter(Program& program, CellEntry letter) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/code_page_437.h"
 #include "platform/palette.h"
@@ -48,11 +49,62 @@ constexpr std::array<FrameRow, 6> kClueBoxes = {{
 }};
 constexpr int kClueBoxColumn = 2;
 
+// The keys a loaded puzzle adds, in the rows Puzzle #14's panel leaves blank.
+constexpr TextRow kRebusKeys = {
+    25, 45, {{{"  ", kGrey}, {"Ins", kYellow}, {" Letters ", kGrey}, {"Enter", kYellow}, {" For A Rebus    ", kGrey}}}};
+constexpr TextRow kMoreKey = {28, 45, {{{"    ", kGrey}, {"Tab", kYellow}, {" Shows More Of The Clue     ", kGrey}}}};
+
+std::string repeated(std::string_view piece, int count) {
+  std::string text;
+  for (int k = 0; k < count; ++k) text += piece;
+  return text;
+}
+
+// The wider boxes, in UTF-8 like the table above: the number in `places`
+// places and, for two rows a clue, the down box sharing the across box's
+// bottom edge.
+std::vector<FrameRow> wideBoxes(int places, bool twoRows, std::vector<std::string>& texts) {
+  const std::string bars = repeated("═", places);
+  const std::string across = " ╔" + bars + "╦" + repeated("═", 10 - places) + "╡Across╞" + repeated("═", 17) + "╗ ";
+  const std::string down = "╦" + repeated("═", 11 - places) + "╡Down╞" + repeated("═", 18);
+  const std::string line = " ║" + std::string(static_cast<std::size_t>(places), ' ') + "║" +
+                           std::string(static_cast<std::size_t>(35 - places), ' ') + "║ ";
+  const std::string bottom = " ╚" + bars + "╩" + repeated("═", 35 - places) + "╝ ";
+  texts = twoRows ? std::vector<std::string>{across, line, line,  " ╠" + bars + down.substr(0, down.size()) + "╣ ",
+                                             line,   line, bottom}
+                  : std::vector<std::string>{across, line, bottom, " ╔" + bars + down + "╗ ", line, bottom};
+  const std::vector<int> rows =
+      twoRows ? std::vector<int>{23, 24, 25, 26, 27, 28, 29} : std::vector<int>{23, 24, 25, 27, 28, 29};
+  std::vector<FrameRow> frames;
+  for (std::size_t k = 0; k < rows.size(); ++k) frames.push_back({rows[k], texts[k]});
+  return frames;
+}
+
+bool hasRebus(const Puzzle& puzzle) {
+  for (int row = 0; row < puzzle.height(); ++row)
+    for (int column = 0; column < puzzle.width(); ++column)
+      if (puzzle.square(row, column).solution.size() > 1) return true;
+  return false;
+}
+
+bool hasPagedClue(const ClueBook& book) {
+  for (const std::vector<std::string>* texts : {&book.acrossClues, &book.downClues})
+    for (const std::string& text : *texts)
+      if (wrapClue(text, kClueLinePlaces).size() > static_cast<std::size_t>(book.linesPerClue)) return true;
+  return false;
+}
+
 }  // namespace
 
-void drawPanels(TextLayer& text) {
+void drawPanels(TextLayer& text, const ClueBook& book) {
   printRows(text, kInstructions);
-  for (const FrameRow& frame : kClueBoxes) {
+  if (hasRebus(*book.puzzle)) printRow(text, kRebusKeys);
+  if (book.wideBoxes() && hasPagedClue(book)) printRow(text, kMoreKey);
+
+  std::vector<std::string> texts;
+  const std::vector<FrameRow> frames = book.wideBoxes() ? wideBoxes(book.numberPlaces, book.linesPerClue > 1, texts)
+                                                        : std::vector<FrameRow>(kClueBoxes.begin(), kClueBoxes.end());
+  for (const FrameRow& frame : frames) {
     const std::string bytes = toCodePage437(frame.text);
     printRow(text, {frame.row, kClueBoxColumn, {{{bytes, kGreen}}}});
   }

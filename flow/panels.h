@@ -4,12 +4,17 @@
 #pragma once
 
 #include "platform/textlayer.h"
+#include "puzzle/clue_book.h"
 
 namespace vanto {
 
 // Prints the instructions panel (rows 23-29 from column 45), then the across
 // and down clue boxes (rows 23-25 and 27-29 from column 2); row 26 stays
 // untouched. Leaves the text colour at 2.
-void drawPanels(TextLayer& text);
+// A puzzle whose clues need more than one row each, or whose numbers need
+// three places, gets wider boxes (rows 23 to 29 when a clue takes two rows);
+// a puzzle with rebus squares, or with clues longer than their rows, names
+// the keys for them in the panel's blank rows.
+void drawPanels(TextLayer& text, const ClueBook& book = ClueBook());
 
 }  // namespace vanto

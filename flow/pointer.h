@@ -10,7 +10,7 @@ namespace vanto {
 
 // The white square whose lines or frame enclose a frame pixel of the play
 // screen; 0 on a black square, on the frame or outside the grid.
-CellIndex cellAtPixel(PointerPress where);
+CellIndex cellAtPixel(const Puzzle& puzzle, PointerPress where);
 
 // In play: puts the cursor on the pressed square (its mark and both clue
 // lines) unless the press is on no white square or on the cursor's own.

@@ -18,7 +18,8 @@
 namespace vanto {
 namespace {
 
-constexpr int kExitCode = 0;  // every run that ends by itself
+constexpr int kExitCode = 0;            // every run that ends by itself
+constexpr int kSaveFailedExitCode = 1;  // ... but Y at the save prompt could not save the game
 
 // What the title left is cleared while its viewport (the whole screen) is
 // still in force; then the locks are set for play and the whole screen is
@@ -35,8 +36,8 @@ void prepareForPlay(Program& program) {
 // the letter glyphs.
 void setUpTables(Program& program) {
   program.letterGlyphs = {};
-  program.state.cellEntries = {};
-  program.clueBook = {};
+  program.state.cellEntries.assign(program.state.cellEntries.size(), CellEntry());
+  program.clueBook = ClueBook(program.puzzle);
   fillClueBook(program.clueBook);
   fillLetterGlyphs(program.letterGlyphs);
 }
@@ -48,15 +49,15 @@ void startOnFirstSquare(Program& program) {
   state.cursorCell = 1;
   state.cluesFollowCursor = true;
   placeCursor(state, program.clueBook, program.console.screen);
-  drawCursorMark(state, program.console.screen.surface);
+  drawCursorMark(state, program.clueBook, program.console.screen.surface);
 }
 
 // The closing notice ends every run, after play or straight from the title.
-int endProgram(Program& program) {
+int endProgram(Program& program, int exitCode = kExitCode) {
   program.phase = RunPhase::closingNotice;
   program.showing = Showing::closingNotice;
   showClosingScreen(program);
-  return kExitCode;
+  return exitCode;
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ int runProgram(Program& program) {
   program.console.screen.setDisplayMode(DisplayMode::graphics);
   // Esc on the title ends the run at once: the locks are not touched and the
   // saved game is neither read nor written.
-  if (runTitle(program.console) == kEscapeKey) return endProgram(program);
+  if (runTitle(program.console, program.puzzle) == kEscapeKey) return endProgram(program);
 
   program.phase = RunPhase::setUp;
   program.showing = Showing::play;
@@ -85,32 +86,32 @@ int runProgram(Program& program) {
   program.phase = RunPhase::play;
   runKeyLoop(program);
   program.phase = RunPhase::savePrompt;
-  offerSave(program);
-  return endProgram(program);
+  const bool saved = offerSave(program);
+  return endProgram(program, saved ? kExitCode : kSaveFailedExitCode);
 }
 
 void buildMainScreen(Program& program) {
   Screen& screen = program.console.screen;
   GameState& state = program.state;
 
-  drawHeaderBar(screen);
-  drawGrid(screen.surface);  // its viewport and window stay for the rest of play
-  drawClueLabels(screen);
-  drawSideLettering(screen.surface);
-  drawSidePanel(screen);
+  drawHeaderBar(screen, program.puzzle);
+  drawGrid(screen.surface, program.puzzle);  // its viewport and window stay for the rest of play
+  drawClueLabels(screen, program.puzzle);
+  drawSideLettering(screen.surface, program.puzzle);
+  drawSidePanel(screen, program.puzzle);
 
   // The cursor starts on square 1, at its anchor; its mark comes later.
   state.cursorCell = 1;
-  state.cursorX = static_cast<std::int16_t>(anchorX(state.cursorCell));
-  state.cursorY = static_cast<std::int16_t>(anchorY(state.cursorCell));
+  state.cursorX = static_cast<std::int16_t>(anchorX(program.puzzle, state.cursorCell));
+  state.cursorY = static_cast<std::int16_t>(anchorY(program.puzzle, state.cursorCell));
 
-  drawPanels(screen.text);
+  drawPanels(screen.text, program.clueBook);
 
   state.acrossIndex = 1;
   state.downIndex = 1;
-  updateDownClueNumber(state);
+  updateDownClueNumber(state, program.clueBook);
   showDownClue(state, program.clueBook, screen.text);
-  updateAcrossClueNumber(state);
+  updateAcrossClueNumber(state, program.clueBook);
   showAcrossClue(state, program.clueBook, screen.text);
 }
 

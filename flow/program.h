@@ -2,8 +2,11 @@
 // title screen to the closing notice, over one program-wide record.
 #pragma once
 
+#include <string>
 #include "art/letter_glyphs.h"
+
 #include "platform/console.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/clue_book.h"
 #include "puzzle/game_state.h"
 
@@ -24,17 +27,21 @@ enum class RunPhase {
 // (screen_description.h).
 enum class Showing { title, play, solution, continuePrompt, savePrompt, saveFailed, closingNotice };
 
-// What a run holds: the console it draws on, the phase it is in, the play
-// state, and the tables filled once at set-up.
-
+// What a run holds: the console it draws on, the puzzle it plays, the phase
+// it is in, the play state, and the tables filled once at set-up.
 struct Program {
-  explicit Program(Console& c) : console(c) {}
+  explicit Program(Console& c, const Puzzle& played = builtInPuzzle())
+      : console(c), puzzle(played), state(played.whiteSquares()), clueBook(played) {}
   Console& console;
+  const Puzzle& puzzle;  // outlives the program
   RunPhase phase = RunPhase::title;
   GameState state;
   ClueBook clueBook;
   LetterGlyphs letterGlyphs;
   Showing showing = Showing::title;
+  bool enteringRebus = false;  // Insert was pressed: letters go into one square
+  std::string rebusDraft;
+  bool toldSolved = false;  // a loaded puzzle's panel says the grid is solved
 };
 
 // Runs the whole program and returns its exit code. A host may end it early

@@ -10,6 +10,7 @@
 #include "flow/save_file.h"
 #include "platform/palette.h"
 #include "platform/text_rows.h"
+#include "puzzle/completion.h"
 #include "puzzle/navigator.h"
 
 namespace vanto {
@@ -76,6 +77,12 @@ CellEntry entryFromByte(const SaveFileContents& contents, int cell, bool& hasPro
   const char byte = contents.squares[static_cast<std::size_t>(cell - 1)];
   if (byte == kEmptySquareByte) return {};
   hasProgress = true;
+  // Several letters, when line 3 has them for this square and they start
+  // with its letter.
+  for (const auto& [rebusCell, letters] : contents.rebusEntries) {
+    const CellEntry rebus = CellEntry::ofLetters(letters);
+    if (rebusCell == cell && rebus.letter() == byte) return rebus;
+  }
   // Anything but a capital letter cannot be a square's letter: the square stays empty.
   return CellEntry::of(byte);
 }
@@ -114,12 +121,12 @@ void loadSavedGame(Program& program) {
     state.resumed = false;
     return;
   }
-  const SaveFileContents contents = parseSaveFile(bytes);
+  const SaveFileContents contents = parseSaveFile(bytes, program.puzzle.whiteSquares());
   state.savedCursorCell = contents.cursorCell;
 
   state.resumed = true;
   state.cluesFollowCursor = false;
-  for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+  for (int cell = true; cell <= program.puzzle.whiteSquares(); ++cell) {
     const CellEntry entry = entryFromByte(contents, cell, state.fileHasProgress);
     state.cursorCell = cell;
     placeCursor(state, program.clueBook, screen);
@@ -132,9 +139,9 @@ void loadSavedGame(Program& program) {
     state.cursorCell = state.savedCursorCell;
     state.cluesFollowCursor = true;
     placeCursor(state, program.clueBook, screen);
-    drawCursorMark(state, screen.surface);
+    drawCursorMark(state, program.clueBook, screen.surface);
     offerContinueOrRenew(program);
-    drawSidePanel(screen);
+    drawSidePanel(screen, program.puzzle, gridSolved(program.puzzle, state));
   } else {
     state.resumed = false;
   }
@@ -149,7 +156,7 @@ void offerContinueOrRenew(Program& program) {
 
   if (waitForChoice(program.console.keyboard, kContinueKey, kRenewKey) == kRenewKey) {
     state.cluesFollowCursor = false;
-    for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+    for (int cell = true; cell <= program.puzzle.whiteSquares(); ++cell) {
       state.cellEntries[cell].clear();
       state.cursorCell = cell;
       placeCursor(state, program.clueBook, screen);
@@ -158,24 +165,25 @@ void offerContinueOrRenew(Program& program) {
     state.cursorCell = state.savedCursorCell;
     state.cluesFollowCursor = true;
     placeCursor(state, program.clueBook, screen);
-    eraseCursorMark(state, screen.surface);
+    eraseCursorMark(state, program.clueBook, screen.surface);
     state.resumed = false;
   } else {
     state.cursorCell = state.savedCursorCell;
     state.cluesFollowCursor = true;
     placeCursor(state, program.clueBook, screen);
-    drawCursorMark(state, screen.surface);
+    drawCursorMark(state, program.clueBook, screen.surface);
     state.resumed = true;
   }
   program.showing = Showing::play;
 }
 
-void offerSave(Program& program) {
+bool offerSave(Program& program) {
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printRows(screen.text, kSavePrompt);
   program.showing = Showing::savePrompt;
-  if (waitForChoice(program.console.keyboard, kYesKey, kNoKey) == kYesKey) writeSavedGame(program);
+  if (waitForChoice(program.console.keyboard, kYesKey, kNoKey) == kNoKey) return true;
+  return writeSavedGame(program);
 }
 
 bool writeSavedGame(Program& program) {

@@ -16,7 +16,8 @@ namespace vanto {
 // as its error number, which the trap records in lastError.
 void loadSavedGame(Program& program);
 void offerContinueOrRenew(Program& program);
-void offerSave(Program& program);
+// False when the player said Y and the game could not be saved.
+bool offerSave(Program& program);
 // Returns true when the game is safely on disk; on failure the player is told
 // in the side panel and the old file is kept.
 bool writeSavedGame(Program& program);

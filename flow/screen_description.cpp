@@ -7,23 +7,20 @@
 
 #include "art/credits.h"
 #include "flow/closing_screen.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/clue_book.h"
-#include "puzzle/grid_layout.h"
-#include "puzzle/solution.h"
 
 namespace vanto {
 namespace {
 
-enum class Way { across, down };
+using Way = Direction;
 
-// The squares of the word that starts on `first`, in reading order.
-std::vector<CellIndex> wordCells(CellIndex first, Way way) {
+// The squares of a word, in reading order.
+std::vector<CellIndex> wordCells(const Puzzle& puzzle, const PuzzleWord& word) {
   std::vector<CellIndex> cells;
-  int row = rowOf(first);
-  int column = columnOf(first);
-  while (row < kGridSize && column < kGridSize && !isBlack(row, column)) {
-    cells.push_back(cellAt(row, column));
-    (way == Way::across ? column : row) += 1;
+  for (int k = 0; k < word.length; ++k) {
+    const bool across = word.direction == Direction::across;
+    cells.push_back(puzzle.cellAt(word.row + (across ? 0 : k), word.column + (across ? k : 0)));
   }
   return cells;
 }
@@ -48,29 +45,29 @@ struct WordClue {
   ClueIndex index;
   int number;
   const std::string* text;
-  CellIndex first;
+  const PuzzleWord* word;  // null: no word
 };
 
-WordClue acrossClue(const Program& program) {
-  const ClueIndex index = program.state.acrossIndex;
-  return {Way::across, index, index >= 1 ? kAcrossClueNumbers[index] : 0, &program.clueBook.acrossClues[index],
-          index >= 1 ? kAcrossWordStarts[index] : 0};
+WordClue clueOf(const Program& program, Way way, ClueIndex index) {
+  const std::vector<PuzzleWord>& words = program.puzzle.words(way);
+  const std::vector<std::string>& texts =
+      way == Way::across ? program.clueBook.acrossClues : program.clueBook.downClues;
+  const bool shown = index >= 1 && index <= static_cast<int>(words.size()) && index < static_cast<int>(texts.size());
+  if (!shown) return {way, 0, 0, nullptr, nullptr};
+  return {way, index, words[index - 1].number, &texts[index], &words[index - 1]};
 }
 
-WordClue downClue(const Program& program) {
-  const ClueIndex index = program.state.downIndex;
-  return {Way::down, index, index >= 1 ? kDownClueNumbers[index] : 0, &program.clueBook.downClues[index],
-          index >= 1 ? kDownWordStarts[index] : 0};
-}
+WordClue acrossClue(const Program& program) { return clueOf(program, Way::across, program.state.acrossIndex); }
+WordClue downClue(const Program& program) { return clueOf(program, Way::down, program.state.downIndex); }
 
-bool hasWord(const WordClue& clue) { return clue.index >= 1 && clue.index <= kCluesPerDirection; }
+bool hasWord(const WordClue& clue) { return clue.word != nullptr; }
 std::string_view wayName(Way way) { return way == Way::across ? "across" : "down"; }
 
 // "5 across: Clue text. 4 letters: H, blank, blank, T."
 std::string describeClue(const Program& program, const WordClue& clue) {
   if (!hasWord(clue)) return "No " + std::string(wayName(clue.way)) + " word.";
   std::vector<std::string> letters;
-  for (const CellIndex cell : wordCells(clue.first, clue.way)) {
+  for (const CellIndex cell : wordCells(program.puzzle, *clue.word)) {
     const CellEntry& entry = program.state.cellEntries[cell];
     letters.push_back(entry.empty() ? "blank" : std::string(entry.text()));
   }
@@ -79,16 +76,23 @@ std::string describeClue(const Program& program, const WordClue& clue) {
 }
 
 // "5 across is HEAT."
-std::string solutionOf(const WordClue& clue) {
+std::string solutionOf(const Program& program, const WordClue& clue) {
   if (!hasWord(clue)) return {};
   std::string word;
-  for (const CellIndex cell : wordCells(clue.first, clue.way)) word += solutionLetter(cell);
+  for (const CellIndex cell : wordCells(program.puzzle, *clue.word))
+    word += program.puzzle.square(program.puzzle.rowOf(cell), program.puzzle.columnOf(cell)).solution;
   return " " + std::to_string(clue.number) + " " + std::string(wayName(clue.way)) + " is " + word + ".";
 }
 
-std::string describeTitle() {
-  return std::string(kBrandName) + " Crossword, " + std::string(kPuzzleTitle) + " of " + std::string(kPuzzleDate) +
-         ", 13 by 13 squares. Press any key to play, or Escape to leave.";
+std::string describeTitle(const Puzzle& puzzle) {
+  const PuzzleWords& words = puzzle.text();
+  std::string name = isBuiltIn(puzzle) ? std::string(kBrandName) + " Crossword, " + std::string(kPuzzleTitle) + " of " +
+                                             std::string(kPuzzleDate)
+                     : words.title.empty() ? std::string("A crossword")
+                                           : words.title;
+  if (!isBuiltIn(puzzle) && !words.date.empty()) name += ", " + words.date;
+  return name + ", " + std::to_string(puzzle.width()) + " by " + std::to_string(puzzle.height()) +
+         " squares. Press any key to play, or Escape to leave.";
 }
 
 // The notice's lines as sentences; a line of small letters alone ("by")
@@ -115,20 +119,21 @@ std::string describeClosingNotice() {
 std::string describeCursorSquare(const Program& program) {
   const GameState& state = program.state;
   const CellIndex cell = state.cursorCell;
-  if (cell < 1 || cell > kWhiteSquares) return {};
+  if (cell < 1 || cell > program.puzzle.whiteSquares()) return {};
   const CellEntry& entry = state.cellEntries[cell];
-  return "Row " + std::to_string(rowOf(cell) + 1) + ", column " + std::to_string(columnOf(cell) + 1) + ", " +
+  return "Row " + std::to_string(program.puzzle.rowOf(cell) + 1) + ", column " +
+         std::to_string(program.puzzle.columnOf(cell) + 1) + ", " +
          (entry.empty() ? std::string("empty") : std::string(entry.text())) + ". " +
          describeClue(program, acrossClue(program)) + " " + describeClue(program, downClue(program));
 }
 
 std::string describeScreen(const Program& program) {
   switch (program.showing) {
-    case Showing::title: return describeTitle();
+    case Showing::title: return describeTitle(program.puzzle);
     case Showing::play: return describeCursorSquare(program);
     case Showing::solution:
-      return "The solution is shown beside the grid." + solutionOf(acrossClue(program)) +
-             solutionOf(downClue(program)) + " Press any key to go back to the grid.";
+      return "The solution is shown beside the grid." + solutionOf(program, acrossClue(program)) +
+             solutionOf(program, downClue(program)) + " Press any key to go back to the grid.";
     case Showing::continuePrompt:
       return "A saved game is on the grid. Want to continue it? Press C to continue, or R to renew on an empty "
              "grid. " +

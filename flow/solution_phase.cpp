@@ -6,12 +6,12 @@
 
 namespace vanto {
 
-void showSolution(Console& console) {
-  drawSolutionView(console.screen);
+void showSolution(Console& console, const Puzzle& puzzle, bool solved) {
+  drawSolutionView(console.screen, puzzle);
   // Taken whole: an arrow or function key must not leave its second byte
   // behind to end the next view at once.
   console.keyboard.waitAnyKey();
-  drawSidePanel(console.screen);
+  drawSidePanel(console.screen, puzzle, solved);
   console.text().setTextColour(number(Colour::yellow));
 }
 

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "platform/console.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace vanto {
 
 // Takes exactly one key, whole; leaves the foreground colour 14.
-void showSolution(Console& console);
+void showSolution(Console& console, const Puzzle& puzzle = builtInPuzzle(), bool solved = false);
 
 }  // namespace vanto

@@ -11,8 +11,8 @@ constexpr int kPromptHiddenCounts = 6000;
 
 }  // namespace
 
-KeyCode runTitle(Console& console) {
-  drawTitleScreen(console.screen);
+KeyCode runTitle(Console& console, const Puzzle& puzzle) {
+  drawTitleScreen(console.screen, puzzle);
   // One cycle polls once, then shows and hides the prompt; a key pressed
   // meanwhile waits for the next cycle's poll.
   KeyCode key;

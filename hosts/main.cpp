@@ -3,20 +3,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "hosts/files/printable_name.h"
 #include "hosts/files/save_folder.h"
 #include "hosts/formats/export_file.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/program/command_line.h"
+#include "hosts/program/fatal_error.h"
 #include "hosts/program/script_file.h"
+#include "hosts/program/standard_streams.h"
 #include "hosts/screenshots/screenshot.h"
 #include "hosts/signals/session_signals.h"
 #ifdef VANTO14_HAVE_SDL
-#include "hosts/modules/window_module.h"
-#include "hosts/sdl/window_host.h"
+#include "hosts/modules/module_loader.h"
+#include "hosts/sdl/window_entry.h"
 #endif
 
 namespace {
@@ -31,16 +35,17 @@ int printToStandardOutput(const std::string& text) {
 
 // The folder --save-dir names, made if missing; false (with a message) when it
 // cannot be had.
-bool prepareSaveFolder(const vanto::CommandLine& line, std::string& folder) {
+bool prepareSaveFolder(const vanto::CommandLine& line, std::string& folder, bool inABox) {
   if (line.saveDir.empty()) return true;
   std::string error;
   folder = vanto::saveFolderFor(line.saveDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), error);
   if (folder.empty()) {
-    std::fprintf(stderr, "vanto14: no folder for --save-dir %s (%s)\n", line.saveDir.c_str(), error.c_str());
+    vanto::reportFatalError(1, "no folder for --save-dir " + vanto::printableName(line.saveDir) + " (" + error + ")",
+                            inABox);
     return false;
   }
   if (const vanto::IoResult made = vanto::makeSaveFolder(folder); !made.ok()) {
-    std::fprintf(stderr, "vanto14: cannot keep the game in %s\n", made.reason.c_str());
+    vanto::reportFatalError(1, "cannot keep the game in " + made.reason, inABox);
     return false;
   }
   return true;
@@ -48,56 +53,66 @@ bool prepareSaveFolder(const vanto::CommandLine& line, std::string& folder) {
 
 int runHeadlessFromFiles(const vanto::CommandLine& line, const std::string& saveFolder) {
   vanto::HeadlessOptions options;
+  std::optional<vanto::FileScriptText> keys;
   if (!line.keysPath.empty()) {
-    if (const vanto::IoResult read = vanto::readScriptText(line.keysPath, options.keysScript); !read.ok()) {
-      std::fprintf(stderr, "vanto14: cannot read the key script %s: %s\n", line.keysPath.c_str(), read.reason.c_str());
-      return 2;
-    }
+    keys.emplace(line.keysPath);
+    options.keys = &*keys;
+    options.keysName = line.keysPath;
   }
   options.saveFolder = saveFolder;
   options.screenshotPath = line.screenshotPath;
-  vanto::usePngModule(VANTO14_MODULE_RELATIVE_DIR, VANTO14_MODULE_DIR);
   options.reportPath = line.reportPath;
   options.numLock = line.numLock;
   options.capsLock = line.capsLock;
+  options.puzzlePath = line.puzzlePath;
   return vanto::runHeadless(options);
 }
 
 // The window host is a module loaded only here, so the other actions start
 // without the window system's libraries.
-int runWindow([[maybe_unused]] const vanto::CommandLine& line, [[maybe_unused]] const std::string& saveFolder) {
+int runWindow([[maybe_unused]] const vanto::CommandLine& line, [[maybe_unused]] const std::string& saveFolder,
+              bool inABox) {
 #ifdef VANTO14_HAVE_SDL
   std::string error;
-  void* entry = vanto::loadWindowEntry(
-      vanto::windowModulePaths(vanto::ownProgramPath(), VANTO14_MODULE_RELATIVE_DIR, VANTO14_MODULE_DIR), error);
-  if (!entry) {
-    std::fprintf(stderr, "vanto14: %s; try --headless\n", error.c_str());
-    return 1;
-  }
-  using WindowEntry = int (*)(const vanto::WindowOptions&);
-  return reinterpret_cast<WindowEntry>(entry)(
-      {.scale = line.scale, .fullscreen = line.fullscreen, .saveFolder = saveFolder});
+  const auto entry = reinterpret_cast<Vanto14WindowEntry>(vanto::loadModule(vanto::kWindowModule, error));
+  if (!entry) return vanto::reportFatalError(1, error + "; try --headless", inABox);
+  char reason[kWindowErrorSize] = "";
+  const int exitCode =
+      entry(line.scale, line.fullscreen ? 1 : 0, saveFolder.c_str(), line.puzzlePath.c_str(), reason, sizeof reason);
+  return reason[0] != '\0' ? vanto::reportFatalError(exitCode, reason, inABox) : exitCode;
 #else
-  std::fputs("vanto14: the window host is not built into this program; try --headless\n", stderr);
-  return 1;
+  return vanto::reportFatalError(1, "the window host is not built into this program; try --headless", inABox);
 #endif
+}
+
+int exportFromCommandLine(const vanto::CommandLine& line) {
+  if (line.puzzlePath.empty()) return vanto::exportPuzzleFile(line.exportPath);
+  const std::optional<vanto::Puzzle> puzzle = vanto::openPuzzleForPlay(line.puzzlePath);
+  return puzzle ? vanto::exportPuzzleFile(line.exportPath, *puzzle) : 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  vanto::openClosedStandardStreams();
   vanto::ignoreBrokenPipes();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const vanto::CommandLine line = vanto::parseCommandLine(args);
   using Action = vanto::CommandLine::Action;
+  // A window started from a menu: what ends it before the window is shown in a box too.
+  const bool inABox = line.action == Action::window && !vanto::startedFromTerminal();
   std::string saveFolder;  // empty: the current folder
   switch (line.action) {
     case Action::help: return printToStandardOutput(vanto::helpText());
     case Action::version: return printToStandardOutput("vanto14 " VANTO14_VERSION "\n");
-    case Action::usageError: std::fprintf(stderr, "vanto14: %s (see --help)\n", line.error.c_str()); return 2;
-    case Action::headless: return prepareSaveFolder(line, saveFolder) ? runHeadlessFromFiles(line, saveFolder) : 1;
-    case Action::exportFile: return vanto::exportPuzzleFile(line.exportPath);
-    case Action::window: return prepareSaveFolder(line, saveFolder) ? runWindow(line, saveFolder) : 1;
+    case Action::usageError: return vanto::reportFatalError(2, line.error + " (see --help)", false);
+    case Action::headless:
+      return prepareSaveFolder(line, saveFolder, false) ? runHeadlessFromFiles(line, saveFolder) : 1;
+    case Action::exportFile: return exportFromCommandLine(line);
+    case Action::window:
+      // A file that cannot be played is refused before any window opens.
+      if (!line.puzzlePath.empty() && !vanto::openPuzzleForPlay(line.puzzlePath)) return 2;
+      return prepareSaveFolder(line, saveFolder, inABox) ? runWindow(line, saveFolder, inABox) : 1;
   }
   return 2;
 }

@@ -1,6 +1,8 @@
 #include "platform/code_page_437.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace vanto {
 
@@ -71,10 +73,56 @@ std::vector<char32_t> decodeUtf8(std::string_view text) {
   return characters;
 }
 
+namespace {
+
+// Characters code page 437 lacks, written with the ones it has.
+struct Spelling {
+  char32_t character;
+  std::string_view text;
+};
+// clang-format off
+constexpr Spelling kSpellings[] = {
+    {U'\u00A0', " "},   {U'\u00A9', "(C)"}, {U'\u00AE', "(R)"}, {U'\u2122', "TM"},  {U'\u00B4', "'"},
+    {U'\u2018', "'"},   {U'\u2019', "'"},   {U'\u201A', ","},   {U'\u201B', "'"},   {U'\u2032', "'"},
+    {U'\u201C', "\""},  {U'\u201D', "\""},  {U'\u201E', "\""},  {U'\u2033', "\""},  {U'\u2039', "<"},
+    {U'\u203A', ">"},   {U'\u2010', "-"},   {U'\u2011', "-"},   {U'\u2012', "-"},   {U'\u2013', "-"},
+    {U'\u2014', "--"},  {U'\u2015', "--"},  {U'\u2212', "-"},   {U'\u2026', "..."}, {U'\u2022', "\xF9"},
+    {U'\u2009', " "},   {U'\u200A', " "},   {U'\u2002', " "},   {U'\u2003', " "},   {U'\u00D7', "x"},
+    {U'\u0152', "OE"},  {U'\u0153', "oe"},  {U'\u00C6', "\x92"}, {U'\u00E6', "\x91"}, {U'\u00DF', "\xE1"},
+    {U'\u00C0', "A"},   {U'\u00C1', "A"},   {U'\u00C2', "A"},   {U'\u00C3', "A"},   {U'\u00E3', "a"},
+    {U'\u00C8', "E"},   {U'\u00CA', "E"},   {U'\u00CB', "E"},   {U'\u00CC', "I"},   {U'\u00CD', "I"},
+    {U'\u00CE', "I"},   {U'\u00CF', "I"},   {U'\u00D2', "O"},   {U'\u00D3', "O"},   {U'\u00D4', "O"},
+    {U'\u00D5', "O"},   {U'\u00F5', "o"},   {U'\u00D8', "O"},   {U'\u00F8', "o"},   {U'\u00D9', "U"},
+    {U'\u00DA', "U"},   {U'\u00DB', "U"},   {U'\u00DD', "Y"},   {U'\u00FD', "y"},   {U'\u0160', "S"},
+    {U'\u0161', "s"},   {U'\u017D', "Z"},   {U'\u017E', "z"},   {U'\u0178', "Y"},   {U'\u0141', "L"},
+    {U'\u0142', "l"},   {U'\u010C', "C"},   {U'\u010D', "c"},   {U'\u0106', "C"},   {U'\u0107', "c"},
+    {U'\u0158', "R"},   {U'\u0159', "r"},   {U'\u011B', "e"},   {U'\u0144', "n"},   {U'\u015B', "s"},
+    {U'\u017A', "z"},   {U'\u017C', "z"},   {U'\u0105', "a"},   {U'\u0119', "e"},   {U'\u0131', "i"},
+    {U'\u011F', "g"},   {U'\u015F', "s"},   {U'\u0130', "I"},   {U'\u0101', "a"},   {U'\u0113', "e"},
+    {U'\u012B', "i"},   {U'\u014D', "o"},   {U'\u016B', "u"},
+};
+// clang-format on
+
+// The marks that combine with the letter before them are dropped.
+bool combiningMark(char32_t c) { return c >= 0x0300 && c <= 0x036F; }
+
+}  // namespace
+
 std::string toCodePage437(std::string_view utf8) {
   std::string bytes;
   for (const char32_t character : decodeUtf8(utf8)) {
-    bytes += static_cast<char>(codePage437Of(character).value_or('?'));
+    if (const std::optional<std::uint8_t> byte = codePage437Of(character)) {
+      bytes += static_cast<char>(*byte);
+      continue;
+    }
+    if (combiningMark(character)) continue;
+    if (character < 0x20) {
+      bytes += ' ';  // a tab or a line break inside a line
+      continue;
+    }
+    const Spelling* spelling = std::find_if(std::begin(kSpellings), std::end(kSpellings),
+                                            [character](const Spelling& s) { return s.character == character; });
+    bytes += spelling != std::end(kSpellings) ? spelling->text : std::string_view("?");
   }
   return bytes;
 }

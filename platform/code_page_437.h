@@ -26,7 +26,10 @@ std::optional<std::uint8_t> codePage437Of(char32_t character);
 void appendUtf8(std::string& out, char32_t character);
 // The characters of a UTF-8 text; a malformed byte is skipped.
 std::vector<char32_t> decodeUtf8(std::string_view text);
-// A UTF-8 text as code page 437 bytes; a character it lacks becomes '?'.
+// A UTF-8 text as code page 437 bytes. A character it lacks is spelt with
+// ones it has (curly quotes straight, dashes as hyphens, an ellipsis as three
+// stops, accented letters it lacks without their accents), a combining mark is
+// dropped, a control character becomes a blank, anything else '?'.
 std::string toCodePage437(std::string_view utf8);
 
 }  // namespace vanto

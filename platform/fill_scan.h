@@ -139,11 +139,16 @@ inline void setMasked32(std::uint8_t* p, std::uint32_t bits, std::uint8_t colour
 #endif
 }
 
-// Sets p[0..n) to colour. Short runs, the most common in lines and thin
-// shapes, are a few overlapping stores instead of a call to memset.
+// Sets p[0..n) to colour. Short runs, the most common in lines, thin shapes
+// and grid squares, are a few overlapping stores instead of a call to memset.
 inline void setRun(std::uint8_t* p, std::size_t n, std::uint8_t colour) {
-  if (n >= 16) {
+  if (n > 32) {
     std::memset(p, colour, n);
+  } else if (n >= 16) {
+    std::uint8_t sixteen[16];
+    std::memset(sixteen, colour, sizeof sixteen);
+    std::memcpy(p, sixteen, 16);
+    std::memcpy(p + n - 16, sixteen, 16);
   } else if (n >= 8) {
     const std::uint64_t word = kLowBits * colour;
     std::memcpy(p, &word, 8);

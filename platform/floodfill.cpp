@@ -257,12 +257,85 @@ inline bool processShortSpan(const FillArea& area, const QueueStorage& storage, 
   return true;
 }
 
+// What lies under a parent of at most kLongestFitted columns on the next row,
+// read as one window from the column before it: only border pixels (the
+// parent is done), or a run of exactly the parent's columns, closed by border
+// pixels or the viewport's edges, which changes or not. Such a run is the
+// whole of the parent's work: it has no left part, no further runs and no
+// overhang, and is queued, moved on by a row, only if it changes. This is
+// what the rows of a rectangle or of a straight band find.
+enum class Under { onlyBorder, sameRunUnchanged, sameRunChanged, other };
+constexpr int kLongestFitted = kWindow - 2;
+
+inline Under underParent(const FillArea& area, int offset, int a, int length) {
+  if (length == 1) {
+    // One pixel (thin strokes, the teeth of a comb) is read pixel by pixel: a
+    // window read over a neighbour just painted would wait for that write.
+    const std::uint8_t* p = area.pixels + offset + a;
+    if (p[0] == area.border) return Under::onlyBorder;
+    if ((a != area.xmin && p[-1] != area.border) || (a != area.xmax && p[1] != area.border)) return Under::other;
+    return p[0] == area.paint ? Under::sameRunUnchanged : Under::sameRunChanged;
+  }
+  if (length > kLongestFitted) return Under::other;
+  const int start = offset + a - 1;
+  if (start < 0 || start + kWindow > kScreenWidth * kScreenHeight) return Under::other;
+  const ByteMasks masks = equalMasks32(area.pixels + start, area.border, area.paint);
+  const auto under = static_cast<std::uint32_t>(bitRange(1, length));
+  const std::uint32_t borders = masks.first & under;
+  if (borders == under) return Under::onlyBorder;
+  const bool closedLeft = a == area.xmin || (masks.first & 1) != 0;
+  const bool closedRight = a + length - 1 == area.xmax || (masks.first >> (length + 1) & 1) != 0;
+  if (borders != 0 || !closedLeft || !closedRight) return Under::other;
+  return (masks.second & under) == under ? Under::sameRunUnchanged : Under::sameRunChanged;
+}
+
+// Paints the run under a parent that underParent found the same.
+inline void paintSameRun(const FillArea& area, int offset, int a, int length) {
+  setRun(area.pixels + offset + a, static_cast<std::size_t>(length), area.paint);
+}
+
+// From the row at `offset` on, one row further in the direction of `stride`
+// at a time: while the row holds a run of exactly columns a..a+length-1 that
+// changes, paints it. Returns the offset of the first row that does not.
+[[gnu::noinline]] int walkColumn(const FillArea& area, int offset, int stride, int a, int length) {
+  if (length == 1 || length > kLongestFitted) {
+    for (; offset >= area.topOffset && offset <= area.bottomOffset; offset += stride) {
+      if (underParent(area, offset, a, length) != Under::sameRunChanged) break;
+      paintSameRun(area, offset, a, length);
+    }
+    return offset;
+  }
+  // The masks underParent works out, once for the whole column.
+  const auto under = static_cast<std::uint32_t>(bitRange(1, length));
+  const std::uint32_t closing =
+      (a != area.xmin ? 1u : 0u) | (a + length - 1 != area.xmax ? std::uint32_t(1) << (length + 1) : 0u);
+  const std::uint32_t watched = under | closing;
+  const int lastStart = kScreenWidth * kScreenHeight - kWindow;
+  for (; offset >= area.topOffset && offset <= area.bottomOffset; offset += stride) {
+    const int start = offset + a - 1;
+    if (start < 0 || start > lastStart) break;
+    const ByteMasks masks = equalMasks32(area.pixels + start, area.border, area.paint);
+    if ((masks.first & watched) != closing || (masks.second & under) == under) break;
+    paintSameRun(area, offset, a, length);
+  }
+  return offset;
+}
+
 // Processes one parent span: looks at the next row in its direction, paints
 // the runs found there and queues them as the steps say.
 inline void processSpan(const FillArea& area, const QueueStorage& storage, FillQueue& queue, std::uint64_t parent) {
   const int direction = spanDirection(parent);
   const int offset = spanRowOffset(parent) + direction * kScreenWidth;
   if (offset < area.topOffset || offset > area.bottomOffset) return;
+  switch (underParent(area, offset, spanFirst(parent), spanLength(parent))) {
+    case Under::onlyBorder:
+    case Under::sameRunUnchanged: return;
+    case Under::sameRunChanged:
+      paintSameRun(area, offset, spanFirst(parent), spanLength(parent));
+      push(storage, queue, parent + std::uint64_t(std::int64_t(direction * kScreenWidth)));
+      return;
+    case Under::other: break;
+  }
   if (processShortSpan(area, storage, queue, parent, offset)) return;
   std::uint8_t* row = area.pixels + offset;
   const int a = spanFirst(parent);
@@ -317,13 +390,12 @@ std::size_t fillRegion(std::uint8_t* raster, const Rect& view, Pixel seed, std::
 
   // The queue and the viewport again, where the short loop below keeps them
   // in registers.
-  std::uint8_t* const pixels = area.pixels;
-  const int xmin = area.xmin, xmax = area.xmax, topOffset = area.topOffset, bottomOffset = area.bottomOffset;
+  const int topOffset = area.topOffset, bottomOffset = area.bottomOffset;
   while (!queue.full && queue.count > 0) {
-    // One-pixel parents over one-pixel children, as in thin strokes, are done
-    // here: no left part, no further runs, no overhang, and the child is the
-    // parent moved on by a row. Taking a span off leaves room for its child,
-    // so the ring needs no checks and its peak cannot grow.
+    // Parents over a run of their own columns, as in rectangles and thin
+    // strokes, are done here: the child is the parent moved on by a row.
+    // Taking a span off leaves room for its child, so the ring needs no
+    // checks and its peak cannot grow.
     std::uint64_t* const spans = queue.spans;
     const std::size_t mask = queue.mask;
     std::size_t head = queue.head, count = queue.count;
@@ -335,18 +407,24 @@ std::size_t fillRegion(std::uint8_t* raster, const Rect& view, Pixel seed, std::
       --count;
       const int stride = spanDirection(parent) * kScreenWidth;
       const int offset = spanRowOffset(parent) + stride;
-      const int a = spanFirst(parent);
       if (offset < topOffset || offset > bottomOffset) continue;  // no row there to look at
-      const int at = offset + a;
-      const bool onePixel = spanLength(parent) == 1;
-      if (onePixel && pixels[at] == border) continue;  // a border pixel under a one-pixel parent stops it
-      if (!onePixel || a <= xmin || a >= xmax || pixels[at - 1] != border || pixels[at + 1] != border) {
+      const int a = spanFirst(parent), length = spanLength(parent);
+      const Under under = underParent(area, offset, a, length);
+      if (under == Under::other) {
         other = true;
         break;
       }
-      if (pixels[at] != paint) {
-        pixels[at] = paint;
-        spans[(head + count) & mask] = parent + std::uint64_t(std::int64_t(stride));
+      if (under == Under::sameRunChanged) {
+        paintSameRun(area, offset, a, length);
+        std::uint64_t child = parent + std::uint64_t(std::int64_t(stride));
+        // With nothing else pending the child is the next parent, and so on
+        // down a rectangle: the rows are walked without the queue, and the
+        // last child is queued to be looked at as usual.
+        if (count == 0) {
+          const int stop = walkColumn(area, offset + stride, stride, a, length);
+          child += std::uint64_t(std::int64_t(stop - offset - stride));
+        }
+        spans[(head + count) & mask] = child;
         ++count;
       }
     }
@@ -361,6 +439,7 @@ std::size_t fillRegion(std::uint8_t* raster, const Rect& view, Pixel seed, std::
 
 void Surface::fillFrom(Pixel seed, int paint, int border) {
   if (mode_ != DisplayMode::graphics || !insideViewport(seed)) return;
+  if (fillWatch_) fillWatch_(*this, seed, paint, border);
   const auto asDrawn = [](int colour) { return static_cast<std::uint8_t>(colour >= 0 && colour < 16 ? colour : 15); };
   fillQueue_.lastPeak =
       fillRegion(frame_.raster(), state_.viewport, seed, asDrawn(paint), asDrawn(border), fillQueue_, errors_);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,11 @@ class Surface {
   // Bounds the fill queue (spans); exceeding it raises Out of memory.
   void setFillQueueLimit(std::size_t spans) { fillQueue_.limit = spans; }
   static constexpr std::size_t kDefaultFillQueueLimit = FillQueueStorage::kDefaultLimit;
+  // For benchmarks of the program's own fills: called with the surface as it
+  // is just before each fill from a seed inside the viewport, and the fill's
+  // seed and colours as fillFrom takes them. Copies of the surface keep it.
+  using FillWatch = std::function<void(const Surface& before, Pixel seed, int paint, int border)>;
+  void watchFills(FillWatch watch) { fillWatch_ = std::move(watch); }
 
   ErrorChannel& errors() { return errors_; }
 
@@ -129,6 +135,7 @@ class Surface {
   DrawState state_;
   DrawPen pen_;
   FillQueueStorage fillQueue_;
+  FillWatch fillWatch_;
 };
 
 // A colour number as the surface draws it: 16..255 are taken as 15. Empty for

@@ -1,89 +1,52 @@
-// Filling the clue book, and which clue each square belongs to. The square to
-// clue tables are worked out at compile time from the grid and the word
-// starts, so they cannot drift from the pattern.
+// Filling the clue book from the puzzle, and which clue each square belongs
+// to: the puzzle numbers its words once, when it is made, and everything here
+// reads those numbers.
 #include "puzzle/clue_book.h"
 
-#include "puzzle/grid_layout.h"
+#include "platform/code_page_437.h"
 
 namespace vanto {
 namespace {
 
-constexpr bool whiteAt(int row, int column) {
-  return row >= 0 && row < kGridSize && column >= 0 && column < kGridSize && kGridLayout[row][column] == '.';
+std::vector<std::string> emptyTexts(const Puzzle& puzzle, Direction direction) {
+  return std::vector<std::string>(puzzle.words(direction).size() + 1);
 }
 
-// The cell numbers of the white squares, in reading order.
-constexpr std::array<std::array<CellIndex, kGridSize>, kGridSize> numberedGrid() {
-  std::array<std::array<CellIndex, kGridSize>, kGridSize> cells{};
-  int next = 0;
-  for (int r = 0; r < kGridSize; ++r)
-    for (int c = 0; c < kGridSize; ++c)
-      if (whiteAt(r, c)) cells[r][c] = ++next;
-  return cells;
-}
-
-constexpr ClueIndex indexOfStart(const std::array<int, 30>& starts, CellIndex start) {
-  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i)
-    if (starts[i] == start) return i;
-  return -1;  // a word start missing from the table: fails the static_assert
-}
-
-// For each cell, the clue of the word through it along (dRow, dColumn); 0 when
-// the square has no white neighbour that way.
-constexpr std::array<ClueIndex, kWhiteSquares + 1> wordIndexTable(const std::array<int, 30>& starts, int dRow,
-                                                                  int dColumn) {
-  const auto cells = numberedGrid();
-  std::array<ClueIndex, kWhiteSquares + 1> table{};
-  for (int r = 0; r < kGridSize; ++r) {
-    for (int c = 0; c < kGridSize; ++c) {
-      if (!whiteAt(r, c)) continue;
-      if (!whiteAt(r - dRow, c - dColumn) && !whiteAt(r + dRow, c + dColumn)) continue;
-      int sr = r, sc = c;
-      while (whiteAt(sr - dRow, sc - dColumn)) {
-        sr -= dRow;
-        sc -= dColumn;
-      }
-      table[cells[r][c]] = indexOfStart(starts, cells[sr][sc]);
-    }
-  }
-  return table;
-}
-
-constexpr bool allFound(const std::array<ClueIndex, kWhiteSquares + 1>& table) {
-  for (ClueIndex index : table)
-    if (index < 0) return false;
-  return true;
-}
-
-constexpr auto kAcrossIndexOfCell = wordIndexTable(kAcrossWordStarts, 0, 1);
-constexpr auto kDownIndexOfCell = wordIndexTable(kDownWordStarts, 1, 0);
-static_assert(allFound(kAcrossIndexOfCell) && allFound(kDownIndexOfCell));
-static_assert(kAcrossIndexOfCell[45] == 0 && kAcrossIndexOfCell[81] == 0);
-static_assert(kDownIndexOfCell[61] == 0 && kDownIndexOfCell[65] == 0);
-static_assert(kAcrossIndexOfCell[125] == 29 && kDownIndexOfCell[125] == 21);
-
-std::string joined(const ClueText& text) {
-  std::string result(text.lead);
-  if (text.quoted) {
-    result += '"';
-    result += text.fragment;
-    result += '"';
-  }
-  result += text.trail;
-  return result;
+void fillDirection(std::vector<std::string>& texts, const Puzzle& puzzle, Direction direction) {
+  texts = emptyTexts(puzzle, direction);
+  const std::vector<PuzzleWord>& words = puzzle.words(direction);
+  for (std::size_t i = 0; i < words.size(); ++i) texts[i + 1] = toCodePage437(puzzle.clue(direction, words[i].number));
 }
 
 }  // namespace
 
+ClueBook::ClueBook(const Puzzle& played)
+    : puzzle(&played),
+      acrossClues(emptyTexts(played, Direction::across)),
+      downClues(emptyTexts(played, Direction::down)) {}
+
 void fillClueBook(ClueBook& book) {
-  book.acrossClues[0].clear();
-  book.downClues[0].clear();
-  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) book.acrossClues[i] = joined(kAcrossClueTexts[i]);
-  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) book.downClues[i] = joined(kDownClueTexts[i]);
+  fillDirection(book.acrossClues, *book.puzzle, Direction::across);
+  fillDirection(book.downClues, *book.puzzle, Direction::down);
+  book.linesPerClue = 1;
+  book.numberPlaces = 2;
+  for (const std::vector<std::string>* texts : {&book.acrossClues, &book.downClues}) {
+    for (const std::string& text : *texts)
+      if (text.size() > kClueLinePlaces) book.linesPerClue = 2;
+  }
+  for (const Direction direction : {Direction::across, Direction::down}) {
+    for (const PuzzleWord& word : book.puzzle->words(direction))
+      if (word.number > 99) book.numberPlaces = 3;
+  }
 }
 
-ClueIndex acrossIndexOf(CellIndex cell) { return cell >= 1 && cell <= kWhiteSquares ? kAcrossIndexOfCell[cell] : 0; }
+ClueIndex acrossIndexOf(const Puzzle& puzzle, CellIndex cell) { return puzzle.wordIndexAt(Direction::across, cell); }
 
-ClueIndex downIndexOf(CellIndex cell) { return cell >= 1 && cell <= kWhiteSquares ? kDownIndexOfCell[cell] : 0; }
+ClueIndex downIndexOf(const Puzzle& puzzle, CellIndex cell) { return puzzle.wordIndexAt(Direction::down, cell); }
+
+int clueNumber(const Puzzle& puzzle, Direction direction, ClueIndex index) {
+  const std::vector<PuzzleWord>& words = puzzle.words(direction);
+  return index >= 1 && index <= static_cast<int>(words.size()) ? words[index - 1].number : 0;
+}
 
 }  // namespace vanto

@@ -1,7 +1,7 @@
 // The 58 clue texts, in clue order. A '?' stands for the answer where a clue
 // plays with its letters. Quoted clues are kept in pieces so the quotes are
 // plain characters, not escapes, when the book is filled.
-#include "puzzle/clue_book.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace vanto {
 

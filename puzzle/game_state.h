@@ -2,26 +2,27 @@
 // created before the title and lives until the program ends.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "puzzle/cell_entry.h"
 
 namespace vanto {
 
-using CellIndex = int;  // 1..125, white squares in reading order
-using ClueIndex = int;  // 0..29, 0: no clue in that direction
-
-inline constexpr int kWhiteSquares = 125;
-inline constexpr int kCluesPerDirection = 29;
+using CellIndex = int;  // 1.., white squares in reading order
+using ClueIndex = int;  // 0.., 0: no clue in that direction
 
 struct GameState {
-  std::array<CellEntry, kWhiteSquares + 1> cellEntries{};  // slot 0 unused
+  // Puzzle #14 has 125 white squares; its anchor of square 1 is (69, 35).
+  GameState() : GameState(125) {}
+  explicit GameState(int whiteSquares) : cellEntries(static_cast<std::size_t>(whiteSquares) + 1) {}
+  std::vector<CellEntry> cellEntries;  // one per white square; slot 0 unused
   CellIndex cursorCell = 1;
   std::int16_t cursorX = 69;  // the anchor of square 1
   std::int16_t cursorY = 35;
   ClueIndex acrossIndex = 1;
   ClueIndex downIndex = 1;
+  int cluePage = 0;                   // which two rows of a long clue the wide clue boxes show
   std::int16_t acrossClueNumber = 1;  // the numbers of clue 1 in each direction
   std::int16_t downClueNumber = 1;
   bool cluesFollowCursor = false;

@@ -1,84 +1,79 @@
-// The grid's lookups are tables worked out at compile time from the pattern,
-// so every other part can name a square by its CellIndex alone.
+// The empty grid drawn from the puzzle's size and pattern: a frame two units
+// thick, the lines between the squares, and the blocks filled black.
 #include "puzzle/grid_layout.h"
+
+#include <cmath>
+
 #include "platform/palette.h"
 
 namespace vanto {
 namespace {
 
-constexpr bool insideGrid(int row, int column) {
-  return row >= 0 && row < kGridSize && column >= 0 && column < kGridSize;
-}
+bool validCell(const Puzzle& puzzle, CellIndex cell) { return cell >= 1 && cell <= puzzle.whiteSquares(); }
 
-struct CellPlaces {
-  std::array<int, kWhiteSquares + 1> row{};  // slot 0 unused
-  std::array<int, kWhiteSquares + 1> column{};
-  std::array<std::array<CellIndex, kGridSize>, kGridSize> cell{};  // 0: black
-  int whiteSquares = 0;
-};
-
-constexpr CellPlaces numberCells() {
-  CellPlaces places;
-  for (int r = 0; r < kGridSize; ++r) {
-    for (int c = 0; c < kGridSize; ++c) {
-      if (kGridLayout[r][c] == 'X') continue;
-      const int cell = ++places.whiteSquares;
-      if (cell > kWhiteSquares) continue;  // caught by the static_assert below
-      places.row[cell] = r;
-      places.column[cell] = c;
-      places.cell[r][c] = cell;
-    }
-  }
-  return places;
-}
-
-constexpr CellPlaces kPlaces = numberCells();
-static_assert(kPlaces.whiteSquares == kWhiteSquares);
-static_assert(kPlaces.cell[12][2] == 118);
-
-// Row 7 onwards sits one unit lower than a plain series would put it.
-constexpr std::array<int, kGridSize> kAnchorYByRow = {
-    35, 59, 83, 107, 131, 155, 179, 204, 228, 252, 276, 300, 324,
-};
-
-constexpr bool validCell(CellIndex cell) { return cell >= 1 && cell <= kWhiteSquares; }
+constexpr Colour kCircleColour = Colour::darkGrey;
+constexpr int kCirclePoints = 96;
 
 }  // namespace
 
-// Outside the grid there is no white square, which is what every caller asks.
-bool isBlack(int row, int column) { return !insideGrid(row, column) || kGridLayout[row][column] == 'X'; }
+GridGeometry gridGeometry(const Puzzle& puzzle) { return GridGeometry::of(puzzle.width(), puzzle.height()); }
 
-CellIndex cellAt(int row, int column) { return insideGrid(row, column) ? kPlaces.cell[row][column] : 0; }
+int anchorX(const Puzzle& puzzle, CellIndex cell) {
+  return validCell(puzzle, cell) ? gridGeometry(puzzle).anchorX(puzzle.columnOf(cell)) : 0;
+}
+int anchorY(const Puzzle& puzzle, CellIndex cell) {
+  return validCell(puzzle, cell) ? gridGeometry(puzzle).anchorY(puzzle.rowOf(cell)) : 0;
+}
 
-int rowOf(CellIndex cell) { return validCell(cell) ? kPlaces.row[cell] : -1; }
-int columnOf(CellIndex cell) { return validCell(cell) ? kPlaces.column[cell] : -1; }
+void drawSquareCircle(Surface& surface, const Puzzle& puzzle, CellIndex cell) {
+  if (!validCell(puzzle, cell)) return;
+  const int row = puzzle.rowOf(cell);
+  const int column = puzzle.columnOf(cell);
+  if (!puzzle.square(row, column).circled) return;
+  // In pixels: inside the square's lines, one pixel clear of them.
+  const GridGeometry grid = gridGeometry(puzzle);
+  const double left = grid.lineX(column) + 2;
+  const double right = grid.lineX(column + 1) - 2;
+  const double top = gridPixelRow(grid.lineY(row)) + 2;
+  const double bottom = gridPixelRow(grid.lineY(row + 1)) - 2;
+  const double centreX = (left + right) / 2;
+  const double centreY = (top + bottom) / 2;
+  const int grey = number(Colour::lightGrey);
+  for (int k = 0; k < kCirclePoints; ++k) {
+    const double angle = 2 * 3.14159265358979323846 * k / kCirclePoints;
+    const Pixel p{static_cast<int>(std::lround(centreX + (right - centreX - 0.4) * std::cos(angle))),
+                  static_cast<int>(std::lround(centreY + (bottom - centreY - 0.4) * std::sin(angle)))};
+    if (surface.insideViewport(p) && surface.pixel(p.x, p.y) == grey) surface.lineBetween(p, p, number(kCircleColour));
+  }
+}
 
-int anchorX(CellIndex cell) { return validCell(cell) ? 21 + 24 * kPlaces.column[cell] : 0; }
-int anchorY(CellIndex cell) { return validCell(cell) ? kAnchorYByRow[kPlaces.row[cell]] : 0; }
-
-void drawGrid(Surface& surface) {
+void drawGrid(Surface& surface, const Puzzle& puzzle) {
   surface.setViewport(0, 59, 639, 479, Colour::lightGrey);
   surface.setWindow(0, 0, 639, 479);
 
-  surface.drawBox(PointSpec::at(11, 15), PointSpec::at(324, 328), Colour::black);
-  surface.drawBox(PointSpec::at(12, 16), PointSpec::at(323, 327), Colour::black);
-  for (int k = 0; k < 12; ++k) {
-    const int x = 35 + 24 * k;
-    surface.drawLine(PointSpec::at(x, 16), PointSpec::at(x, 327), Colour::black);
+  const GridGeometry grid = gridGeometry(puzzle);
+  surface.drawBox(PointSpec::at(grid.left, grid.top), PointSpec::at(grid.right(), grid.bottom()), Colour::black);
+  surface.drawBox(PointSpec::at(grid.left + 1, grid.top + 1), PointSpec::at(grid.right() - 1, grid.bottom() - 1),
+                  Colour::black);
+  for (int column = 1; column < grid.columns; ++column) {
+    const int x = grid.lineX(column);
+    surface.drawLine(PointSpec::at(x, grid.top + 1), PointSpec::at(x, grid.bottom() - 1), Colour::black);
   }
   // The last of these lies on the frame's inner bottom edge.
-  for (int k = 0; k < 13; ++k) {
-    const int y = 39 + 24 * k;
-    surface.drawLine(PointSpec::at(12, y), PointSpec::at(323, y), Colour::black);
+  for (int row = 1; row <= grid.rows; ++row) {
+    const int y = grid.lineY(row);
+    surface.drawLine(PointSpec::at(grid.left + 1, y), PointSpec::at(grid.right() - 1, y), Colour::black);
   }
 
   // Each seed lies just inside the square's top-left corner, so a fill
   // bounded by black covers that square's interior and nothing more.
-  for (int r = 0; r < kGridSize; ++r) {
-    for (int c = 0; c < kGridSize; ++c) {
-      if (isBlack(r, c)) surface.floodFill(PointSpec::at(14 + 24 * c, 18 + 24 * r), Colour::black, Colour::black);
+  for (int row = 0; row < grid.rows; ++row) {
+    for (int column = 0; column < grid.columns; ++column) {
+      if (!puzzle.isBlock(row, column)) continue;
+      surface.floodFill(PointSpec::at(grid.lineX(column) + 3, grid.lineY(row) + 3), Colour::black, Colour::black);
     }
   }
+  for (CellIndex cell = 1; cell <= puzzle.whiteSquares(); ++cell) drawSquareCircle(surface, puzzle, cell);
 }
 
 }  // namespace vanto

@@ -7,77 +7,83 @@
 namespace vanto {
 namespace {
 
-constexpr bool validCell(CellIndex cell) { return cell >= 1 && cell <= kWhiteSquares; }
+bool validCell(const Puzzle& puzzle, CellIndex cell) { return cell >= 1 && cell <= puzzle.whiteSquares(); }
 
 // Steps along a row or column, wrapping at the edges and jumping black
-// squares. Every row and column holds white squares, so this ends. From a
-// cell outside the grid's numbering (a damaged saved game) a move goes to
-// square 1, which puts the player back on the grid.
-CellIndex nextWhite(CellIndex cell, int dRow, int dColumn) {
-  if (!validCell(cell)) return 1;
-  int row = rowOf(cell);
-  int column = columnOf(cell);
+// squares. The square it starts from is white, so this ends, at the latest
+// back on that square. From a cell outside the grid's numbering (a damaged
+// saved game) a move goes to square 1, which puts the player back on the grid.
+CellIndex nextWhite(const Puzzle& puzzle, CellIndex cell, int dRow, int dColumn) {
+  if (!validCell(puzzle, cell)) return 1;
+  int row = puzzle.rowOf(cell);
+  int column = puzzle.columnOf(cell);
   do {
-    row = (row + dRow + kGridSize) % kGridSize;
-    column = (column + dColumn + kGridSize) % kGridSize;
-  } while (isBlack(row, column));
-  return cellAt(row, column);
+    row = (row + dRow + puzzle.height()) % puzzle.height();
+    column = (column + dColumn + puzzle.width()) % puzzle.width();
+  } while (puzzle.isBlock(row, column));
+  return puzzle.cellAt(row, column);
 }
 
 constexpr Colour kMarkColour = Colour::red;
 constexpr Colour kSquareColour = Colour::lightGrey;  // an empty square
-constexpr int kMarkLength = 12;
-
-void drawMark(const GameState& state, Surface& surface, Colour colour) {
+void drawMark(const GameState& state, const ClueBook& book, Surface& surface, Colour colour) {
+  const int length = gridGeometry(*book.puzzle).markLength;
   // The left end is plotted in grey first only to place the pen; the line
   // covers it.
   for (const int y : {int{state.cursorY}, state.cursorY + 1}) {
     surface.plot(PointSpec::at(state.cursorX, y), kSquareColour);
-    surface.drawLine(std::nullopt, PointSpec::at(state.cursorX + kMarkLength, y), colour);
+    surface.drawLine(std::nullopt, PointSpec::at(state.cursorX + length, y), colour);
   }
 }
 
 void moveTo(CellIndex cell, GameState& state, const ClueBook& book, Screen& screen) {
   state.cursorCell = cell;
   placeCursor(state, book, screen);
-  drawCursorMark(state, screen.surface);
+  drawCursorMark(state, book, screen.surface);
 }
 
 }  // namespace
 
-CellIndex cellRightOf(CellIndex cell) { return nextWhite(cell, 0, 1); }
-CellIndex cellLeftOf(CellIndex cell) { return nextWhite(cell, 0, -1); }
-CellIndex cellBelow(CellIndex cell) { return nextWhite(cell, 1, 0); }
-CellIndex cellAbove(CellIndex cell) { return nextWhite(cell, -1, 0); }
+CellIndex cellRightOf(const Puzzle& puzzle, CellIndex cell) { return nextWhite(puzzle, cell, 0, 1); }
+CellIndex cellLeftOf(const Puzzle& puzzle, CellIndex cell) { return nextWhite(puzzle, cell, 0, -1); }
+CellIndex cellBelow(const Puzzle& puzzle, CellIndex cell) { return nextWhite(puzzle, cell, 1, 0); }
+CellIndex cellAbove(const Puzzle& puzzle, CellIndex cell) { return nextWhite(puzzle, cell, -1, 0); }
 
 void placeCursor(GameState& state, const ClueBook& book, Screen& screen) {
-  // A cell outside 1..125 keeps the old anchor and clues; the lines are still
-  // redrawn when they follow the cursor.
-  if (validCell(state.cursorCell)) {
-    state.cursorY = static_cast<std::int16_t>(anchorY(state.cursorCell));
-    state.cursorX = static_cast<std::int16_t>(anchorX(state.cursorCell));
+  // A cell outside the numbering keeps the old anchor and clues; the lines
+  // are still redrawn when they follow the cursor.
+  const Puzzle& puzzle = *book.puzzle;
+  if (validCell(puzzle, state.cursorCell)) {
+    state.cursorY = static_cast<std::int16_t>(anchorY(puzzle, state.cursorCell));
+    state.cursorX = static_cast<std::int16_t>(anchorX(puzzle, state.cursorCell));
     if (state.cluesFollowCursor) {
-      state.acrossIndex = acrossIndexOf(state.cursorCell);
-      state.downIndex = downIndexOf(state.cursorCell);
+      state.cluePage = 0;
+      state.acrossIndex = acrossIndexOf(puzzle, state.cursorCell);
+      state.downIndex = downIndexOf(puzzle, state.cursorCell);
     }
   }
   if (state.cluesFollowCursor) refreshClueLines(state, book, screen.text);
 }
 
-void drawCursorMark(const GameState& state, Surface& surface) { drawMark(state, surface, kMarkColour); }
-void eraseCursorMark(const GameState& state, Surface& surface) { drawMark(state, surface, kSquareColour); }
+void drawCursorMark(const GameState& state, const ClueBook& book, Surface& surface) {
+  drawMark(state, book, surface, kMarkColour);
+}
+void eraseCursorMark(const GameState& state, const ClueBook& book, Surface& surface) {
+  drawMark(state, book, surface, kSquareColour);
+  drawSquareCircle(surface, *book.puzzle, state.cursorCell);
+}
 
 void moveRight(GameState& state, const ClueBook& book, Screen& screen) {
-  moveTo(cellRightOf(state.cursorCell), state, book, screen);
+  moveTo(cellRightOf(*book.puzzle, state.cursorCell), state, book, screen);
 }
 void moveLeft(GameState& state, const ClueBook& book, Screen& screen) {
-  moveTo(cellLeftOf(state.cursorCell), state, book, screen);
+  moveTo(cellLeftOf(*book.puzzle, state.cursorCell), state, book, screen);
 }
 void moveDown(GameState& state, const ClueBook& book, Screen& screen) {
-  moveTo(cellBelow(state.cursorCell), state, book, screen);
+  moveTo(cellBelow(*book.puzzle, state.cursorCell), state, book, screen);
 }
 void moveUp(GameState& state, const ClueBook& book, Screen& screen) {
-  moveTo(cellAbove(state.cursorCell), state, book, screen);
+  moveTo(cellAbove(*book.puzzle, state.cursorCell), state, book, screen);
 }
 
 }  // namespace vanto

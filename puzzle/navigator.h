@@ -10,14 +10,15 @@ namespace vanto {
 
 // The next white square in a direction, with wrap-around and black squares
 // jumped over.
-CellIndex cellRightOf(CellIndex cell);
-CellIndex cellLeftOf(CellIndex cell);
-CellIndex cellBelow(CellIndex cell);
-CellIndex cellAbove(CellIndex cell);
+CellIndex cellRightOf(const Puzzle& puzzle, CellIndex cell);
+CellIndex cellLeftOf(const Puzzle& puzzle, CellIndex cell);
+CellIndex cellBelow(const Puzzle& puzzle, CellIndex cell);
+CellIndex cellAbove(const Puzzle& puzzle, CellIndex cell);
 
+// The book names the puzzle in play, whose grid the cursor moves over.
 void placeCursor(GameState& state, const ClueBook& book, Screen& screen);
-void drawCursorMark(const GameState& state, Surface& surface);
-void eraseCursorMark(const GameState& state, Surface& surface);
+void drawCursorMark(const GameState& state, const ClueBook& book, Surface& surface);
+void eraseCursorMark(const GameState& state, const ClueBook& book, Surface& surface);
 
 void moveRight(GameState& state, const ClueBook& book, Screen& screen);
 void moveLeft(GameState& state, const ClueBook& book, Screen& screen);

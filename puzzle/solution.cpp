@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/code_page_437.h"
-#include "puzzle/grid_layout.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace vanto {
 
@@ -44,7 +44,5 @@ const std::array<std::string, kGridSize>& codePageRows() {
 }  // namespace
 
 std::array<std::string, 13> solutionRows() { return codePageRows(); }
-
-char solutionLetter(CellIndex cell) { return codePageRows()[rowOf(cell)][1 + 2 * columnOf(cell)]; }
 
 }  // namespace vanto

@@ -1,26 +1,29 @@
 #!/usr/bin/env bash
 # Installs the Debian packages vanto14 needs (as root; skipped when they are
 # all present already):
-#   deps.sh game   what building and playing the game takes
-#   deps.sh all    that and every tool the tests, benchmarks and package use
+#   deps.sh game     what building and playing the game takes
+#   deps.sh package  that and what building the Debian package takes
+#   deps.sh all      that and every tool the tests, benchmarks and package use
 set -euo pipefail
 game=(
   build-essential cmake pkg-config
   libsdl2-dev libpng-dev libfreetype-dev fonts-pc nlohmann-json3-dev
 )
+package=(dpkg-dev file)
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   wamerican
   xvfb xdotool x11-apps x11-utils imagemagick
   desktop-file-utils appstream
-  dpkg-dev lintian
+  lintian
 )
 case "${1:-all}" in
   game) packages=("${game[@]}") ;;
-  all) packages=("${game[@]}" "${tests[@]}") ;;
+  package) packages=("${game[@]}" "${package[@]}") ;;
+  all) packages=("${game[@]}" "${package[@]}" "${tests[@]}") ;;
   *)
-    echo "usage: deps.sh [game|all]" >&2
+    echo "usage: deps.sh [game|package|all]" >&2
     exit 2
     ;;
 esac

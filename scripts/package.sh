@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package build-package/vanto14_VERSION_ARCH.deb: a Release
 # build for /usr with the program in /usr/games, Debian's compiler and linker
-# flags (all hardening on), and CPack. Building it needs no test tool.
+# flags (all hardening on), and CPack. Building it needs no test tool: the
+# game's packages and dpkg-dev, which it installs first (scripts/deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/deps.sh package
 out=build-package
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 flags() { dpkg-buildflags --get "$1"; }

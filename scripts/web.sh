@@ -33,7 +33,7 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 native=build-web/native
 cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DVANTO14_BUILD_SDL=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$native" -j"$jobs" --target vanto14-fontgen vanto14-icon

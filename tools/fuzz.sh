@@ -30,13 +30,20 @@ else
   usage
 fi
 
-# Target, inputs for --check, longest input. The check's counts keep the
-# whole step (a fresh build included) near three minutes on two cores.
+# Target, inputs for --check, longest input (the readers' fit the largest
+# test puzzle). The check's counts keep the whole step (a fresh build
+# included) near three minutes on two cores; long drawing strings are slow to
+# draw, and from the first input on (see -len_control below) they may be as
+# long as the longest.
 targets=(
   "fuzz_saved_game    1000    512"
-  "fuzz_drawing       4000   1024"
+  "fuzz_drawing       2500   1024"
   "fuzz_key_stream    1000   1024"
   "fuzz_command_line  150000  512"
+  "fuzz_read_puz      20000   8192"
+  "fuzz_read_ipuz     5000    24576"
+  "fuzz_read_jpz      5000    40960"
+  "fuzz_read_xd       20000   8192"
 )
 
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -47,14 +54,30 @@ cmake --build "$build" -j"$jobs" --target vanto14-fuzzers
 
 work=$build/fuzz
 mkdir -p "$work/logs"
+# The targets' scratch folders go under one base of this run's own, removed
+# at the end whatever the targets did (a crashed target cannot clear its own).
+scratchBase=/dev/shm
+[ -d "$scratchBase" ] && [ -w "$scratchBase" ] || scratchBase=${TMPDIR:-/tmp}
+scratch=$(mktemp -d "$scratchBase/vanto14-fuzz-run-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export VANTO14_FUZZ_SCRATCH=$scratch
 pids=()
 for row in "${targets[@]}"; do
   read -r name runs maxLength <<<"$row"
   seeds=$root/tests/fuzz/corpus/$name
   findings=$work/findings/$name
   mkdir -p "$findings"
-  options=(-print_final_stats=1 -max_len="$maxLength" -timeout=30 -artifact_prefix="$findings/")
+  # -len_control=0: inputs up to the longest are tried from the start, not
+  # only after a long run without new coverage.
+  options=(-print_final_stats=1 -max_len="$maxLength" -len_control=0 -timeout=30 -artifact_prefix="$findings/")
   [ -f "$root/tests/fuzz/$name.dict" ] && options+=(-dict="$root/tests/fuzz/$name.dict")
+  if [[ "$name" == fuzz_read_* ]]; then
+    # The format readers are seeded with the test puzzles of their format,
+    # the good copies and the damaged ones.
+    seeds=$work/seeds/$name
+    rm -rf "$seeds" && mkdir -p "$seeds"
+    cp "$root"/tests/data/puzzles/*."${name#fuzz_read_}" "$root"/tests/data/puzzles/damaged/*."${name#fuzz_read_}" "$seeds"/
+  fi
   if [ "$mode" = check ]; then
     # A fresh copy of the seeds: libFuzzer adds what it finds to the first folder.
     corpus=$work/check-corpus/$name

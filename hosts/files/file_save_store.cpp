@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "hosts/files/file_writer.h"
+#include "hosts/files/printable_name.h"
 
 namespace vanto {
 namespace {
@@ -47,8 +48,8 @@ IoResult readSaveFile(const std::string& path, std::string& bytes) {
 IoResult FileSaveStore::store(std::string_view bytes) {
   IoResult written = writeFileSafely(path_, bytes, {.rewriteInPlace = true, .clearStaleTemporaries = true});
   if (!written.ok()) {
-    std::fprintf(stderr, "vanto14: the game was not saved to %s (%s); the earlier saved game is kept\n", path_.c_str(),
-                 written.reason.c_str());
+    std::fprintf(stderr, "vanto14: the game was not saved to %s (%s); the earlier saved game is kept\n",
+                 printableName(path_).c_str(), written.reason.c_str());
   }
   return written;
 }

@@ -2,7 +2,10 @@
 // name with O_EXCL | O_NOFOLLOW, so no planted file or link is ever opened
 // and any target name the file system accepts works. While it is written the
 // temporary file is locked: a temporary file nobody holds a lock on was left
-// by a killed write, and the next save of the folder removes it.
+// by a killed write, and the next save of the folder removes it. The folder
+// itself is locked too, shared from the creation of a temporary file to its
+// lock and exclusively while stale ones are cleared, so a cleaner never meets
+// a live temporary file before its writer has locked it.
 #include "hosts/files/file_writer.h"
 
 #include <dirent.h>
@@ -13,7 +16,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <random>
 
 namespace vanto {
@@ -24,27 +29,13 @@ constexpr int kNameAttempts = 16;
 constexpr std::string_view kTemporaryPrefix = ".vanto14-";
 constexpr std::size_t kTemporaryRandomLength = 10;
 constexpr std::string_view kNameLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
-
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Follows symbolic links to the name that is finally replaced.
-IoResult followLinks(std::string& path) {
-  for (int hop = 0; hop < kMostLinksFollowed; ++hop) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return {};
-    std::string link(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
-    if (length < 0) return fileFailure(errno, "cannot read the link");
-    link.resize(static_cast<std::size_t>(length));
-    if (link.empty() || link.front() != '/') link.insert(0, folderOf(path) + "/");
-    path = std::move(link);
-  }
-  return fileFailure(ELOOP, "cannot follow the link");
-}
+// The folder lock is held for microseconds; waiting longer than this means a
+// stopped process holds it.
+constexpr int kFolderLockTries = 5000;
+constexpr long kFolderLockPauseNs = 1000000;
+// What the temporary file may show while it is written: at most the owner's
+// reading and writing, and never more than the file it replaces.
+constexpr mode_t kTemporaryMode = 0600;
 
 const char* kindOf(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
@@ -67,10 +58,10 @@ std::string randomName() {
 }
 
 // A new file of the program's own in the folder; -1 with errno on failure.
-int createTemporary(const std::string& folder, std::string& path) {
+int createTemporary(const std::string& folder, mode_t mode, std::string& path) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     path = folder + "/" + randomName();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -103,11 +94,52 @@ bool isTemporaryName(std::string_view name) {
   return name.substr(kTemporaryPrefix.size()).find_first_not_of(kNameLetters) == std::string_view::npos;
 }
 
+// The folder's lock (flock on the folder itself, so no file of its own is
+// left behind). A folder that cannot be opened for it is written unlocked;
+// it cannot be listed, so nobody clears it either.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  int fd() const { return fd_; }
+  // Exclusive, for clearing, only if no writer is making a temporary file.
+  bool tryExclusive() const { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+  // Shared, for making a temporary file; false when another holds it
+  // exclusively for seconds on end (a stopped process).
+  bool shared() const {
+    if (fd_ < 0) return true;
+    for (int attempt = 0; attempt < kFolderLockTries; ++attempt) {
+      if (::flock(fd_, LOCK_SH | LOCK_NB) == 0) return true;
+      if (errno != EWOULDBLOCK && errno != EINTR) return true;  // a file system without locks
+      const timespec pause{0, kFolderLockPauseNs};
+      ::nanosleep(&pause, nullptr);
+    }
+    return false;
+  }
+  void release() const {
+    if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+  }
+
+ private:
+  int fd_;
+};
+
 // Removes the folder's temporary files that are the user's own, regular and
-// unlocked, that is, left by a write that was killed.
-void clearStaleTemporaries(const std::string& folder) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
+// unlocked, that is, left by a write that was killed. Call with the folder
+// locked exclusively.
+void clearStaleTemporaries(const FolderLock& folder) {
+  const int listed = ::dup(folder.fd());
+  if (listed < 0) return;
+  DIR* dir = ::fdopendir(listed);
+  if (!dir) {
+    ::close(listed);
+    return;
+  }
   const int dirFd = ::dirfd(dir);
   while (const dirent* entry = ::readdir(dir)) {
     if (!isTemporaryName(entry->d_name)) continue;
@@ -145,7 +177,43 @@ IoResult rewriteInPlace(const std::string& path, std::string_view bytes, const I
   return {};
 }
 
+// The mode a new file gets from the process's umask, read without changing
+// it; where the kernel does not tell it, as umask(2) gives it back.
+mode_t newFileMode() {
+  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+    if (found) return 0666 & ~static_cast<mode_t>(mask);
+  }
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
 }  // namespace
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+IoResult followLinks(std::string& path) {
+  for (int hop = 0; hop < kMostLinksFollowed; ++hop) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return {};
+    std::string link(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+    if (length < 0) return fileFailure(errno, "cannot read the link");
+    link.resize(static_cast<std::size_t>(length));
+    if (link.empty() || link.front() != '/') link.insert(0, folderOf(path) + "/");
+    path = std::move(link);
+  }
+  return fileFailure(ELOOP, "cannot follow the link");
+}
 
 IoResult fileFailure(int osError, std::string_view what) {
   int number = kPathAccessError;
@@ -170,29 +238,40 @@ IoResult writeFileSafely(const std::string& path, std::string_view bytes, const 
   if (exists && !S_ISREG(old.st_mode)) return notARegularFile(old.st_mode);
 
   const std::string folder = folderOf(target);
-  if (options.clearStaleTemporaries) clearStaleTemporaries(folder);
   std::string temporary;
-  const int fd = createTemporary(folder, temporary);
-  if (fd < 0) {
-    const IoResult failed = fileFailure(errno, "cannot create a temporary file");
-    return options.rewriteInPlace && exists ? rewriteInPlace(target, bytes, failed) : failed;
+  int fd = -1;
+  {
+    const FolderLock folderLock(folder);
+    // Clearing is housekeeping: a folder where another write is making its
+    // temporary file just now is cleared by a later save.
+    if (options.clearStaleTemporaries && folderLock.tryExclusive()) clearStaleTemporaries(folderLock);
+    if (!folderLock.shared())
+      return {kPathAccessError, "cannot create a temporary file: another save keeps the folder locked"};
+    fd = createTemporary(folder, exists ? old.st_mode & kTemporaryMode : kTemporaryMode, temporary);
+    if (fd < 0) {
+      const IoResult failed = fileFailure(errno, "cannot create a temporary file");
+      folderLock.release();
+      return options.rewriteInPlace && exists ? rewriteInPlace(target, bytes, failed) : failed;
+    }
+    // Held until the rename, so that no other save takes the file for stale.
+    ::flock(fd, LOCK_EX);
   }
-  // Held until the rename, so that no other save takes the file for stale.
-  ::flock(fd, LOCK_EX);
   auto abandon = [&](IoResult failed) {
-    ::close(fd);
     ::unlink(temporary.c_str());
+    ::close(fd);
     return failed;
   };
+  if (!writeAll(fd, bytes)) return abandon(fileFailure(errno, "cannot write"));
+  // The file's mode (and owner) only now that the bytes are in: until then
+  // nobody the target does not let in may read the temporary file.
   if (exists) {
     // The owner first: changing it clears the set-user and set-group bits.
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
       // Not the user's to give away: the new file is the user's own.
     }
-    if (::fchmod(fd, old.st_mode & 07777) != 0)
-      return abandon(fileFailure(errno, "cannot keep the file's permissions"));
   }
-  if (!writeAll(fd, bytes)) return abandon(fileFailure(errno, "cannot write"));
+  if (::fchmod(fd, exists ? old.st_mode & 07777 : newFileMode()) != 0)
+    return abandon(fileFailure(errno, "cannot keep the file's permissions"));
   if (::fsync(fd) != 0) return abandon(fileFailure(errno, "cannot flush to disk"));
   // Something other than a file may have taken the name meanwhile.
   struct stat now {};

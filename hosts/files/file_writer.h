@@ -30,6 +30,13 @@ struct WriteOptions {
 // file is named ".vanto14-" and ten random letters or digits.
 IoResult writeFileSafely(const std::string& path, std::string_view bytes, const WriteOptions& options = {});
 
+// Follows symbolic links from path to the name a write finally replaces;
+// path becomes that name. A loop of links is refused.
+IoResult followLinks(std::string& path);
+
+// The folder part of a path: "." for a bare name, "/" for a name in the root.
+std::string folderOf(const std::string& path);
+
 // The failure of a file operation: the error number that matches the
 // system's error and "WHAT: the system's reason".
 IoResult fileFailure(int osError, std::string_view what);

@@ -1,5 +1,7 @@
 #include "hosts/files/save_folder.h"
 
+#include "hosts/files/printable_name.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -14,7 +16,9 @@ bool isFolder(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-IoResult failure(const std::string& path, int number) { return {kBadFileName, path + ": " + std::strerror(number)}; }
+IoResult failure(const std::string& path, int number) {
+  return {kBadFileName, printableName(path) + ": " + std::strerror(number)};
+}
 
 }  // namespace
 

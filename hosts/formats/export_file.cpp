@@ -1,43 +1,109 @@
-// --export FILE, written by the safe file writer, so a failed export never
-// leaves a half-written puzzle where a player would open it.
+// Files in and out. A file is read whole, up to a size no crossword comes
+// near, so a device or a huge file is refused rather than read for ever; it
+// is written by the safe file writer, so a failed export never leaves a
+// half-written puzzle where a player would open it.
 #include "hosts/formats/export_file.h"
 
+#include <sys/stat.h>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "hosts/files/file_writer.h"
+#include "hosts/files/printable_name.h"
 #include "hosts/formats/export_puzzle.h"
 
 namespace vanto {
 
 namespace {
 
-bool endsWith(const std::string& text, const std::string& ending) {
-  if (text.size() <= ending.size()) return false;
-  for (std::size_t i = 0; i < ending.size(); ++i) {
-    const char letter = text[text.size() - ending.size() + i];
-    if ((letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter) != ending[i]) return false;
+// The file's bytes, or the reason they cannot be had.
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& reason) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    reason = errno == ENOENT ? "there is no such file" : std::strerror(errno);
+    return false;
+  }
+  if (S_ISDIR(status.st_mode)) {
+    reason = "it is a folder";
+    return false;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    reason = "it is not a regular file";
+    return false;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  char buffer[65536];
+  std::size_t got = 0;
+  bool tooLarge = false;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    bytes.append(buffer, got);
+    if (bytes.size() > kLargestPuzzleFile) {
+      tooLarge = true;
+      break;
+    }
+  }
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (tooLarge) {
+    reason = "it is too large to be a crossword file";
+    return false;
+  }
+  if (failed) {
+    reason = "it cannot be read";
+    return false;
   }
   return true;
 }
 
 }  // namespace
 
-int exportPuzzleFile(const std::string& path) {
+OpenedPuzzle openPuzzleFile(const std::string& path) {
   std::string bytes;
-  if (endsWith(path, ".ipuz")) {
-    bytes = ipuzText(builtInPuzzleSheet());
-  } else if (endsWith(path, ".puz")) {
-    bytes = puzBytes(builtInPuzzleSheet());
-  } else {
-    std::fprintf(stderr, "vanto14: cannot export to %s: the file name must end in .ipuz or .puz\n", path.c_str());
+  std::string reason;
+  if (!readWholeFile(path, bytes, reason)) return {std::nullopt, reason, {}};
+  return openPuzzle(bytes);
+}
+
+std::string openRefusal(const std::string& path, const std::string& reason) {
+  return "vanto14: cannot open " + printableName(path) + ": " + reason;
+}
+
+std::optional<Puzzle> openPuzzleForPlay(const std::string& path) {
+  OpenedPuzzle opened = openPuzzleFile(path);
+  if (!opened.puzzle) {
+    std::fprintf(stderr, "%s\n", openRefusal(path, opened.reason).c_str());
+    return std::nullopt;
+  }
+  for (const std::string& warning : opened.warnings)
+    std::fprintf(stderr, "vanto14: %s: %s\n", printableName(path).c_str(), warning.c_str());
+  return std::move(opened.puzzle);
+}
+
+int exportPuzzleFile(const std::string& path, const Puzzle& puzzle) {
+  const std::optional<PuzzleFormat> format = puzzleFormatForName(path);
+  if (!format) {
+    std::fprintf(stderr, "vanto14: cannot export to %s: the file name must end in .puz, .ipuz, .jpz or .xd\n",
+                 printableName(path).c_str());
     return 2;
   }
-  const IoResult written = writeFileSafely(path, bytes);
+  if (puzzle.solutionLocked()) {
+    std::fprintf(stderr, "vanto14: cannot export to %s: the puzzle's solution is locked\n",
+                 printableName(path).c_str());
+    return 2;
+  }
+  const IoResult written = writeFileSafely(path, puzzleFile(puzzle, *format));
   if (!written.ok()) {
-    std::fprintf(stderr, "vanto14: cannot write %s: %s\n", path.c_str(), written.reason.c_str());
+    std::fprintf(stderr, "vanto14: cannot write %s: %s\n", printableName(path).c_str(), written.reason.c_str());
     return 1;
   }
   return 0;
 }
+
+int exportPuzzleFile(const std::string& path) { return exportPuzzleFile(path, builtInPuzzleForExport()); }
 
 }  // namespace vanto

@@ -1,12 +1,31 @@
-// --export FILE: writes the built-in puzzle as .ipuz or .puz.
+// Crossword files on disk: opening one (read, its format found by content,
+// made into a puzzle) and --export, which writes a puzzle in the format its
+// file name asks for.
 #pragma once
 
 #include <string>
 
+#include "hosts/formats/puzzle_file.h"
+
 namespace vanto {
 
-// Returns the exit code: 0 written, 1 not writable, 2 unknown file ending.
-// Messages go to standard error.
+// The puzzle in the file, or the reason it cannot be played (a missing or
+// unreadable file included). Warnings are for the player, not a refusal.
+OpenedPuzzle openPuzzleFile(const std::string& path);
+
+// The one line that tells why a file cannot be opened:
+// "vanto14: cannot open PATH: REASON".
+std::string openRefusal(const std::string& path, const std::string& reason);
+
+// The puzzle of a file named on the command line, ready to play or convert;
+// none after its one line of refusal on standard error. Warnings go there too.
+std::optional<Puzzle> openPuzzleForPlay(const std::string& path);
+
+// Writes the puzzle as path (.puz, .ipuz, .jpz or .xd). Returns the exit
+// code: 0 written, 1 not writable, 2 unknown file ending or a puzzle that may
+// not be written (its solution is locked). Messages go to standard error.
+int exportPuzzleFile(const std::string& path, const Puzzle& puzzle);
+// The built-in puzzle.
 int exportPuzzleFile(const std::string& path);
 
 }  // namespace vanto

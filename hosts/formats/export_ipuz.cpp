@@ -1,60 +1,113 @@
-// The puzzle as ipuz, the open JSON crossword format.
+// Writing ipuz, the open JSON crossword format: numbers and blocks in
+// "puzzle" (null outside the shape, a styled cell for a circled or shaded
+// square), letters in "solution" (several in a rebus square), clues as
+// [number, text] with the characters HTML gives meaning to escaped.
+#include <array>
 #include <nlohmann/json.hpp>
 
-#include "art/credits.h"
-#include "hosts/formats/export_puzzle.h"
+#include "hosts/formats/puzzle_file.h"
 
 namespace vanto {
 
 namespace {
 
-nlohmann::ordered_json cluesJson(const std::vector<NumberedClue>& clues) {
-  auto list = nlohmann::ordered_json::array();
-  for (const NumberedClue& clue : clues) {
-    list.push_back({clue.number, clue.text});
+using Json = nlohmann::ordered_json;
+
+constexpr std::array<std::string_view, 12> kMonths = {"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
+
+// ipuz dates are mm/dd/yyyy: "May 15, 1995" is written as "05/15/1995";
+// any other date as it is.
+std::string ipuzDate(const std::string& date) {
+  for (std::size_t month = 0; month < kMonths.size(); ++month) {
+    const std::string prefix = std::string(kMonths[month]) + " ";
+    if (!date.starts_with(prefix)) continue;
+    const std::size_t comma = date.find(", ", prefix.size());
+    if (comma == std::string::npos || comma == prefix.size() || comma - prefix.size() > 2) return date;
+    const std::string day = date.substr(prefix.size(), comma - prefix.size());
+    const std::string year = date.substr(comma + 2);
+    if (year.size() != 4) return date;
+    const auto twoDigits = [](const std::string& digits) { return digits.size() == 1 ? "0" + digits : digits; };
+    return twoDigits(std::to_string(month + 1)) + "/" + twoDigits(day) + "/" + year;
   }
+  return date;
+}
+
+std::string escapedForHtml(const std::string& text) {
+  if (text.find_first_of("&<>") == std::string::npos) return text;
+  std::string out;
+  for (const char c : text) {
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
+  }
+  return out;
+}
+
+Json cluesJson(const std::vector<PuzzleClue>& clues) {
+  auto list = Json::array();
+  for (const PuzzleClue& clue : clues) list.push_back({clue.number, escapedForHtml(clue.text)});
   return list;
 }
 
 }  // namespace
 
-std::string ipuzText(const PuzzleSheet& sheet) {
-  nlohmann::ordered_json puzzle = nlohmann::ordered_json::array();
-  nlohmann::ordered_json solution = nlohmann::ordered_json::array();
-  for (int row = 0; row < sheet.height; ++row) {
-    auto puzzleRow = nlohmann::ordered_json::array();
-    auto solutionRow = nlohmann::ordered_json::array();
-    for (int column = 0; column < sheet.width; ++column) {
-      const char letter = sheet.solutionRows[row][column];
-      if (letter == '#') {
-        puzzleRow.push_back("#");
+std::string ipuzFile(const Puzzle& puzzle) {
+  Json cells = Json::array();
+  Json solution = Json::array();
+  for (int row = 0; row < puzzle.height(); ++row) {
+    auto cellRow = Json::array();
+    auto solutionRow = Json::array();
+    for (int column = 0; column < puzzle.width(); ++column) {
+      const PuzzleSquare& square = puzzle.square(row, column);
+      if (square.omitted) {
+        cellRow.push_back(nullptr);
+        solutionRow.push_back(nullptr);
+      } else if (square.block) {
+        cellRow.push_back("#");
         solutionRow.push_back("#");
       } else {
-        puzzleRow.push_back(sheet.numbers[row][column]);
-        solutionRow.push_back(std::string(1, letter));
+        const int number = puzzle.numberAt(row, column);
+        if (square.circled || square.shaded) {
+          Json style = Json::object();
+          if (square.circled) style["shapebg"] = "circle";
+          if (square.shaded) style["highlight"] = true;
+          cellRow.push_back({{"cell", number}, {"style", style}});
+        } else {
+          cellRow.push_back(number);
+        }
+        solutionRow.push_back(square.solution);
       }
     }
-    puzzle.push_back(puzzleRow);
+    cells.push_back(cellRow);
     solution.push_back(solutionRow);
   }
 
-  nlohmann::ordered_json document = {
+  const PuzzleWords& words = puzzle.text();
+  Json document = {
       {"version", "http://ipuz.org/v2"},
       {"kind", {"http://ipuz.org/crossword#1"}},
-      {"title", sheet.title},
-      {"author", sheet.author},
-      {"copyright", sheet.copyright},
-      {"publisher", sheet.publisher},
-      {"date", kPuzzleDateNumbers},
-      {"notes", sheet.notes},
-      {"dimensions", {{"width", sheet.width}, {"height", sheet.height}}},
+      {"title", escapedForHtml(words.title)},
+      {"author", escapedForHtml(words.author)},
+      {"copyright", escapedForHtml(words.copyright)},
+      {"publisher", escapedForHtml(words.publisher)},
+      {"date", ipuzDate(words.date)},
+      {"notes", escapedForHtml(words.notes)},
+      {"dimensions", {{"width", puzzle.width()}, {"height", puzzle.height()}}},
       {"block", "#"},
       {"empty", 0},
-      {"puzzle", puzzle},
+      {"puzzle", cells},
       {"solution", solution},
-      {"clues", {{"Across", cluesJson(sheet.across)}, {"Down", cluesJson(sheet.down)}}},
+      {"clues",
+       {{"Across", cluesJson(puzzle.clues(Direction::across))}, {"Down", cluesJson(puzzle.clues(Direction::down))}}},
   };
-  return document.dump(2) + "\n";
+  return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace vanto

@@ -1,44 +1,17 @@
-// The puzzle as an Across Lite .puz file: a 0x34-byte header, the solution
-// and an empty player grid, then NUL-terminated strings. Three checksums let
-// readers reject a damaged file; all sums are the same rotate-and-add over
-// different parts of the file.
+// Writing the binary format: the header, the solution (a rebus square by its
+// first letter) and an empty player grid, the strings, and the sections for
+// rebus squares (GRBS, RTBL) and circles (GEXT) when the puzzle has them.
+// Strings are Windows-1252 in a version 1.3 file; a puzzle with characters
+// that code page lacks is written as version 2.0, in UTF-8.
 #include <algorithm>
-#include <cstdint>
-#include <string_view>
 
-#include "hosts/formats/export_puzzle.h"
+#include "hosts/formats/puz_layout.h"
+#include "hosts/formats/puzzle_file.h"
+#include "hosts/formats/text_encoding.h"
 
 namespace vanto {
 
 namespace {
-
-constexpr std::size_t kHeaderSize = 0x34;
-
-std::uint16_t checksum(std::string_view bytes, std::uint16_t sum) {
-  for (const char byte : bytes) {
-    sum = static_cast<std::uint16_t>((sum & 1) ? (sum >> 1) | 0x8000 : sum >> 1);
-    sum = static_cast<std::uint16_t>(sum + static_cast<unsigned char>(byte));
-  }
-  return sum;
-}
-
-// The strings' part of the sums: title, author, copyright and notes count
-// with their NUL, the clues without, and empty strings not at all.
-std::uint16_t stringsChecksum(const PuzzleSheet& sheet, const std::vector<std::string>& clues, std::uint16_t sum) {
-  const auto withNul = [&sum](const std::string& text) {
-    if (!text.empty()) {
-      sum = checksum(std::string_view(text.c_str(), text.size() + 1), sum);
-    }
-  };
-  withNul(sheet.title);
-  withNul(sheet.author);
-  withNul(sheet.copyright);
-  for (const std::string& clue : clues) {
-    sum = checksum(clue, sum);
-  }
-  withNul(sheet.notes);
-  return sum;
-}
 
 void putWord(std::string& bytes, std::size_t offset, std::uint16_t value) {
   bytes[offset] = static_cast<char>(value & 0xFF);
@@ -46,15 +19,15 @@ void putWord(std::string& bytes, std::size_t offset, std::uint16_t value) {
 }
 
 // Clues in number order; at a shared number the across clue comes first.
-std::vector<std::string> cluesInFileOrder(const PuzzleSheet& sheet) {
+std::vector<std::string> cluesInFileOrder(const Puzzle& puzzle) {
   struct Entry {
     int number;
     int direction;  // 0 across, 1 down
     const std::string* text;
   };
   std::vector<Entry> entries;
-  for (const NumberedClue& clue : sheet.across) entries.push_back({clue.number, 0, &clue.text});
-  for (const NumberedClue& clue : sheet.down) entries.push_back({clue.number, 1, &clue.text});
+  for (const PuzzleClue& clue : puzzle.clues(Direction::across)) entries.push_back({clue.number, 0, &clue.text});
+  for (const PuzzleClue& clue : puzzle.clues(Direction::down)) entries.push_back({clue.number, 1, &clue.text});
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return a.number != b.number ? a.number < b.number : a.direction < b.direction;
   });
@@ -64,54 +37,92 @@ std::vector<std::string> cluesInFileOrder(const PuzzleSheet& sheet) {
   return texts;
 }
 
+void appendSection(std::string& bytes, std::string_view name, const std::string& data) {
+  bytes += name;
+  std::string lengthAndSum(4, '\0');
+  putWord(lengthAndSum, 0, static_cast<std::uint16_t>(data.size()));
+  putWord(lengthAndSum, 2, puz::checksum(data));
+  bytes += lengthAndSum;
+  bytes += data;
+  bytes += '\0';
+}
+
 }  // namespace
 
-std::string puzBytes(const PuzzleSheet& sheet) {
+std::string puzFile(const Puzzle& puzzle) {
+  const PuzzleWords& words = puzzle.text();
+  std::vector<std::string> strings = {words.title, words.author, words.copyright};
+  for (std::string& clue : cluesInFileOrder(puzzle)) strings.push_back(std::move(clue));
+  strings.push_back(words.notes);
+  bool utf8 = false;
+  for (std::string& text : strings) {
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    utf8 = utf8 || !windows1252FromUtf8(text);
+  }
+  if (!utf8) {
+    for (std::string& text : strings) text = *windows1252FromUtf8(text);
+  }
+
   std::string solution;
   std::string player;
-  for (const std::string& row : sheet.solutionRows) {
-    for (const char letter : row) {
-      solution += letter == '#' ? '.' : letter;
-      player += letter == '#' ? '.' : '-';
+  std::string rebusGrid;
+  std::string flags;
+  std::vector<std::string> rebus;
+  bool circles = false;
+  for (int row = 0; row < puzzle.height(); ++row) {
+    for (int column = 0; column < puzzle.width(); ++column) {
+      const PuzzleSquare& square = puzzle.square(row, column);
+      solution += square.block ? '.' : square.solution[0];
+      player += square.block ? '.' : '-';
+      char key = 0;
+      if (square.solution.size() > 1) {
+        auto found = std::find(rebus.begin(), rebus.end(), square.solution);
+        if (found == rebus.end() && rebus.size() < 255) found = rebus.insert(rebus.end(), square.solution);
+        if (found != rebus.end()) key = static_cast<char>(found - rebus.begin() + 1);
+      }
+      rebusGrid += key;
+      flags += static_cast<char>(square.circled ? puz::kCircled : 0);
+      circles = circles || square.circled;
     }
   }
-  const std::vector<std::string> clues = cluesInFileOrder(sheet);
 
-  std::string bytes(kHeaderSize, '\0');
-  std::copy_n("ACROSS&DOWN", 12, bytes.begin() + 0x02);
-  std::copy_n("1.3", 4, bytes.begin() + 0x18);
-  bytes[0x2C] = static_cast<char>(sheet.width);
-  bytes[0x2D] = static_cast<char>(sheet.height);
-  putWord(bytes, 0x2E, static_cast<std::uint16_t>(clues.size()));
-  putWord(bytes, 0x30, 0x0001);  // a plain crossword
-  putWord(bytes, 0x32, 0x0000);  // not scrambled
+  std::string bytes(puz::kHeaderSize, '\0');
+  std::copy(puz::kMagic.begin(), puz::kMagic.end(), bytes.begin() + puz::kMagicAt);
+  std::copy_n(utf8 ? "2.0" : "1.3", 4, bytes.begin() + puz::kVersion);
+  bytes[puz::kWidth] = static_cast<char>(puzzle.width());
+  bytes[puz::kHeight] = static_cast<char>(puzzle.height());
+  putWord(bytes, puz::kClueCount, static_cast<std::uint16_t>(strings.size() - 4));
+  putWord(bytes, puz::kKind, 0x0001);  // a plain crossword
+  putWord(bytes, puz::kScrambled, 0x0000);
 
   bytes += solution;
   bytes += player;
-  for (const std::string* text : {&sheet.title, &sheet.author, &sheet.copyright}) {
-    bytes += *text;
+  for (const std::string& text : strings) {
+    bytes += text;
     bytes += '\0';
   }
-  for (const std::string& clue : clues) {
-    bytes += clue;
-    bytes += '\0';
-  }
-  bytes += sheet.notes;
-  bytes += '\0';
 
-  const std::uint16_t cib = checksum(std::string_view(bytes).substr(0x2C, 8), 0);
-  std::uint16_t file = checksum(solution, cib);
-  file = checksum(player, file);
-  file = stringsChecksum(sheet, clues, file);
-  putWord(bytes, 0x00, file);
-  putWord(bytes, 0x0E, cib);
-
-  const std::uint16_t parts[4] = {cib, checksum(solution, 0), checksum(player, 0), stringsChecksum(sheet, clues, 0)};
-  constexpr std::string_view kMask = "ICHEATED";
+  const std::uint16_t cib = puz::checksum(std::string_view(bytes).substr(puz::kWidth, 8));
+  const std::uint16_t file = puz::stringsChecksum(strings, puz::checksum(player, puz::checksum(solution, cib)));
+  putWord(bytes, puz::kFileSum, file);
+  putWord(bytes, puz::kHeaderSum, cib);
+  const std::uint16_t parts[4] = {cib, puz::checksum(solution), puz::checksum(player),
+                                  puz::stringsChecksum(strings, 0)};
   for (int i = 0; i < 4; ++i) {
-    bytes[0x10 + i] = static_cast<char>(kMask[i] ^ (parts[i] & 0xFF));
-    bytes[0x14 + i] = static_cast<char>(kMask[4 + i] ^ (parts[i] >> 8));
+    bytes[puz::kMaskedLow + i] = static_cast<char>(puz::kMask[i] ^ (parts[i] & 0xFF));
+    bytes[puz::kMaskedHigh + i] = static_cast<char>(puz::kMask[4 + i] ^ (parts[i] >> 8));
   }
+
+  if (!rebus.empty()) {
+    appendSection(bytes, "GRBS", rebusGrid);
+    std::string table;
+    for (std::size_t i = 0; i < rebus.size(); ++i) {
+      const std::string number = std::to_string(i);
+      table += (number.size() < 2 ? " " : "") + number + ":" + rebus[i] + ";";
+    }
+    appendSection(bytes, "RTBL", table);
+  }
+  if (circles) appendSection(bytes, "GEXT", flags);
   return bytes;
 }
 

@@ -1,9 +1,12 @@
-// The built-in puzzle as other crossword players read it: an ipuz JSON text
-// and an Across Lite .puz file. Pure builders; export_file.cpp writes them.
+// The built-in puzzle as the crossword formats carry it: gathered from its
+// constant tables into a sheet, and from the sheet into a Puzzle, which the
+// writers of puzzle_file.h write like any other.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "puzzle/puzzle.h"
 
 namespace vanto {
 
@@ -12,7 +15,7 @@ struct NumberedClue {
   std::string text;
 };
 
-// Everything the two formats carry, read from the puzzle's constant tables.
+// Everything the formats carry, read from the puzzle's constant tables.
 struct PuzzleSheet {
   int width = 0;
   int height = 0;
@@ -29,6 +32,10 @@ struct PuzzleSheet {
 };
 
 PuzzleSheet builtInPuzzleSheet();
+// The sheet as a puzzle value (the numbering comes from its pattern).
+Puzzle puzzleOfSheet(const PuzzleSheet& sheet);
+// The built-in puzzle as it is exported.
+Puzzle builtInPuzzleForExport();
 
 std::string ipuzText(const PuzzleSheet& sheet);
 // The bytes of a .puz file, checksums included.

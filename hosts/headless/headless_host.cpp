@@ -5,12 +5,17 @@
 #include "hosts/headless/headless_host.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "flow/program.h"
 #include "flow/save_file.h"
 #include "flow/session_end.h"
 #include "hosts/files/file_save_store.h"
+#include "hosts/files/printable_name.h"
+#include "hosts/files/puzzle_save.h"
 #include "hosts/files/save_folder.h"
+#include "hosts/files/saved_game_lock.h"
+#include "hosts/formats/export_file.h"
 #include "hosts/headless/script_key_source.h"
 #include "hosts/report/report.h"
 #include "hosts/screenshots/screenshot.h"
@@ -47,35 +52,69 @@ class SignalAwareSource : public KeySource {
   KeySource& keys_;
 };
 
+constexpr int kScriptExitCode = 2;
+
+int refuseScript(const KeyTokenReader& reader, const std::string& name) {
+  if (!reader.unknownToken().empty()) {
+    std::fprintf(stderr, "vanto14: unknown key token '%s' in the key script\n",
+                 printableName(reader.unknownToken(), kLongestTokenShown).c_str());
+  } else {
+    std::fprintf(stderr, "vanto14: cannot read the key script %s: %s\n", printableName(name).c_str(),
+                 reader.failure().reason.c_str());
+  }
+  return kScriptExitCode;
+}
+
 }  // namespace
 
 int runHeadless(const HeadlessOptions& options) {
   const SessionSignalCatcher signals;
-  KeyScript script = parseKeyScript(options.keysScript);
-  if (!script.ok()) {
-    std::fprintf(stderr, "vanto14: unknown key token '%s' in the key script\n", script.unknownToken.c_str());
-    return 2;
+  StringScriptText given(options.keysScript);
+  ScriptText& text = options.keys ? *options.keys : given;
+  // A script that can be read again is checked whole before the run.
+  if (text.restart()) {
+    KeyTokenReader check(text);
+    while (check.next()) {
+    }
+    if (check.failed()) return refuseScript(check, options.keysName);
+    text.restart();
   }
+  KeyTokenReader reader(text);
+
+  std::optional<Puzzle> loaded;
+  if (!options.puzzlePath.empty() && !(loaded = openPuzzleForPlay(options.puzzlePath))) return 2;
+  const Puzzle& puzzle = loaded ? *loaded : builtInPuzzle();
 
   Console console;
-  ScriptKeySource scriptKeys(std::move(script.keys));
+  ScriptKeySource scriptKeys(reader);
   SignalAwareSource source(scriptKeys);
   NoTimeTimer timer;
-  FileSaveStore saves(inFolder(options.saveFolder, kSaveFileName));
+  const std::string builtInSave = inFolder(options.saveFolder, kSaveFileName);
+  const std::string puzzleSave = loaded ? findPuzzleSave(options.saveFolder, options.puzzlePath, puzzle) : "";
+  // One running game per saved game: held to the end of the run.
+  const SavedGameLock saveLock = SavedGameLock::take(loaded ? puzzleSave : builtInSave);
+  if (saveLock.state() == SavedGameLock::State::busy) {
+    std::fprintf(stderr, "vanto14: %s\n", saveLock.busyReason().c_str());
+    return 1;
+  }
+  FileSaveStore saves(builtInSave);
+  std::optional<PuzzleSaveStore> puzzleSaves;  // a puzzle file's game, in a file of its own
+  if (loaded) puzzleSaves.emplace(puzzle, puzzleSave);
   console.keyboard.connect(&source);
   console.timer = &timer;
-  console.saves = &saves;
+  console.saves = puzzleSaves ? static_cast<SaveStore*>(&*puzzleSaves) : &saves;
   console.keyboard.writeKeyboardFlags(
       static_cast<std::uint8_t>((options.numLock ? kNumLockFlag : 0) | (options.capsLock ? kCapsLockFlag : 0)));
 
   RunReport report;
   {
-    Program program(console);
+    Program program(console, puzzle);
     try {
       report.exitCode = runProgram(program);
       report.ended = RunEnd::programEnd;
     } catch (const RunStopped&) {
       if (sessionSignal() != 0) return reportSessionEnd(endWithSession(program));
+      if (reader.failed()) return refuseScript(reader, options.keysName);
       report.exitCode = 0;
       report.ended = RunEnd::keysUsedUp;
     }
@@ -89,7 +128,7 @@ int runHeadless(const HeadlessOptions& options) {
   int exitCode = report.exitCode;
   auto check = [&exitCode](const std::string& path, const IoResult& written) {
     if (written.ok()) return;
-    std::fprintf(stderr, "vanto14: cannot write %s: %s\n", path.c_str(), written.reason.c_str());
+    std::fprintf(stderr, "vanto14: cannot write %s: %s\n", printableName(path).c_str(), written.reason.c_str());
     exitCode = 1;
   };
   if (!options.screenshotPath.empty())

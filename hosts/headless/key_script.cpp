@@ -1,6 +1,7 @@
 // The key-script tokens and the presses they stand for.
 #include "hosts/headless/key_script.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -73,22 +74,59 @@ std::optional<ScriptKey> parseKeyToken(std::string_view token) {
   return std::nullopt;
 }
 
-KeyScript parseKeyScript(std::string_view text) {
-  KeyScript script;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && isWhitespace(text[i])) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && !isWhitespace(text[i])) ++i;
-    if (start == i) break;
-    const std::string_view token = text.substr(start, i - start);
-    std::optional<ScriptKey> key = parseKeyToken(token);
-    if (!key) {
-      script.unknownToken = std::string(token);
-      script.keys.clear();
-      return script;
+IoResult StringScriptText::read(std::string_view& piece) {
+  piece = given_ ? std::string_view() : text_;
+  given_ = true;
+  return {};
+}
+
+bool StringScriptText::restart() {
+  given_ = false;
+  return true;
+}
+
+std::optional<ScriptKey> KeyTokenReader::next() {
+  if (stopped_) return std::nullopt;
+  token_.clear();
+  std::size_t length = 0;  // the whole token's, also beyond what is kept
+  for (;;) {
+    if (piece_.empty()) {
+      failure_ = text_.read(piece_);
+      if (!failure_.ok() || piece_.empty()) break;
     }
-    script.keys.push_back(*key);
+    if (isWhitespace(piece_.front())) {
+      if (length > 0) break;
+      piece_.remove_prefix(1);
+      continue;
+    }
+    std::size_t run = 0;
+    while (run < piece_.size() && !isWhitespace(piece_[run])) ++run;
+    token_.append(piece_.substr(0, std::min(run, kLongestTokenKept - token_.size())));
+    length += run;
+    piece_.remove_prefix(run);
+  }
+  std::optional<ScriptKey> key;
+  if (failure_.ok() && length > 0) {
+    key = length == token_.size() ? parseKeyToken(token_) : std::nullopt;
+    if (!key) unknownToken_ = token_;
+  }
+  stopped_ = !key;
+  return key;
+}
+
+std::optional<ScriptKey> KeyList::next() {
+  if (next_ >= keys_.size()) return std::nullopt;
+  return keys_[next_++];
+}
+
+KeyScript parseKeyScript(std::string_view text) {
+  StringScriptText whole(text);
+  KeyTokenReader reader(whole);
+  KeyScript script;
+  while (std::optional<ScriptKey> key = reader.next()) script.keys.push_back(*key);
+  if (reader.failed()) {
+    script.unknownToken = reader.unknownToken();
+    script.keys.clear();
   }
   return script;
 }

@@ -4,19 +4,21 @@
 
 namespace vanto {
 
-const ScriptKey& ScriptKeySource::take() {
-  if (next_ >= keys_.size()) throw RunStopped{};
-  return keys_[next_++];
+ScriptKey ScriptKeySource::take() {
+  const std::optional<ScriptKey> key = keys_.next();
+  if (!key) throw RunStopped{};
+  ++used_;
+  return *key;
 }
 
 void ScriptKeySource::deliverPending(Keyboard& keyboard) {
-  const ScriptKey& key = take();
+  const ScriptKey key = take();
   if (!key.idle) keyboard.press(key.press);
 }
 
 void ScriptKeySource::deliverAtLeastOne(Keyboard& keyboard) {
   for (;;) {
-    const ScriptKey& key = take();
+    const ScriptKey key = take();
     if (key.idle) continue;
     keyboard.press(key.press);
     return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "hosts/headless/key_script.h"
@@ -13,20 +14,24 @@ namespace vanto {
 
 class ScriptKeySource : public KeySource {
  public:
-  explicit ScriptKeySource(std::vector<ScriptKey> keys) : keys_(std::move(keys)) {}
+  explicit ScriptKeySource(ScriptKeys& keys) : keys_(keys) {}
+  // Keys parsed before the run.
+  explicit ScriptKeySource(std::vector<ScriptKey> keys)
+      : list_(std::make_unique<KeyList>(std::move(keys))), keys_(*list_) {}
 
   // A poll: hands over the next token's press; an idle token hands over none.
   void deliverPending(Keyboard& keyboard) override;
   // A wait: passes over idle tokens and hands over the next press.
   void deliverAtLeastOne(Keyboard& keyboard) override;
 
-  std::size_t used() const { return next_; }
+  std::size_t used() const { return used_; }
 
  private:
-  const ScriptKey& take();  // throws RunStopped when the script is used up
+  ScriptKey take();  // throws RunStopped when the script is used up
 
-  std::vector<ScriptKey> keys_;
-  std::size_t next_ = 0;
+  std::unique_ptr<KeyList> list_;
+  ScriptKeys& keys_;
+  std::size_t used_ = 0;
 };
 
 }  // namespace vanto

@@ -5,6 +5,7 @@
 
 #include <charconv>
 
+#include "hosts/files/printable_name.h"
 #include "hosts/files/save_folder.h"
 
 namespace vanto {
@@ -98,9 +99,11 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
       if (!value(line.exportPath)) return usageError("--export needs a file name");
       asked.exportFile = true;
     } else if (arg.starts_with("-")) {
-      return usageError("unknown option '" + std::string(arg) + "'");
+      return usageError("unknown option '" + printableName(arg, kLongestTokenShown) + "'");
+    } else if (line.puzzlePath.empty()) {
+      line.puzzlePath = std::string(arg);
     } else {
-      return usageError("unexpected argument '" + std::string(arg) + "'");
+      return usageError("unexpected argument '" + printableName(arg) + "': one crossword file at a time");
     }
   }
 
@@ -111,8 +114,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
 }
 
 std::string helpText() {
-  return "usage: vanto14 [OPTION]...\n"
-         "Plays Puzzle #14, a 13x13 crossword, in a window (the default).\n"
+  return "usage: vanto14 [OPTION]... [FILE]\n"
+         "Plays Puzzle #14, a 13x13 crossword, or the crossword in FILE (.puz, .ipuz,\n"
+         ".jpz or .xd, known by its content), in a window (the default).\n"
          "\n"
          "  --window             play in a window (the default)\n"
          "  --fullscreen         start in fullscreen (Alt+Enter or F11 toggles it)\n"
@@ -131,13 +135,16 @@ std::string helpText() {
          std::string(kDataFolderValue) +
          " keeps them in\n"
          "                       $XDG_DATA_HOME/vanto14 (~/.local/share/vanto14 when unset)\n"
-         "  --export FILE        write the puzzle as FILE (.ipuz or .puz) and exit\n"
+         "  --export OUT         write the puzzle (Puzzle #14, or the one in FILE) as OUT\n"
+         "                       (.puz, .ipuz, .jpz or .xd, by its ending) and exit\n"
          "  --help               show this help and exit\n"
          "  --version            show the version and exit\n"
          "\n"
          "The window starts Num Lock and Caps Lock from the system's lock states;\n"
          "where the system does not report them, both start off.\n"
-         "Without --save-dir the game is saved to vanto14.sav in the current folder.\n";
+         "Without --save-dir the game is saved to vanto14.sav in the current folder.\n"
+         "A FILE that cannot be played (barred or diagramless, a grid outside 3x3 to\n"
+         "21x21, no solution, damaged) is refused with the reason, exit status 2.\n";
 }
 
 }  // namespace vanto

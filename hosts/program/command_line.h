@@ -24,6 +24,8 @@ struct CommandLine {
   bool capsLock = false;
 
   std::string exportPath;
+  // The crossword file to play or export; empty for Puzzle #14.
+  std::string puzzlePath;
 
   // Both hosts: the folder of the saved game (and the window's screenshots);
   // empty for the current folder, kDataFolderValue for the player's data folder.

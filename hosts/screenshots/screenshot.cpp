@@ -1,14 +1,12 @@
 // Screenshots as palette PNGs, encoded in memory with 4-bit indices (by the
-// encoder linked in, or by the program's screenshot module) and written by the
+// encoder linked in, or by the program's screenshot module: pngEncoder) and written by the
 // safe file writer. The palette is always the program's 16 colours, so a
 // golden image compares by index alone.
 #include "hosts/screenshots/screenshot.h"
 
 #include <string>
-#include <utility>
 
 #include "hosts/files/file_writer.h"
-#include "hosts/modules/window_module.h"
 #include "hosts/screenshots/png/png_encoder.h"
 
 namespace vanto {
@@ -17,56 +15,11 @@ namespace {
 
 constexpr int kTextModeHeight = kTextRows * 16;
 
-// Linked in by the programs that encode in-process; the program itself leaves
-// it out and loads the module instead.
-extern "C" int vanto14EncodePng(const unsigned char* pixels, int width, int height, const unsigned char* paletteRgb,
-                                int compression, Vanto14PngSink sink, void* sinkContext, char* problem,
-                                std::size_t problemSize) __attribute__((weak));
-
-using PngEntry = decltype(&vanto14EncodePng);
-
-struct PngModule {
-  bool wanted = false;
-  std::string relativeFolder, installFolder;
-  bool tried = false;
-  PngEntry entry = nullptr;
-  std::string error;
-};
-PngModule& pngModule() {
-  static PngModule module;
-  return module;
-}
-
-// The encoder linked in, or else the module's, loaded the first time.
-PngEntry pngEncoder(std::string& problem) {
-  if (vanto14EncodePng != nullptr) return vanto14EncodePng;
-  PngModule& module = pngModule();
-  if (!module.wanted) {
-    problem = "no PNG encoder in this program";
-    return nullptr;
-  }
-  if (!module.tried) {
-    module.tried = true;
-    module.entry = reinterpret_cast<PngEntry>(
-        loadModuleEntry(modulePaths(kPngModuleName, ownProgramPath(), module.relativeFolder, module.installFolder),
-                        "screenshot module", kPngModuleName, kPngEntryName, module.error));
-  }
-  if (!module.entry) problem = module.error;
-  return module.entry;
-}
-
 void appendToString(void* bytes, const unsigned char* data, std::size_t length) {
   static_cast<std::string*>(bytes)->append(reinterpret_cast<const char*>(data), length);
 }
 
 }  // namespace
-
-void usePngModule(std::string relativeFolder, std::string installFolder) {
-  PngModule& module = pngModule();
-  module.wanted = true;
-  module.relativeFolder = std::move(relativeFolder);
-  module.installFolder = std::move(installFolder);
-}
 
 IndexedImage captureScreen(const Screen& screen) {
   IndexedImage image;
@@ -94,7 +47,7 @@ std::string encodeIndexedPng(const IndexedImage& image, std::string& problem, in
       return {};
     }
   }
-  const PngEntry encode = pngEncoder(problem);
+  const PngEncoder encode = pngEncoder(problem);
   if (!encode) return {};
   unsigned char palette[3 * kColourCount];
   for (int i = 0; i < kColourCount; ++i) {

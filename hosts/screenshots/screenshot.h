@@ -31,11 +31,6 @@ inline constexpr int kScreenshotCompression = 6;
 // the reason in problem.
 std::string encodeIndexedPng(const IndexedImage& image, std::string& problem, int compression = kScreenshotCompression);
 
-// For a program that does not link the encoder in: its screenshot module is
-// looked for, at the first screenshot, beside the program, in relativeFolder
-// (from the program's folder), then in installFolder.
-void usePngModule(std::string relativeFolder, std::string installFolder);
-
 // Writes the PNG through the safe file writer; the reason of a failure reads
 // as the end of "cannot write PATH: REASON".
 IoResult writeIndexedPng(const IndexedImage& image, const std::string& path);

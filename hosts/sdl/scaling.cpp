@@ -47,4 +47,14 @@ int windowScaleFor(int desktopWidth, int desktopHeight) {
   return std::max(1, std::min(desktopWidth / kScreenWidth, desktopHeight / kScreenHeight));
 }
 
+WindowSize firstWindowSize(int askedScale, int roomWidth, int roomHeight) {
+  const int fitting = std::min(roomWidth / kScreenWidth, roomHeight / kScreenHeight);
+  if (fitting >= 1) {
+    const int scale = askedScale <= 0 ? fitting : std::min(askedScale, fitting);
+    return {kScreenWidth * scale, kScreenHeight * scale, scale};
+  }
+  const PictureRect picture = letterbox(std::max(roomWidth, 4), std::max(roomHeight, 3));
+  return {picture.width, picture.height, 0};
+}
+
 }  // namespace vanto

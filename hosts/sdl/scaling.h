@@ -40,4 +40,15 @@ bool framePixelAt(const WindowGeometry& geometry, int windowX, int windowY, int&
 // The largest whole multiple of 640x480 that fits the desktop, at least 1.
 int windowScaleFor(int desktopWidth, int desktopHeight);
 
+// A window's first size inside the room the desktop leaves it (its usable
+// area less the window manager's frame): the scale asked for (0: the largest)
+// as a whole multiple of 640x480, reduced to the largest that fits; where not
+// even 1x fits, the largest 4:3 size that does (scale 0).
+struct WindowSize {
+  int width = 0, height = 0;
+  int scale = 0;
+  friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+WindowSize firstWindowSize(int askedScale, int roomWidth, int roomHeight);
+
 }  // namespace vanto

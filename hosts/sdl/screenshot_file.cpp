@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "hosts/files/printable_name.h"
 #include "hosts/screenshots/screenshot.h"
 
 namespace vanto {
@@ -21,17 +22,19 @@ std::optional<std::filesystem::path> nextScreenshotPath(const std::filesystem::p
 bool saveNumberedScreenshot(const Screen& screen, const std::filesystem::path& folder, std::string& message) {
   const std::optional<std::filesystem::path> path = nextScreenshotPath(folder);
   if (!path) {
-    message = "no screenshot written: vanto14-0001.png to vanto14-9999.png all exist in " + folder.string();
+    message =
+        "no screenshot written: vanto14-0001.png to vanto14-9999.png all exist in " + printableName(folder.string());
     return false;
   }
   std::error_code error;
   std::filesystem::path shown = std::filesystem::absolute(*path, error);
   if (error) shown = *path;
   if (const IoResult written = writeScreenshotPng(screen, path->string()); !written.ok()) {
-    message = "no screenshot written to " + shown.string() + ": cannot write " + path->string() + ": " + written.reason;
+    message = "no screenshot written to " + printableName(shown.string()) + ": cannot write " +
+              printableName(path->string()) + ": " + written.reason;
     return false;
   }
-  message = "screenshot written to " + shown.string();
+  message = "screenshot written to " + printableName(shown.string());
   return true;
 }
 

@@ -35,19 +35,13 @@ WindowDisplay::~WindowDisplay() {
 bool WindowDisplay::open(const WindowOptions& options, std::string& error) {
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-  const int fitting = windowScaleFor(usable.w, usable.h);
-  int scale = options.scale <= 0 ? fitting : options.scale;
-  if (scale > fitting) {
-    std::fprintf(stderr, "vanto14: --scale %d does not fit the desktop (%dx%d); using --scale %d\n", scale, usable.w,
-                 usable.h, fitting);
-    scale = fitting;
-  }
+  WindowSize size = firstWindowSize(options.scale, usable.w, usable.h);
   // Hidden until the renderer exists: making one may replace the window (to
   // get a visual for OpenGL), and the player should see only the final one.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
-                             kScreenHeight * scale, flags);
+  window_ =
+      SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (!window_) {
     error = SDL_GetError();
     return false;
@@ -62,6 +56,24 @@ bool WindowDisplay::open(const WindowOptions& options, std::string& error) {
     return false;
   }
   SDL_ShowWindow(window_);
+  // The window manager's frame is known once the window is shown: the whole
+  // window, frame and all, is to fit the desktop.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (!options.fullscreen && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
+    const WindowSize framed = firstWindowSize(options.scale, usable.w - left - right, usable.h - top - bottom);
+    if (!(framed == size)) {
+      size = framed;
+      SDL_SetWindowSize(window_, size.width, size.height);
+      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+  }
+  if (options.scale > 0 && size.scale != options.scale) {
+    const std::string instead = size.scale > 0
+                                    ? "--scale " + std::to_string(size.scale)
+                                    : "a " + std::to_string(size.width) + "x" + std::to_string(size.height) + " window";
+    std::fprintf(stderr, "vanto14: --scale %d does not fit the desktop (%dx%d); using %s\n", options.scale, usable.w,
+                 usable.h, instead.c_str());
+  }
   colours_.resize(static_cast<std::size_t>(kScreenWidth * kScreenHeight));
   textFrame_.resize(static_cast<std::size_t>(kScreenWidth * kTextFrameHeight));
   return true;
@@ -134,6 +146,12 @@ bool WindowDisplay::framePixelAt(int windowX, int windowY, int frameHeight, int&
   geometry.frameHeight = frameHeight;
   return vanto::framePixelAt(geometry, windowX, windowY, frameX, frameY);
 }
+
+void WindowDisplay::showNote(const std::string& note) {
+  SDL_SetWindowTitle(window_, (std::string(kWindowTitle) + " - " + note).c_str());
+}
+
+void WindowDisplay::clearNote() { SDL_SetWindowTitle(window_, kWindowTitle); }
 
 void WindowDisplay::toggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;

@@ -25,11 +25,15 @@ class WindowDisplay {
   // its title and icon; false with the reason when that is impossible.
   bool open(const WindowOptions& options, std::string& error);
 
+  SDL_Window* window() const { return window_; }
   void present(const Screen& screen, bool blinkOn);
   // The frame pixel under a point of the window (a click or a tap), for a
   // frame of the given height; false on the black bars.
   bool framePixelAt(int windowX, int windowY, int frameHeight, int& frameX, int& frameY) const;
   void toggleFullscreen();
+  // A note after the window's title (what Ctrl+F5 wrote), until cleared.
+  void showNote(const std::string& note);
+  void clearNote();
   bool minimised() const;
   // The display's refresh interval; 60 Hz where the system does not say.
   double refreshIntervalMs() const;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "flow/keyboard_locks.h"
@@ -20,7 +21,11 @@
 #include "flow/save_file.h"
 #include "flow/session_end.h"
 #include "hosts/files/file_save_store.h"
+#include "hosts/files/puzzle_save.h"
 #include "hosts/files/save_folder.h"
+#include "hosts/files/saved_game_lock.h"
+#include "hosts/formats/export_file.h"
+#include "hosts/sdl/display_loss.h"
 #include "hosts/sdl/terminal_notice.h"
 #include "hosts/sdl/window_display.h"
 #include "hosts/sdl/window_session.h"
@@ -42,22 +47,42 @@ bool printNoticeToTerminal(const Screen& screen) {
   return std::fflush(stdout) == 0 && written;
 }
 
-int runInWindow(const WindowOptions& options) {
+int runInWindow(const WindowOptions& options, std::string& error) {
+  std::optional<Puzzle> loaded;
+  if (!options.puzzlePath.empty() && !(loaded = openPuzzleForPlay(options.puzzlePath))) return 2;
+  const Puzzle& puzzle = loaded ? *loaded : builtInPuzzle();
+  const std::string builtInSave = inFolder(options.saveFolder, kSaveFileName);
+  const std::string puzzleSave = loaded ? findPuzzleSave(options.saveFolder, options.puzzlePath, puzzle) : "";
+  // One running game per saved game, held to the end of the run; a second
+  // one opens no window.
+  const SavedGameLock saveLock = SavedGameLock::take(loaded ? puzzleSave : builtInSave);
+  if (saveLock.state() == SavedGameLock::State::busy) {
+    error = saveLock.busyReason();
+    return 1;
+  }
   WindowDisplay display;
-  std::string error;
-  if (!display.open(options, error)) {
-    std::fprintf(stderr, "vanto14: cannot open a window (%s); try --headless\n", error.c_str());
+  if (std::string reason; !display.open(options, reason)) {
+    error = "cannot open a window (" + reason + "); try --headless";
     return 1;
   }
   auto console = std::make_unique<Console>();
-  auto program = std::make_unique<Program>(*console);
-  FileSaveStore saves(inFolder(options.saveFolder, kSaveFileName));
+  auto program = std::make_unique<Program>(*console, puzzle);
+  FileSaveStore builtInSaves(builtInSave);
+  std::optional<PuzzleSaveStore> puzzleSaves;  // a puzzle file's game, in a file of its own
+  if (loaded) puzzleSaves.emplace(puzzle, puzzleSave);
+  SaveStore& saves = puzzleSaves ? static_cast<SaveStore&>(*puzzleSaves) : builtInSaves;
   WindowSession session(display, *console, options.saveFolder);
   console->keyboard.connect(&session);
   console->timer = &session;
   console->saves = &saves;
 
   int exitCode = 0;
+  bool runOver = false;
+  // The window lost under the run ends it as a session end does; on the
+  // closing notice the run is over already.
+  const DisplayLossWatch loss(display.window(), [&] {
+    return runOver ? exitCode : reportSessionEnd(endWithSession(*program), "the window was lost");
+  });
   try {
     exitCode = runProgram(*program);
   } catch (const RunStopped&) {
@@ -66,6 +91,7 @@ int runInWindow(const WindowOptions& options) {
     restoreKeyboardLocks(program->state, console->keyboard);
     return 0;
   }
+  runOver = true;
   if (!printNoticeToTerminal(console->screen)) exitCode = 1;
   if (console->screen.surface.displayMode() == DisplayMode::text && !session.closedSinceLastKey() &&
       sessionSignal() == 0) {
@@ -101,7 +127,7 @@ bool startVideo() {
 
 }  // namespace
 
-int runWindowed(const WindowOptions& options) {
+int runWindowed(const WindowOptions& options, std::string& error) {
   // The session's signals end the run through the game's own handlers (SDL's
   // would only post a quit event, which the window takes as a close).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -112,10 +138,10 @@ int runWindowed(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleVideoDrivers().c_str());
   }
   if (!startVideo()) {
-    std::fprintf(stderr, "vanto14: no display available (%s); try --headless\n", SDL_GetError());
+    error = "no display available (" + std::string(SDL_GetError()) + "); try --headless";
     return 1;
   }
-  const int exitCode = runInWindow(options);
+  const int exitCode = runInWindow(options, error);
   SDL_Quit();
   return exitCode;
 }

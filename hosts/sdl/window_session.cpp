@@ -64,6 +64,10 @@ void WindowSession::pump(Phase phase) {
     closeEscQueued_ = false;
     closeEscTaken_ = true;
   }
+  if (noteEndsMs_ && nowMs() >= *noteEndsMs_) {
+    display_.clearNote();
+    noteEndsMs_.reset();
+  }
   if (sessionSignal() != 0) {
     if (phase != Phase::holding) throw RunStopped{};
     endHold();
@@ -137,6 +141,8 @@ bool WindowSession::hostKey(const SDL_Keysym& key) {
         screenshotFolder_.empty() ? std::filesystem::current_path(error) : std::filesystem::path(screenshotFolder_);
     saveNumberedScreenshot(console().screen, folder, message);
     std::fprintf(stderr, "vanto14: %s\n", message.c_str());  // lost, if nobody reads it
+    display_.showNote(message);
+    noteEndsMs_ = nowMs() + kNoteMs;
     return true;
   }
   return false;

@@ -6,13 +6,15 @@
 // Closing the window asks the program to end as Esc does; a second close while
 // the program waits at a prompt ends the run on the spot (RunStopped), and so
 // does a session signal (SIGTERM, SIGHUP, SIGINT) at any key the program
-// asks for. Ctrl+F5 writes numbered screenshots into the save folder.
+// asks for. Ctrl+F5 writes numbered screenshots into the save folder and says
+// so in the window's title for a few seconds.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "hosts/live/live_session.h"
@@ -25,6 +27,8 @@ class WindowSession final : public LiveSession {
   // A session signal does not wake SDL's wait, so no rest is longer than a
   // wait's; a poll sleeps only briefly.
   static constexpr LiveRests kRests{.pollMs = 10, .waitMs = 250, .longestMs = 250};
+  // How long the title tells what Ctrl+F5 wrote.
+  static constexpr double kNoteMs = 4000;
 
   // An empty screenshot folder is the current folder.
   WindowSession(WindowDisplay& display, Console& console, std::string screenshotFolder);
@@ -54,6 +58,7 @@ class WindowSession final : public LiveSession {
   WindowDisplay& display_;
   std::deque<int> keysAwaitingText_;  // scancodes of keys whose character follows as text
   std::string screenshotFolder_;
+  std::optional<double> noteEndsMs_;  // when the title's note goes
 
   bool closeEscQueued_ = false;  // a close became Esc and the program has not taken it yet
   bool closeEscTaken_ = false;

@@ -46,14 +46,14 @@ int sessionSignal() { return caughtSignal; }
 
 void forgetSessionSignal() { caughtSignal = 0; }
 
-int reportSessionEnd(const SessionEnd& end) {
+int reportSessionEnd(const SessionEnd& end, const char* cause) {
   if (!end.saveTried) return 0;
   if (end.saved) {
-    std::fprintf(stderr, "vanto14: the session ended; the game was saved to %s\n", end.where.c_str());
+    std::fprintf(stderr, "vanto14: %s; the game was saved to %s\n", cause, end.where.c_str());
     return 0;
   }
   // Where and why were told by the store as it failed.
-  std::fputs("vanto14: the session ended; the game could not be saved\n", stderr);
+  std::fprintf(stderr, "vanto14: %s; the game could not be saved\n", cause);
   return 1;
 }
 

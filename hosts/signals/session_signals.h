@@ -38,8 +38,8 @@ int sessionSignal();
 void forgetSessionSignal();
 
 // Tells on standard error what became of the game (a failed save's where and
-// why are the store's to tell) and returns the exit code: 0, or 1 when a save
-// was tried and failed.
-int reportSessionEnd(const SessionEnd& end);
+// why are the store's to tell), after what ended the run, and returns the
+// exit code: 0, or 1 when a save was tried and failed.
+int reportSessionEnd(const SessionEnd& end, const char* cause = "the session ended");
 
 }  // namespace vanto

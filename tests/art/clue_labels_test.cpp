@@ -17,10 +17,13 @@
 #include "platform/console.h"
 #include "platform/drawstring.h"
 #include "puzzle/grid_layout.h"
+#include "support/built_in_grid.h"
 #include "support/screen_reading.h"
 
 namespace vanto {
 namespace {
+
+using namespace vanto::testing;  // Puzzle #14's grid by CellIndex
 
 using testing::gridRow;
 using Points = std::set<std::pair<int, int>>;  // (x, y) screen pixels
@@ -165,7 +168,7 @@ TEST_F(ClueLabelsTest, TheLabelsAreExactlyTheDigitsAtTheirStarts) {
   Points all;
   for (const auto& [number, points] : expected) all.insert(points.begin(), points.end());
 
-  drawClueLabels(console.screen);
+  drawClueLabels(console.screen, builtInPuzzle());
   const Points drawn = pixelsOf(0);
   EXPECT_EQ(drawn, all);
   for (int y = 59; y < kScreenHeight; ++y)
@@ -214,13 +217,13 @@ TEST_F(ClueLabelsTest, EachLabelLiesInTheTopLeftCornerOfItsNumberedSquare) {
 TEST_F(ClueLabelsTest, OnTheGridOnlyNumberedSquaresChangeAndTheLinesStayWhole) {
   Points labelPixels;
   for (const auto& [number, points] : expectedLabels()) labelPixels.insert(points.begin(), points.end());
-  drawGrid(surface());
+  drawGrid(surface(), builtInPuzzle());
   for (int row = 0; row < kGridSize; ++row) {
     const PointSpec start = clueLabelStart(row);
     EXPECT_EQ(surface().pixel(int(start.x), gridRow(int(start.y))), 7) << "start point of row " << row << " on a line";
   }
   const Points blackBefore = pixelsOf(0);
-  drawClueLabels(console.screen);
+  drawClueLabels(console.screen, builtInPuzzle());
   const Points blackAfter = pixelsOf(0);
 
   Points added;
@@ -271,8 +274,8 @@ TEST_F(ClueLabelsTest, OnlyAGInSevenSquaresDrawsOverItsLabel) {
 }
 
 TEST_F(ClueLabelsTest, ErasingALetterKeepsTheLabelExceptWhereAGCoveredIt) {
-  drawGrid(surface());
-  drawClueLabels(console.screen);
+  drawGrid(surface(), builtInPuzzle());
+  drawClueLabels(console.screen, builtInPuzzle());
   const Points labelled = pixelsOf(0);
   LetterGlyphs glyphs;
   fillLetterGlyphs(glyphs);
@@ -297,7 +300,7 @@ TEST_F(ClueLabelsTest, ErasingALetterKeepsTheLabelExceptWhereAGCoveredIt) {
     EXPECT_TRUE(std::includes(labelled.begin(), labelled.end(), after.begin(), after.end()));
     EXPECT_EQ(after.size() < labelled.size(), c.losesPixels);
     // Put the lost pixels back for the next case.
-    drawClueLabels(console.screen);
+    drawClueLabels(console.screen, builtInPuzzle());
   }
 }
 

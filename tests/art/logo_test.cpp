@@ -40,7 +40,7 @@ int blackRegions(const Surface& surface, Box box) {
           if (nx < 0 || ny < 0 || nx >= width || ny >= height || seen[ny * width + nx]) continue;
           if (surface.pixel(area.left + nx, area.top + ny) != 0) continue;
           seen[ny * width + nx] = 1;
-          stack.push_back({nx, ny});
+          stack.emplace_back(nx, ny);
         }
       }
     }

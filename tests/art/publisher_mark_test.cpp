@@ -9,6 +9,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -115,7 +116,7 @@ TEST_F(PublisherMarkTest, GreenInsideTheOutlineIsTheFaceAndThePsBowlOnly) {
         todo.pop_back();
         ++size;
         for (auto [nx, ny] : {std::pair{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}})
-          if (inside(nx, ny) && surface.pixel(nx, ny) == 2 && seen.insert({nx, ny}).second) todo.push_back({nx, ny});
+          if (inside(nx, ny) && surface.pixel(nx, ny) == 2 && seen.insert({nx, ny}).second) todo.emplace_back(nx, ny);
       }
       sizes.push_back(size);
     }
@@ -164,11 +165,32 @@ TEST(PublisherMarkPenTest, MonogramEndsOnTheTilesLowerLeftCorner) {
   surface.plot(PointSpec::at(40, 314));
   drawString(surface, std::string(kMarkStart) + std::string(kMarkTile) + std::string(kMarkInnerOutline));
   EXPECT_EQ(surface.lastPoint(), screenPixel(14, 9));
-  drawString(surface, kMarkMonogram);
+  drawString(surface, markMonogramString());
   EXPECT_EQ(surface.lastPoint(), screenPixel(0, 62));
   drawString(surface, kMarkTileEdge);
   EXPECT_EQ(surface.lastPoint(), screenPixel(7, 52));
   EXPECT_EQ(errors.raisedCount(), 0);
+}
+
+// The strokes' many turned moves round differently from one move over the
+// same distance; the monogram's string makes up for that exactly, so the
+// tile edge after it does not depend on how the letters are drawn.
+TEST(PublisherMarkPenTest, MonogramLeavesThePenWhereOneMoveToTheCornerWould) {
+  const auto penAfter = [](const std::string& monogram) {
+    ErrorChannel errors;
+    Surface surface(errors);
+    surface.setDisplayMode(DisplayMode::graphics);
+    surface.plot(PointSpec::at(40, 314));
+    drawString(surface,
+               std::string(kMarkStart) + std::string(kMarkTile) + std::string(kMarkInnerOutline) + " " + monogram);
+    const DrawPen pen = surface.pen();
+    return std::tuple{surface.lastPoint().x, surface.lastPoint().y, int(pen.fractionX), int(pen.fractionY)};
+  };
+  const auto direct = penAfter("bm-14,+53");
+  EXPECT_EQ(penAfter(markMonogramString()), direct);
+  // The strokes alone, with the plain moves that once took them to the corner,
+  // end elsewhere within the pixel: the reason for the above.
+  EXPECT_NE(penAfter(std::string(kMarkMonogram) + " bl36 bd29"), direct);
 }
 
 }  // namespace

@@ -13,10 +13,13 @@
 #include "art/clue_labels.h"
 #include "platform/console.h"
 #include "puzzle/grid_layout.h"
+#include "support/built_in_grid.h"
 #include "support/screen_reading.h"
 
 namespace vanto {
 namespace {
+
+using namespace vanto::testing;  // Puzzle #14's grid by CellIndex
 
 using testing::shownCharacter;
 using testing::shownColour;
@@ -44,8 +47,8 @@ bool insidePanel(int x, int y) { return x >= 352 && x <= 630 && y >= 72 && y <= 
 class SidePanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    drawGrid(console.surface());
-    drawClueLabels(console.screen);
+    drawGrid(console.surface(), builtInPuzzle());
+    drawClueLabels(console.screen, builtInPuzzle());
     before.assign(console.surface().frame().pixels().begin(), console.surface().frame().pixels().end());
     drawSidePanel(console.screen);
   }

@@ -42,16 +42,12 @@ TEST_F(TitleScreenTest, BandFillsBetweenTheFramesAndNothingOutside) {
   int wrong = 0;
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x) {
-      int expected = -1;
-      if (!onOrInsideOctagon(x, y, 0, 0, 639, 459, 8)) {
-        expected = 0;  // cut corners and the rows below the frame
-      } else if (!insideOctagon(x, y, 0, 0, 639, 459, 8)) {
-        expected = 15;
-      } else if (!onOrInsideOctagon(x, y, 12, 12, 628, 447, 4)) {
-        expected = 1;
-      } else if (!insideOctagon(x, y, 12, 12, 628, 447, 4)) {
-        expected = 15;
-      }
+      // Black in the cut corners and the rows below the frame, white on either
+      // frame, blue between them; inside the inner frame is not looked at.
+      const bool outside = !onOrInsideOctagon(x, y, 0, 0, 639, 459, 8);
+      const bool inBand = insideOctagon(x, y, 0, 0, 639, 459, 8) && !onOrInsideOctagon(x, y, 12, 12, 628, 447, 4);
+      const bool inside = insideOctagon(x, y, 12, 12, 628, 447, 4);
+      const int expected = outside ? 0 : inBand ? 1 : inside ? -1 : 15;
       if (expected >= 0 && pixel(x, y) != expected && ++wrong <= 5)
         ADD_FAILURE() << "(" << x << "," << y << ") is " << pixel(x, y) << ", expected " << expected;
     }

@@ -6,22 +6,26 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "art/credits.h"
 #include "hosts/formats/export_file.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/clue_book.h"
-#include "puzzle/grid_layout.h"
 #include "puzzle/solution.h"
 
 namespace {
 
 bool white(int row, int column) {
-  return row >= 0 && row < vanto::kGridSize && column >= 0 && column < vanto::kGridSize && !vanto::isBlack(row, column);
+  return row >= 0 && row < vanto::kGridSize && column >= 0 && column < vanto::kGridSize &&
+         vanto::kGridLayout[row][column] == '.';
 }
 
 nlohmann::json expectations() {
   using namespace vanto;
   nlohmann::json grid = nlohmann::json::array();
+  const std::array<std::string, kGridSize> solution = solutionRows();
+  std::vector<int> acrossNumbers, downNumbers;
   int number = 0;
   for (int r = 0; r < kGridSize; ++r) {
     nlohmann::json row = nlohmann::json::array();
@@ -30,9 +34,12 @@ nlohmann::json expectations() {
         row.push_back({{"black", true}});
         continue;
       }
-      nlohmann::json cell = {{"black", false}, {"solution", std::string(1, solutionLetter(cellAt(r, c)))}};
-      const bool startsWord = (!white(r, c - 1) && white(r, c + 1)) || (!white(r - 1, c) && white(r + 1, c));
-      if (startsWord) cell["number"] = ++number;
+      nlohmann::json cell = {{"black", false}, {"solution", std::string(1, solution[r][1 + 2 * c])}};
+      const bool startsAcross = !white(r, c - 1) && white(r, c + 1);
+      const bool startsDown = !white(r - 1, c) && white(r + 1, c);
+      if (startsAcross || startsDown) cell["number"] = ++number;
+      if (startsAcross) acrossNumbers.push_back(number);
+      if (startsDown) downNumbers.push_back(number);
       row.push_back(cell);
     }
     grid.push_back(row);
@@ -41,8 +48,8 @@ nlohmann::json expectations() {
   fillClueBook(book);
   nlohmann::json across = nlohmann::json::array(), down = nlohmann::json::array();
   for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) {
-    across.push_back({kAcrossClueNumbers[i], book.acrossClues[i]});
-    down.push_back({kDownClueNumbers[i], book.downClues[i]});
+    across.push_back({acrossNumbers[i - 1], book.acrossClues[i]});
+    down.push_back({downNumbers[i - 1], book.downClues[i]});
   }
   return {{"width", kGridSize},
           {"height", kGridSize},

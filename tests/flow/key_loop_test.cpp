@@ -8,9 +8,12 @@
 
 #include "art/letter_glyphs.h"
 #include "play_fixture.h"
+#include "support/built_in_grid.h"
 
 namespace vanto {
 namespace {
+
+using namespace vanto::testing;  // Puzzle #14's grid by CellIndex
 
 using testing::altCodeKey;
 using testing::characterKey;
@@ -236,7 +239,7 @@ TEST_F(KeyLoop, TheMarkAndTheClueLinesFollowEveryMove) {
       int row, colour;
       ClueIndex index;
       const std::array<int, 30>& numbers;
-      const std::array<std::string, 30>& clues;
+      const std::vector<std::string>& clues;
     } lines[] = {{24, 14, acrossIndexOf(to), kAcrossClueNumbers, program.clueBook.acrossClues},
                  {28, 15, downIndexOf(to), kDownClueNumbers, program.clueBook.downClues}};
     for (const auto& line : lines) {

@@ -17,6 +17,7 @@
 #include "flow/program.h"
 #include "puzzle/grid_layout.h"
 #include "puzzle/navigator.h"
+#include "support/built_in_grid.h"
 #include "support/screen_reading.h"
 
 namespace vanto::testing {
@@ -132,7 +133,7 @@ class PlayScreen : public ::testing::Test {
     program.state.cursorCell = 1;
     program.state.cluesFollowCursor = true;
     placeCursor(program.state, program.clueBook, console.screen);
-    drawCursorMark(program.state, surface());
+    drawCursorMark(program.state, program.clueBook, surface());
   }
 
   Surface& surface() { return console.surface(); }
@@ -147,10 +148,10 @@ class PlayScreen : public ::testing::Test {
 
   // Puts the cursor on a square as a move would, without the keys.
   void goTo(CellIndex cell) {
-    eraseCursorMark(program.state, surface());
+    eraseCursorMark(program.state, program.clueBook, surface());
     program.state.cursorCell = cell;
     placeCursor(program.state, program.clueBook, console.screen);
-    drawCursorMark(program.state, surface());
+    drawCursorMark(program.state, program.clueBook, surface());
   }
 
   Console console;

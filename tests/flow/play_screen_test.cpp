@@ -5,9 +5,12 @@
 #include <set>
 
 #include "play_fixture.h"
+#include "support/built_in_grid.h"
 
 namespace vanto {
 namespace {
+
+using namespace vanto::testing;  // Puzzle #14's grid by CellIndex
 
 using testing::gridRow;
 using testing::pixelsOf;

@@ -9,6 +9,7 @@
 
 #include "flow/pointer.h"
 #include "play_fixture.h"
+#include "support/built_in_grid.h"
 
 namespace vanto {
 namespace {
@@ -23,8 +24,10 @@ using testing::ScriptedRun;
 
 // The shortest run of arrow keys from one square to another.
 std::vector<KeyPress> arrowsBetween(CellIndex from, CellIndex to) {
-  const std::array<std::pair<Key, CellIndex (*)(CellIndex)>, 4> moves = {
-      {{Key::right, cellRightOf}, {Key::left, cellLeftOf}, {Key::down, cellBelow}, {Key::up, cellAbove}}};
+  const std::array<std::pair<Key, CellIndex (*)(CellIndex)>, 4> moves = {{{Key::right, testing::cellRightOf},
+                                                                          {Key::left, testing::cellLeftOf},
+                                                                          {Key::down, testing::cellBelow},
+                                                                          {Key::up, testing::cellAbove}}};
   std::map<CellIndex, std::vector<KeyPress>> reached{{from, {}}};
   std::queue<CellIndex> next;
   next.push(from);
@@ -79,7 +82,7 @@ TEST_F(Pointing, APressLeavesTheScreenAsTheArrowsThatReachTheSquare) {
     for (const PointerPress where : pixelsOfSquare(target.cell)) {
       SCOPED_TRACE(::testing::Message() << target.why << ": cell " << target.cell << " at " << where.x << ","
                                         << where.y);
-      ASSERT_EQ(cellAtPixel(where), target.cell);
+      ASSERT_EQ(cellAtPixel(testing::puzzle14(), where), target.cell);
 
       PlayScreen::SetUp();
       keys.add(letterKey('q'));  // a letter on the way, kept either way

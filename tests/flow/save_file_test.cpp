@@ -3,9 +3,12 @@
 #include "flow/save_file.h"
 
 #include <gtest/gtest.h>
+#include "support/built_in_grid.h"
 
 namespace vanto {
 namespace {
+
+using namespace vanto::testing;  // Puzzle #14's grid by CellIndex
 
 TEST(SaveFileFormat, WritesLettersEmptySquaresAndTheCursorLine) {
   GameState state;
@@ -65,6 +68,30 @@ TEST(SaveFileReading, DamagedAndForeignFilesGiveSafeValues) {
     EXPECT_EQ(contents.squares.size(), c.squares) << c.name;
     EXPECT_EQ(contents.cursorCell, c.cursor) << c.name;
   }
+}
+
+}  // namespace
+}  // namespace vanto
+
+namespace vanto {
+namespace {
+
+// A game with squares holding several letters (only puzzles read from files
+// have rebus squares): their first letters in line 1, all of them in line 3,
+// read back into those squares; a line 3 that does not fit is passed over.
+TEST(SaveFileRebus, SquaresOfSeveralLettersGoInALineOfTheirOwn) {
+  GameState state(6);
+  state.cellEntries[2] = CellEntry::ofLetters("STAR");
+  state.cellEntries[3] = CellEntry::of('Q');
+  state.cellEntries[6] = CellEntry::ofLetters("MOON");
+  state.cursorCell = 3;
+  const std::string bytes = formatSaveFile(state);
+  EXPECT_EQ(bytes, "\xFFSQ\xFF\xFFM\r\n 3 \r\nrebus: 2=STAR 6=MOON\r\n");
+  const SaveFileContents contents = parseSaveFile(bytes, 6);
+  EXPECT_EQ(contents.rebusEntries, (std::vector<std::pair<CellIndex, std::string>>{{2, "STAR"}, {6, "MOON"}}));
+  EXPECT_EQ(parseSaveFile("AB\r\n 1 \r\nrebus: 0=XY 3=Z x=Y 2 7=AB 2=BC\r\n", 6).rebusEntries,
+            (std::vector<std::pair<CellIndex, std::string>>{{3, "Z"}, {2, "BC"}}));
+  EXPECT_TRUE(parseSaveFile("AB\r\n 1 \r\nnot rebus\r\n", 6).rebusEntries.empty());
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ TEST_F(SavedGame, AnUnreadableFileCountsAsNoSavedGame) {
   std::filesystem::create_directory(kSaveFileName);  // a folder of that name
   Run r;
   r.run({kSpace, kEsc, letterKey('y'), kSpace});
-  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.exitCode, 1);  // nor can the game be saved there
   EXPECT_FALSE(r.program.state.fileHasProgress);
   EXPECT_TRUE(std::filesystem::is_directory(kSaveFileName));
 }
@@ -234,10 +234,15 @@ TEST_F(SavedGame, AFailedSaveTellsThePlayerAndKeepsTheOldFile) {
   EXPECT_NE(said.find("vanto14.sav"), std::string::npos);
   EXPECT_NE(r.program.state.lastError, 0);
 
+  // After the notice the run ends as always, but with exit code 1; N saves
+  // nothing and fails nothing.
   Run finished;
   finished.run({kSpace, kEsc, letterKey('y'), kRight});
-  EXPECT_EQ(finished.exitCode, 0);
+  EXPECT_EQ(finished.exitCode, 1);
   EXPECT_EQ(finished.console.surface().displayMode(), DisplayMode::text);
+  Run declined;
+  declined.run({kSpace, kEsc, letterKey('n')});
+  EXPECT_EQ(declined.exitCode, 0);
 }
 
 TEST_F(SavedGame, EscOnTheTitleNeitherReadsNorWritesTheFile) {

@@ -17,10 +17,13 @@
 #include "platform/font.h"
 #include "puzzle/grid_layout.h"
 #include "puzzle/solution.h"
+#include "support/built_in_grid.h"
 #include "support/screen_reading.h"
 
 namespace vanto {
 namespace {
+
+using namespace vanto::testing;  // Puzzle #14's grid by CellIndex
 
 using testing::gridRow;
 using testing::shownColour;
@@ -84,8 +87,8 @@ bool insidePanel(int x, int y) { return x >= 352 && x <= 630 && y >= 72 && y <= 
 class SolutionViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    drawGrid(console.surface());
-    drawClueLabels(console.screen);
+    drawGrid(console.surface(), builtInPuzzle());
+    drawClueLabels(console.screen, builtInPuzzle());
     drawSidePanel(console.screen);
     console.keyboard.connect(&keys);
     // As the down clue line leaves it after a move.

@@ -86,7 +86,9 @@ void checkKeyScript(std::string_view text) {
   if (parsed == tokens.size()) {
     require(script.ok() && script.keys.size() == tokens.size(), "a script of known tokens refused or cut short");
   } else {
-    require(!script.ok() && script.unknownToken == tokens[parsed] && script.keys.empty(),
+    // A token is kept for telling up to a length no key's name comes near.
+    require(!script.ok() && script.unknownToken == tokens[parsed].substr(0, KeyTokenReader::kLongestTokenKept) &&
+                script.keys.empty(),
             "the first unknown token is not the one reported");
   }
 }

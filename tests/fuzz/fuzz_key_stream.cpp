@@ -105,9 +105,9 @@ class CheckedKeys : public KeySource {
   void requireOneCursorMark(const Surface& surface) const {
     const CellIndex cursor = program_.state.cursorCell;
     for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) {
-      const int x = anchorX(cell);
-      const int top = testing::gridRow(anchorY(cell));
-      const int bottom = testing::gridRow(anchorY(cell) + 1);
+      const int x = anchorX(program_.puzzle, cell);
+      const int top = testing::gridRow(anchorY(program_.puzzle, cell));
+      const int bottom = testing::gridRow(anchorY(program_.puzzle, cell) + 1);
       bool marked = false;
       for (int y = top; y <= bottom && !marked; ++y)
         for (int dx = 0; dx <= kMarkLength && !marked; ++dx) marked = surface.pixel(x + dx, y) == kMarkColour;

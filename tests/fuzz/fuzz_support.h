@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/game_state.h"
 
 namespace vanto::fuzz {
@@ -28,21 +29,40 @@ inline void require(bool holds, const std::string& what) {
   if (!holds) finding(what);
 }
 
-// Made at the first call, removed when the process ends normally.
-inline const std::filesystem::path& scratchFolder() {
-  static const std::filesystem::path folder = [] {
+// A folder of the process's own, removed with everything in it when the
+// process ends normally (libFuzzer's -runs and -max_total_time both end so).
+// The folder's base is $VANTO14_FUZZ_SCRATCH when set, so that tools/fuzz.sh
+// can also clear what a crashed run leaves; otherwise /dev/shm where it
+// exists.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
     std::error_code error;
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path();
+    const char* chosen = std::getenv("VANTO14_FUZZ_SCRATCH");
+    const std::filesystem::path base = chosen && chosen[0] != '\0' ? chosen
+                                       : std::filesystem::is_directory("/dev/shm", error)
+                                           ? "/dev/shm"
+                                           : std::filesystem::temp_directory_path();
     std::string pattern = (base / "vanto14-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) finding("cannot make a scratch folder under " + base.string());
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(scratchFolder(), ignored);
-    });
-    return std::filesystem::path(pattern);
-  }();
-  return folder;
+    path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Made at the first call; the static's own destructor removes it at exit.
+inline const std::filesystem::path& scratchFolder() {
+  static const ScratchFolder folder;
+  return folder.path();
 }
 
 inline void writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -55,7 +55,8 @@ done
 
 # Standard input, as the README shows it.
 expect "--keys -" 0 sh -c "echo 'Space c Right a Right t idle' | '$program' --headless --keys - --screenshot cat.png"
-"$program" --headless --keys <(echo "Space c Right a Right t idle") --screenshot file.png
+echo "Space c Right a Right t idle" >cat.keys
+"$program" --headless --keys cat.keys --screenshot file.png
 cmp -s cat.png file.png && echo "ok   --keys - reads the same as a file" || fail "--keys - differs from a file"
 
 # The saved game goes into --save-dir and nowhere else; missing folders are
@@ -81,5 +82,33 @@ cmp -s data/vanto14/vanto14.sav home/.local/share/vanto14/vanto14.sav || fail "t
 echo x >blocker
 expect "--save-dir on a file" 1 "$program" --headless --save-dir blocker/games
 grep -q "Not a directory" err.txt || fail "--save-dir on a file: $(cat err.txt)"
+
+# Crossword files: converted by --export OUT FILE; one that cannot be played
+# is refused in one line naming it and the reason, exit code 2, writing nothing.
+puzzles=$(dirname "$0")/../data/puzzles
+expect "--export from .jpz to .puz" 0 "$program" --export converted.puz "$puzzles/cafe-corners.jpz"
+cmp -s converted.puz "$puzzles/cafe-corners.puz" && echo "ok   --export converts" || fail "--export: converted.puz differs"
+for refused in damaged/oversize-25x25.puz damaged/cafe-corners-barred.jpz damaged/not-a-crossword.txt missing.xd; do
+  for run in "--export out.xd" "--headless" ""; do
+    # shellcheck disable=SC2086
+    expect "$run $refused" 2 "$program" $run "$puzzles/$refused"
+    [ "$(wc -l <err.txt)" -eq 1 ] && grep -q "^vanto14: cannot open $puzzles/$refused: " err.txt ||
+      fail "$run $refused: $(cat err.txt)"
+  done
+done
+[ ! -e out.xd ] || fail "a refused file was exported"
+expect "a checksum that does not match" 0 "$program" --export out.xd "$puzzles/damaged/hearth-square-bad-checksum.puz"
+grep -q "checksums do not match" err.txt || fail "no warning for a bad checksum: $(cat err.txt)"
+
+# A puzzle file's game is kept in a file of its own beside vanto14.sav, found
+# again when the puzzle file is renamed.
+mkdir games && cp "$puzzles/hearth-square.puz" games/renamed.puz
+echo "Space k Esc y" | "$program" --headless --keys - --save-dir games "$puzzles/hearth-square.xd"
+kept=$(cd games && ls ./*.sav 2>/dev/null)
+[[ "$kept" =~ ^\./hearth-square-[0-9a-f]{16}\.sav$ ]] && echo "ok   the puzzle's game is $kept" ||
+  fail "the puzzle's game is not kept in its own file: $kept"
+echo "Space Esc y" | "$program" --headless --keys - --save-dir games games/renamed.puz
+[ "$(cd games && ls ./*.sav)" = "$kept" ] && echo "ok   a renamed puzzle file finds its game" ||
+  fail "the renamed puzzle made another game: $(ls games)"
 
 exit $((failures > 0))

@@ -13,7 +13,7 @@ namespace {
 
 using Action = CommandLine::Action;
 
-CommandLine parse(std::vector<std::string_view> args) { return parseCommandLine(args); }
+CommandLine parse(const std::vector<std::string_view>& args) { return parseCommandLine(args); }
 
 TEST(CommandLineTest, NoOptionPlaysInTheWindow) {
   const CommandLine line = parse({});
@@ -88,7 +88,7 @@ TEST(CommandLineTest, UsageErrorsNameTheirCause) {
   const std::vector<Case> cases = {
       {{"--bogus"}, "--bogus"},
       {{"-x"}, "-x"},
-      {{"stray"}, "stray"},
+      {{"one.puz", "two.puz"}, "two.puz"},
       {{"--keys", "k.txt"}, "--keys"},
       {{"--num-lock"}, "--num-lock"},
       {{"--report", "r.json", "--caps-lock"}, "--report"},
@@ -119,7 +119,7 @@ TEST(CommandLineTest, HelpListsEveryOptionOnItsOwnLine) {
   const std::string help = helpText();
   for (const char* option :
        {"--window", "--fullscreen", "--scale N", "--headless", "--keys FILE", "--screenshot FILE", "--report FILE",
-        "--num-lock", "--caps-lock", "--save-dir DIR", "--export FILE", "--help", "--version"}) {
+        "--num-lock", "--caps-lock", "--save-dir DIR", "--export OUT", "--help", "--version"}) {
     std::istringstream lines(help);
     int found = 0;
     for (std::string text; std::getline(lines, text);) found += text.rfind(std::string("  ") + option, 0) == 0;

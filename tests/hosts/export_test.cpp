@@ -181,7 +181,7 @@ TEST_F(ExportFile, ReplacesAnOlderFile) {
 }
 
 TEST_F(ExportFile, RefusesOtherEndingsWithoutWriting) {
-  for (const char* name : {"p14.txt", "p14", "p14.puz.bak", "p14.jpz", "p14.ipuzz"}) {
+  for (const char* name : {"p14.txt", "p14", "p14.puz.bak", "p14.json", "p14.ipuzz", "p14.xdd"}) {
     EXPECT_EQ(exportPuzzleFile((folder / name).string()), 2) << name;
   }
   EXPECT_EQ(entries(), 0u);

@@ -125,6 +125,41 @@ TEST_F(FileWriter, ClearsOnlyTheUsersOwnUnlockedTemporaryFiles) {
   EXPECT_EQ(bytesOf(path_), "game");
 }
 
+// A writer holds the folder's lock, shared, from creating its temporary file
+// to locking it: a save that comes meanwhile leaves that file alone however
+// stale it looks, and a later save clears it.
+TEST_F(FileWriter, NoTemporaryIsClearedWhileAnotherWriterIsMakingOne) {
+  const std::string justMade = ".vanto14-abcdefghij";
+  std::ofstream(at(justMade)) << "";
+  const int folder = ::open(folder_.path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(folder, LOCK_SH), 0);
+  ASSERT_TRUE(writeFileSafely(path_, "game", {.clearStaleTemporaries = true}).ok());
+  EXPECT_TRUE(fs::exists(at(justMade)));
+  ::close(folder);
+  ASSERT_TRUE(writeFileSafely(path_, "game", {.clearStaleTemporaries = true}).ok());
+  EXPECT_FALSE(fs::exists(at(justMade)));
+  EXPECT_EQ(entries(), 1u);
+}
+
+// A new file gets what the umask leaves of 0666, an old one keeps its mode;
+// the temporary file never shows more than either (see the killed-saves test).
+TEST_F(FileWriter, ANewFileTakesItsModeFromTheUmask) {
+  struct Case {
+    mode_t umask;
+    unsigned mode;
+  };
+  for (const Case c : {Case{022, 0644}, Case{077, 0600}, Case{002, 0664}}) {
+    const mode_t before = ::umask(c.umask);
+    fs::remove(path_);
+    const IoResult written = writeFileSafely(path_, "new");
+    ::umask(before);
+    ASSERT_TRUE(written.ok());
+    struct stat info {};
+    ASSERT_EQ(::stat(path_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.mode) << "umask " << c.umask;
+  }
+}
+
 // Runs a write as an unprivileged user, since root may write into any folder.
 int writeAsNobody(const std::string& path, std::string_view bytes, const WriteOptions& options) {
   const pid_t child = ::fork();

@@ -1,14 +1,15 @@
 // Whole screens against committed goldens: each case runs the game on a key
 // script through the headless host and compares the screenshot's colour
 // numbers with tests/golden/NAME.png. On a difference the actual screen is
-// written beside the golden as NAME-ACTUAL.png and the first differing pixel
-// is named. VANTO14_UPDATE_GOLDENS=1 rewrites the goldens instead
+// written into the build tree as golden-actual/NAME-ACTUAL.png, and its path
+// and the first differing pixel are named. VANTO14_UPDATE_GOLDENS=1 rewrites the goldens instead
 // (tools/update_goldens.sh).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "hosts/headless/headless_host.h"
@@ -24,6 +25,8 @@ struct GoldenCase {
   const char* name;
   const char* keys;
   const char* savedGame;  // written as vanto14.sav before the run; null: none
+  // The screen's name stands for the case in test names and messages.
+  friend void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
 };
 
 // A game with C, A, T in 1 Across and the cursor on square 14.
@@ -41,6 +44,11 @@ const GoldenCase kCases[] = {
 
 fs::path goldenPath(const std::string& name) {
   return fs::path(VANTO14_SOURCE_DIR) / "tests" / "golden" / (name + ".png");
+}
+
+// Where a differing screen is kept for a look: the build tree, never the source.
+fs::path actualPath(const std::string& name) {
+  return fs::path(VANTO14_BINARY_DIR) / "golden-actual" / (name + "-ACTUAL.png");
 }
 
 std::string firstDifference(const IndexedImage& actual, const IndexedImage& golden) {
@@ -72,7 +80,7 @@ TEST_P(GoldenScreen, MatchesItsGolden) {
   ASSERT_TRUE(readIndexedPng(options.screenshotPath, actual).ok());
 
   const fs::path golden = goldenPath(c.name);
-  const fs::path actualCopy = golden.parent_path() / (std::string(c.name) + "-ACTUAL.png");
+  const fs::path actualCopy = actualPath(c.name);
   if (const char* update = std::getenv("VANTO14_UPDATE_GOLDENS"); update && std::string(update) == "1") {
     ASSERT_TRUE(writeIndexedPng(actual, golden.string()).ok());
     fs::remove(actualCopy);
@@ -85,12 +93,13 @@ TEST_P(GoldenScreen, MatchesItsGolden) {
     fs::remove(actualCopy);
     return;
   }
-  writeIndexedPng(actual, actualCopy.string());
-  ADD_FAILURE() << c.name << ": " << difference << "; the actual screen is in " << actualCopy;
+  fs::create_directories(actualCopy.parent_path());
+  const bool kept = writeIndexedPng(actual, actualCopy.string()).ok();
+  ADD_FAILURE() << c.name << ": " << difference << "; "
+                << (kept ? "the actual screen is in " + actualCopy.string() : "the actual screen could not be kept");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreen, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<GoldenCase>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreen, ::testing::ValuesIn(kCases));
 
 }  // namespace
 }  // namespace vanto

@@ -2,7 +2,9 @@
 // the lock flags, and the exit codes of the command line around them.
 #include "hosts/headless/headless_host.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,8 +15,10 @@
 #include <sstream>
 #include <string>
 
+#include "hosts/headless/key_script.h"
 #include "hosts/report/report.h"
 #include "hosts/screenshots/screenshot.h"
+#include "support/script_pieces.h"
 
 namespace vanto {
 namespace {
@@ -28,8 +32,14 @@ class HeadlessTest : public ::testing::Test {
     dir = fs::temp_directory_path() / ("vanto14-headless-" + std::to_string(::getpid()) + "-" + info->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
+    // The runs keep their saved game here, each test's its own: two running
+    // games never share one.
+    fs::current_path(dir);
   }
-  ~HeadlessTest() override { fs::remove_all(dir); }
+  ~HeadlessTest() override {
+    fs::current_path(previous);
+    fs::remove_all(dir);
+  }
 
   int run(const std::string& keys, bool numLock = false, bool capsLock = false) {
     HeadlessOptions options;
@@ -51,6 +61,7 @@ class HeadlessTest : public ::testing::Test {
     return image;
   }
 
+  fs::path previous = fs::current_path();
   fs::path dir;
 };
 
@@ -97,6 +108,34 @@ TEST_F(HeadlessTest, UnknownTokenRunsNothing) {
   EXPECT_EQ(run("a Bogus Esc"), 2);
   EXPECT_FALSE(fs::exists(dir / "report.json"));
   EXPECT_FALSE(fs::exists(dir / "shot.png"));
+}
+
+// A stream is read as the run asks for keys, so a fault in it is met where
+// it stands: the run ends there with exit code 2 and writes nothing.
+TEST_F(HeadlessTest, AStreamEndsTheRunWhereItsFaultIsMet) {
+  struct Case {
+    std::string text;
+    std::string failure;  // of the read after the text; empty: none
+    std::string said;
+    std::size_t readTo;  // the end of the piece of four bytes that holds the fault
+  };
+  const Case cases[] = {
+      {"Space k Bogus Esc n", "", "vanto14: unknown key token 'Bogus' in the key script\n", 16},
+      {"Space k", "longer than 16 MiB", "vanto14: cannot read the key script -: longer than 16 MiB\n", 7},
+  };
+  for (const Case& c : cases) {
+    const IoResult end = c.failure.empty() ? IoResult{} : IoResult{kBadFileNumber, c.failure};
+    testing::ScriptPieces stream(c.text, 4, end);
+    HeadlessOptions options;
+    options.keys = &stream;
+    options.keysName = "-";
+    options.reportPath = (dir / "report.json").string();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runHeadless(options), 2) << c.text;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_FALSE(fs::exists(dir / "report.json")) << c.text;
+    EXPECT_EQ(stream.handedOver(), c.readTo) << c.text;
+  }
 }
 
 TEST_F(HeadlessTest, UnwritableReportFailsTheRun) {
@@ -159,6 +198,70 @@ TEST_F(ProgramTest, ExitCodesOfTheCommandLine) {
   EXPECT_NE(file("out").find("--headless"), std::string::npos);
   EXPECT_EQ(exitCodeOf("--version"), 0);
   EXPECT_NE(file("out").find("vanto14 "), std::string::npos);
+}
+
+// The program's peak memory (KiB) on a script of `keys` arrow presses after
+// the title, given as a file or through a pipe to standard input.
+long peakMemoryOfRun(const fs::path& program, const fs::path& folder, long keys, bool throughPipe) {
+  const fs::path script = folder / ("right-" + std::to_string(keys) + ".keys");
+  {
+    std::ofstream out(script);
+    out << "Space";
+    for (long i = 0; i < keys; ++i) out << " Right";
+    out << "\n";
+  }
+  int ends[2] = {-1, -1};
+  if (throughPipe && ::pipe(ends) != 0) return -1;
+  const std::string keysArgument = throughPipe ? "-" : script.string();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::chdir(folder.c_str()) != 0) ::_exit(127);
+    if (throughPipe) {
+      ::dup2(ends[0], STDIN_FILENO);
+      ::close(ends[0]);
+      ::close(ends[1]);
+    }
+    ::execl(program.c_str(), program.c_str(), "--headless", "--keys", keysArgument.c_str(), nullptr);
+    ::_exit(127);
+  }
+  if (throughPipe) {
+    ::close(ends[0]);
+    std::ifstream in(script, std::ios::binary);
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+      const char* at = buffer;
+      for (auto left = static_cast<std::size_t>(in.gcount()); left > 0;) {
+        const ssize_t put = ::write(ends[1], at, left);
+        if (put <= 0) break;
+        at += put;
+        left -= static_cast<std::size_t>(put);
+      }
+    }
+    ::close(ends[1]);
+  }
+  int status = 0;
+  rusage usage{};
+  if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return usage.ru_maxrss;
+}
+
+// The script is read as the run asks for keys: a million keys take no more
+// memory than a thousand, within a small allowance.
+TEST_F(ProgramTest, AMillionKeysTakeAboutTheMemoryOfAThousand) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's quarantine keeps freed memory: the bound is the Release build's";
+#endif
+  constexpr long kAllowanceKiB = 2048;
+  for (const bool throughPipe : {false, true}) {
+    const long thousand = peakMemoryOfRun(program, dir, 1000, throughPipe);
+    const long million = peakMemoryOfRun(program, dir, 1000000, throughPipe);
+    ASSERT_GT(thousand, 0);
+    ASSERT_GT(million, 0);
+    EXPECT_LE(million, thousand + kAllowanceKiB) << (throughPipe ? "through a pipe: " : "from a file: ") << thousand
+                                                 << " KiB for a thousand keys, " << million << " KiB for a million";
+    std::printf("peak memory %s: %ld KiB for 1,000 keys, %ld KiB for 1,000,000\n", throughPipe ? "(pipe)" : "(file)",
+                thousand, million);
+  }
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ done
 targetOf() { [ "$1" = save ] && echo vanto14.sav || echo out.puz; }
 
 # check KIND ROW OUTCOME [REASON]: OUTCOME "written" (exit 0, the target
-# holds the new bytes) or "refused" (the documented line, the old state kept).
+# holds the new bytes) or "refused" (exit 1, the documented line, the old
+# state kept; a refused save still ends the run, through the closing notice).
 # $replaced names the file a successful write replaces, relative to
 # $work/case; entries named by $ignore are left out of the comparison.
 check() {
@@ -95,7 +96,7 @@ check() {
     local line
     if [ "$kind" = save ]; then
       line="vanto14: the game was not saved to vanto14.sav ($reason); the earlier saved game is kept"
-      [ "$code" -eq 0 ] || fail "$kind/$row: exit $code"
+      [ "$code" -eq 1 ] || fail "$kind/$row: exit $code, not 1"
       grep -q '"ended": "program-end"' "$work/out/ended.json" 2>/dev/null || fail "$kind/$row: the run did not end"
     else
       line="vanto14: cannot write $target: $reason"
@@ -149,7 +150,7 @@ if [ "$group" = full-disk ]; then
     reason="cannot write: No space left on device"
     if [ "$kind" = save ]; then
       expected="vanto14: the game was not saved to vanto14.sav ($reason); the earlier saved game is kept"
-      [ "$code" -eq 0 ] || fail "$kind/full: exit $code"
+      [ "$code" -eq 1 ] || fail "$kind/full: exit $code, not 1"
     else
       expected="vanto14: cannot write $target: $reason"
       [ "$code" -eq 1 ] || fail "$kind/full: exit $code, not 1"

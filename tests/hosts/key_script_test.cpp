@@ -10,6 +10,7 @@
 #include "flow/play_fixture.h"
 #include "hosts/headless/script_key_source.h"
 #include "platform/console.h"
+#include "support/script_pieces.h"
 
 namespace vanto {
 namespace {
@@ -74,6 +75,48 @@ TEST(KeyScriptTest, NamesTheFirstUnknownTokenAndKeepsNoKeys) {
   EXPECT_FALSE(script.ok());
   EXPECT_EQ(script.unknownToken, "Bogus");
   EXPECT_TRUE(script.keys.empty());
+}
+
+// However the text is cut into pieces, the same keys come out; a token too
+// long for any key is told by its start.
+TEST(KeyScriptTest, TokensAreTheSameInAnyPieces) {
+  const std::string text = " Space\tAlt+65 backspace\r\n idle KP8   x\n";
+  const KeyScript whole = parseKeyScript(text);
+  ASSERT_TRUE(whole.ok());
+  for (const std::size_t size : {1, 2, 3, 5, 8, 64}) {
+    testing::ScriptPieces pieces(text, size);
+    KeyTokenReader reader(pieces);
+    std::size_t count = 0;
+    while (const std::optional<ScriptKey> key = reader.next()) {
+      ASSERT_LT(count, whole.keys.size()) << size;
+      EXPECT_EQ(key->idle, whole.keys[count].idle) << size;
+      std::uint8_t flags = 0;
+      const KeyCode got = translateKey(key->press, flags);
+      EXPECT_EQ(got, translateKey(whole.keys[count].press, flags)) << size;
+      ++count;
+    }
+    EXPECT_EQ(count, whole.keys.size()) << size;
+    EXPECT_FALSE(reader.failed()) << size;
+  }
+  const std::string overlong(100000, 'z');
+  testing::ScriptPieces pieces("a " + overlong + " b", 7);
+  KeyTokenReader reader(pieces);
+  EXPECT_TRUE(reader.next());
+  EXPECT_FALSE(reader.next());
+  EXPECT_EQ(reader.unknownToken(), overlong.substr(0, KeyTokenReader::kLongestTokenKept));
+}
+
+// A failed read ends the keys, even in the middle of a token.
+TEST(KeyScriptTest, AFailedReadEndsTheKeysWithItsReason) {
+  testing::ScriptPieces pieces("a b Es", 2, {kTypeMismatch, "not a text file (byte 0 at offset 6)"});
+  KeyTokenReader reader(pieces);
+  EXPECT_TRUE(reader.next());
+  EXPECT_TRUE(reader.next());
+  EXPECT_FALSE(reader.next());
+  EXPECT_FALSE(reader.next());
+  EXPECT_TRUE(reader.failed());
+  EXPECT_TRUE(reader.unknownToken().empty());
+  EXPECT_EQ(reader.failure().reason, "not a text file (byte 0 at offset 6)");
 }
 
 class ScriptSourceTest : public ::testing::Test {

@@ -141,9 +141,9 @@ TEST(ScreenshotTest, WriteRefusesIndicesBeyondTheColoursAndWrongSizes) {
   EXPECT_FALSE(refused.reason.empty());
   EXPECT_FALSE(std::filesystem::exists(path));
 
-  IndexedImage short_ = stripes(4, 4);
-  short_.pixels.pop_back();
-  EXPECT_FALSE(writeIndexedPng(short_, path).ok());
+  IndexedImage tooFewPixels = stripes(4, 4);
+  tooFewPixels.pixels.pop_back();
+  EXPECT_FALSE(writeIndexedPng(tooFewPixels, path).ok());
   EXPECT_FALSE(writeIndexedPng(stripes(4, 4), tempPath("no/such/dir.png")).ok());
 }
 

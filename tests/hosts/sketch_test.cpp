@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,6 +68,8 @@ struct SketchCase {
   const char* out;
   std::vector<PixelIs> pixels;
   bool fromStandardInput = false;
+  // The case's name stands for it in test names and messages.
+  friend void PrintTo(const SketchCase& c, std::ostream* stream) { *stream << c.name; }
 };
 
 class SketchScriptTest : public ::testing::TestWithParam<SketchCase> {};
@@ -127,8 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SketchScriptTest, ::testing::Values(
     SketchCase{"text_in_graphics_mode_uses_the_foreground_colour",
                "colour 12\nlocate 1 1\nprintln \\xDB\nclear\nplot 3,3\n",
                "last_point 3 3 draw_colour 12 foreground 12\n",
-               {{3, 3, 12}, {0, 0, 0}}}),
-    [](const ::testing::TestParamInfo<SketchCase>& param) { return std::string(param.param.name); });
+               {{3, 3, 12}, {0, 0, 0}}}));
 // clang-format on
 
 TEST(SketchTest, LineThatIsNoOperationRunsNothing) {

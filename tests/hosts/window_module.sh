@@ -1,7 +1,8 @@
 #!/bin/bash
 # Only the window module needs SDL: the program and the sketch tool start
 # without it, and the program without libpng too (the screenshot module
-# brings it). A program whose window module cannot be loaded says why in one
+# brings it). The program and both modules share the system's one C++
+# library: each needs the same libstdc++.so.6 and none carries a copy. A program whose window module cannot be loaded says why in one
 # line and ends with exit code 1, while its scripted runs still work; an
 # installed program, even installed under another prefix, finds its modules.
 #
@@ -17,6 +18,18 @@ needs_sdl "$sketch" && fail "the sketch tool needs SDL2"
 needs_sdl "$module" || fail "the window module does not need SDL2 (is it the window host?)"
 readelf -d "$program" | grep NEEDED | grep -q 'libpng' && fail "the program needs libpng: $(readelf -d "$program" | grep NEEDED)"
 
+cxx_library() { ldd "$1" | awk '$1 == "libstdc++.so.6" { print $3 }'; }
+# A copy linked in defines the C++ runtime's own functions.
+runtime_copy() {
+  readelf -Ws "$1" | awk '$7 != "UND" && $8 ~ /^(__cxa_throw|__gxx_personality_v0|_Unwind_Resume|_ZSt9terminatev)$/'
+}
+shared=$(cxx_library "$program")
+[ -n "$shared" ] || fail "the program does not load the shared C++ library: $(ldd "$program")"
+for file in "$program" "$(dirname "$program")/vanto14-png.so" "$module"; do
+  [ "$(cxx_library "$file")" = "$shared" ] || fail "$file loads libstdc++.so.6 from '$(cxx_library "$file")', not $shared"
+  [ -z "$(runtime_copy "$file")" ] || fail "$file carries its own copy of the C++ runtime: $(runtime_copy "$file")"
+done
+
 # A copy of the program, with its screenshot module, beside a file that is no
 # window module.
 cp "$program" "$work/vanto14"
@@ -24,7 +37,8 @@ cp "$(dirname "$program")/vanto14-png.so" "$work/"
 echo "not a module" >"$work/vanto14-window.so"
 cd "$work" || exit 1
 code=0
-env -u SDL_VIDEODRIVER HOME="$work" timeout 20 ./vanto14 >out.txt 2>err.txt || code=$?
+# (No display: a message box must not wait for a click if none is a terminal.)
+env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY HOME="$work" timeout 20 ./vanto14 >out.txt 2>err.txt || code=$?
 [ "$code" -eq 1 ] || fail "exit code $code, not 1, with a broken module"
 [ "$(wc -l <err.txt)" -eq 1 ] || fail "not one line on stderr: $(cat err.txt)"
 grep -q "vanto14-window.so" err.txt || fail "the message does not name the module: $(cat err.txt)"

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vanto {
@@ -70,12 +72,29 @@ TEST_F(DrawStringTest, WorkedExampleWithScaleAndEightDegrees) {
   EXPECT_EQ(errors.raisedCount(), 0);
 }
 
+// A command string as it stands in a test's name: quoted, with a control
+// character written as its escape, so that each name is one printable line.
+void printCommands(std::string_view commands, std::ostream* out) {
+  *out << '"';
+  for (const char c : commands) {
+    if (c == '\t') {
+      *out << "\\t";
+    } else if (static_cast<unsigned char>(c) < 32 || c == 127) {
+      *out << "\\x"
+           << "0123456789abcdef"[(c >> 4) & 15] << "0123456789abcdef"[c & 15];
+    } else {
+      *out << c;
+    }
+  }
+  *out << '"';
+}
+
 struct MoveCase {
   const char* commands;
   Pixel start;
   std::vector<Segment> lines;
   Pixel end;
-  friend void PrintTo(const MoveCase& c, std::ostream* out) { *out << '"' << c.commands << '"'; }
+  friend void PrintTo(const MoveCase& c, std::ostream* out) { printCommands(c.commands, out); }
 };
 
 class DrawStringMoves : public DrawStringTest, public ::testing::WithParamInterface<MoveCase> {};
@@ -248,7 +267,7 @@ struct FaultCase {
   int error;
   std::vector<Segment> lines;  // what stays drawn
   Pixel end;
-  friend void PrintTo(const FaultCase& c, std::ostream* out) { *out << '"' << c.commands << '"'; }
+  friend void PrintTo(const FaultCase& c, std::ostream* out) { printCommands(c.commands, out); }
 };
 
 class DrawStringFaults : public DrawStringTest, public ::testing::WithParamInterface<FaultCase> {};

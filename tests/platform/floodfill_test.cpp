@@ -377,6 +377,49 @@ TEST_F(FloodFillTest, MatchesTheLiteralStepsOnRandomPictures) {
   }
 }
 
+// Pictures of boxes and bands, as the program's screens are made of: outlines
+// of every width from one column up, some of them touching the viewport's
+// edges, rows across them and patches already of the paint colour, and a
+// seed anywhere. Their straight columns are where the fill takes whole rows
+// at once.
+TEST_F(FloodFillTest, MatchesTheLiteralStepsOnBoxesAndBands) {
+  std::mt19937 random(1405);
+  const auto between = [&](int low, int high) { return low + int(random() % unsigned(high - low + 1)); };
+  for (int trial = 0; trial < 300; ++trial) {
+    SCOPED_TRACE(trial);
+    surface->setDisplayMode(DisplayMode::graphics);
+    const int x1 = between(0, 560), y1 = between(0, 400);
+    const int x2 = between(x1 + 1, std::min(639, x1 + 200)), y2 = between(y1 + 1, std::min(479, y1 + 120));
+    surface->setViewport(x1, y1, x2, y2, 7);
+    for (int box = between(1, 12); box > 0; --box) {
+      const int left = between(x1 - 2, x2), top = between(y1 - 2, y2);
+      const int right = left + between(1, 40), bottom = top + between(1, 60);
+      surface->frame().fill({std::max(left, 0), std::max(top, 0), std::min(right, 639), std::min(bottom, 479)}, 0);
+      if (right - left < 2 || bottom - top < 2) continue;
+      // Inside: grey, red, or grey across a red row, which stops the fill.
+      surface->frame().fill({left + 1, top + 1, right - 1, bottom - 1}, random() % 4 == 0 ? 4 : 7);
+      const int stripe = between(top + 1, bottom - 1);
+      if (random() % 2 == 0) surface->frame().fill({left + 1, stripe, right - 1, stripe}, 4);
+    }
+    for (int patch = between(0, 4); patch > 0; --patch) {
+      const int left = between(x1, x2), top = between(y1, y2);
+      surface->frame().fill({left, top, std::min(left + between(0, 30), x2), std::min(top + between(0, 3), y2)}, 4);
+    }
+    const Pixel seed{between(x1, x2), between(y1, y2)};
+    const std::size_t limit = trial % 3 == 0 ? 1 + random() % 8 : Surface::kDefaultFillQueueLimit;
+    surface->setFillQueueLimit(limit);
+    const int raisedBefore = errors.raisedCount();
+
+    std::vector<std::uint8_t> expected(surface->frame().pixels().begin(), surface->frame().pixels().end());
+    LiteralFill literal(expected, surface->viewport(), 4, 0, limit);
+    literal.run(seed.x, seed.y);
+    surface->fillFrom(seed, 4, 0);
+    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), surface->frame().pixels().begin()));
+    EXPECT_EQ(surface->lastFillQueuePeak(), literal.peak());
+    EXPECT_EQ(errors.raisedCount() - raisedBefore, literal.ranOutOfRoom() ? 1 : 0);
+  }
+}
+
 // Without the paint colour in it beforehand, a region is filled exactly as far
 // as it is connected through non-border pixels.
 TEST_F(FloodFillTest, FreshRegionIsFilledCompletely) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct TranslationCase {
   KeyPress press;
   std::uint8_t flags;
   std::string expected;
+  // The case's name stands for it in test names and messages.
+  friend void PrintTo(const TranslationCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TranslationTest : public ::testing::TestWithParam<TranslationCase> {};
@@ -121,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationCase{"alt_128", {.key = Key::altCode, .code = 128}, kNone, oneByte(128)},
         TranslationCase{"alt_255", {.key = Key::altCode, .code = 255}, kNum, oneByte(255)},
         TranslationCase{"alt_0", {.key = Key::altCode, .code = 0}, kNone, ""},
-        TranslationCase{"alt_256", {.key = Key::altCode, .code = 256}, kNone, ""}),
-    [](const ::testing::TestParamInfo<TranslationCase>& param) { return std::string(param.param.name); });
+        TranslationCase{"alt_256", {.key = Key::altCode, .code = 256}, kNone, ""}));
 
 TEST(LockKeysTest, ToggleTheirFlagAndGiveNoCode) {
   std::uint8_t flags = kInsertFlag;

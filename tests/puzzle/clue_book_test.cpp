@@ -8,10 +8,13 @@
 #include "platform/screen.h"
 #include "puzzle/clue_book.h"
 #include "puzzle/grid_layout.h"
+#include "support/built_in_grid.h"
 #include "support/screen_reading.h"
 
 namespace vanto {
 namespace {
+
+using namespace vanto::testing;  // Puzzle #14's grid by CellIndex
 
 using testing::shownColour;
 using testing::shownText;
@@ -37,6 +40,24 @@ TEST(ClueNumbers, FollowFromTheGrid) {
   EXPECT_EQ(acrossStarts, std::vector<int>(kAcrossWordStarts.begin(), kAcrossWordStarts.end()));
   EXPECT_EQ(downNumbers, std::vector<int>(kDownClueNumbers.begin(), kDownClueNumbers.end()));
   EXPECT_EQ(downStarts, std::vector<int>(kDownWordStarts.begin(), kDownWordStarts.end()));
+}
+
+// The puzzle value numbers its words once; the clue numbers every screen
+// shows are read from it.
+TEST(ClueNumbers, AreThePuzzlesOwnWords) {
+  for (const Direction direction : {Direction::across, Direction::down}) {
+    const auto& numbers = direction == Direction::across ? kAcrossClueNumbers : kDownClueNumbers;
+    const auto& starts = direction == Direction::across ? kAcrossWordStarts : kDownWordStarts;
+    ASSERT_EQ(puzzle14().words(direction).size(), std::size_t{kCluesPerDirection});
+    for (ClueIndex index = 1; index <= kCluesPerDirection; ++index) {
+      const PuzzleWord& word = puzzle14().words(direction)[index - 1];
+      EXPECT_EQ(clueNumber(puzzle14(), direction, index), numbers[index]) << index;
+      EXPECT_EQ(cellAt(word.row, word.column), starts[index]) << index;
+      EXPECT_FALSE(puzzle14().clue(direction, word.number).empty()) << index;
+    }
+    EXPECT_EQ(clueNumber(puzzle14(), direction, 0), 0);
+    EXPECT_EQ(clueNumber(puzzle14(), direction, kCluesPerDirection + 1), 0);
+  }
 }
 
 TEST(SquareToClue, GivesTheWordThroughTheSquare) {
@@ -161,7 +182,7 @@ TEST_F(ClueLines, PrintTheAcrossClueInYellowAndTheDownClueInWhite) {
 
 TEST_F(ClueLines, ShowOneDigitNumbersAfterABlank) {
   state.acrossIndex = 2;
-  updateAcrossClueNumber(state);
+  updateAcrossClueNumber(state, ClueBook());
   showAcrossClue(state, book, screen.text);
   EXPECT_EQ(shownText(screen.surface, 24, 4, 2), " 5");
   EXPECT_EQ(shownText(screen.surface, 24, 8, 17), "A meeting of lips");
@@ -204,15 +225,15 @@ TEST(ClueNumberUpdate, KeepsTheNumberForAnIndexOutsideTheList) {
   for (ClueIndex index : {0, 30, -1}) {
     state.acrossIndex = index;
     state.downIndex = index;
-    updateAcrossClueNumber(state);
-    updateDownClueNumber(state);
+    updateAcrossClueNumber(state, ClueBook());
+    updateDownClueNumber(state, ClueBook());
     EXPECT_EQ(state.acrossClueNumber, 7);
     EXPECT_EQ(state.downClueNumber, 8);
   }
   state.acrossIndex = 29;
   state.downIndex = 29;
-  updateAcrossClueNumber(state);
-  updateDownClueNumber(state);
+  updateAcrossClueNumber(state, ClueBook());
+  updateDownClueNumber(state, ClueBook());
   EXPECT_EQ(state.acrossClueNumber, 50);
   EXPECT_EQ(state.downClueNumber, 46);
 }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/grid_layout.h"
+#include "support/built_in_grid.h"
 #include "support/screen_reading.h"
 
 namespace vanto {
 namespace {
+
+using namespace vanto::testing;  // Puzzle #14's grid by CellIndex
 
 using testing::gridRow;
 
@@ -88,6 +91,10 @@ TEST(GridLayout, LookupsOutsideTheGridNameNoSquare) {
   EXPECT_EQ(cellAt(13, 0), 0);
   EXPECT_EQ(rowOf(0), -1);
   EXPECT_EQ(columnOf(126), -1);
+  for (const CellIndex cell : {0, 126, -3}) {
+    EXPECT_EQ(vanto::anchorX(puzzle14(), cell), 0) << cell;
+    EXPECT_EQ(vanto::anchorY(puzzle14(), cell), 0) << cell;
+  }
 }
 
 // drawGrid on a fresh graphics screen.
@@ -95,7 +102,7 @@ class DrawnGrid : public ::testing::Test {
  protected:
   void SetUp() override {
     surface.setDisplayMode(DisplayMode::graphics);
-    drawGrid(surface);
+    drawGrid(surface, builtInPuzzle());
   }
   int at(int x, int gridY) const { return surface.pixel(x, gridRow(gridY)); }
 

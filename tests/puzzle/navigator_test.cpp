@@ -7,10 +7,13 @@
 
 #include "puzzle/grid_layout.h"
 #include "puzzle/navigator.h"
+#include "support/built_in_grid.h"
 #include "support/screen_reading.h"
 
 namespace vanto {
 namespace {
+
+using namespace vanto::testing;  // Puzzle #14's grid by CellIndex
 
 using testing::gridRow;
 using testing::shownText;
@@ -79,7 +82,7 @@ class Navigator : public ::testing::Test {
   void SetUp() override {
     screen.setDisplayMode(DisplayMode::graphics);
     fillClueBook(book);
-    drawGrid(screen.surface);
+    drawGrid(screen.surface, builtInPuzzle());
   }
   std::vector<std::uint8_t> pixels() const {
     return {screen.surface.frame().pixels().begin(), screen.surface.frame().pixels().end()};
@@ -112,7 +115,7 @@ TEST_F(Navigator, MarksEverySquareWithARedDoubleLineInsideIt) {
     SCOPED_TRACE(cell);
     state.cursorCell = cell;
     placeCursor(state, book, screen);
-    drawCursorMark(state, screen.surface);
+    drawCursorMark(state, ClueBook(), screen.surface);
     const RedPixels red = redInGrid();
     EXPECT_EQ(red.count, 26);
     EXPECT_EQ(red.left, anchorX(cell));
@@ -125,7 +128,7 @@ TEST_F(Navigator, MarksEverySquareWithARedDoubleLineInsideIt) {
     EXPECT_EQ(screen.surface.lastPoint(), (Pixel{anchorX(cell) + 12, red.bottom}));
     EXPECT_EQ(screen.surface.drawColour(), 4);
 
-    eraseCursorMark(state, screen.surface);
+    eraseCursorMark(state, ClueBook(), screen.surface);
     EXPECT_EQ(screen.surface.drawColour(), 7);
     ASSERT_TRUE(pixels() == before);
   }
@@ -185,14 +188,14 @@ TEST_F(Navigator, PlacingOnACellOutsideTheGridKeepsAnchorAndCluesButRedrawsTheLi
 TEST_F(Navigator, AMoveAfterAnEraseLeavesOneMarkAndShowsTheNewClues) {
   state.cluesFollowCursor = true;
   placeCursor(state, book, screen);
-  drawCursorMark(state, screen.surface);
+  drawCursorMark(state, ClueBook(), screen.surface);
   const struct {
     void (*move)(GameState&, const ClueBook&, Screen&);
     CellIndex to;
   } steps[] = {{moveUp, 118}, {moveRight, 119}, {moveDown, 2}, {moveLeft, 1}, {moveLeft, 8}, {moveDown, 17}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.to);
-    eraseCursorMark(state, screen.surface);
+    eraseCursorMark(state, ClueBook(), screen.surface);
     step.move(state, book, screen);
     EXPECT_EQ(state.cursorCell, step.to);
     EXPECT_EQ(redInGrid().count, 26);

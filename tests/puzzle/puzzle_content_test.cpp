@@ -12,9 +12,12 @@
 #include "puzzle/clue_book.h"
 #include "puzzle/grid_layout.h"
 #include "puzzle/solution.h"
+#include "support/built_in_grid.h"
 
 namespace vanto {
 namespace {
+
+using namespace vanto::testing;  // Puzzle #14's grid by CellIndex
 
 constexpr char kFullBlock = static_cast<char>(219);
 
@@ -131,7 +134,7 @@ TEST(ClueTexts, ObeyTheRulesOfTheClueLines) {
   const struct {
     const char* name;
     const std::array<ClueText, kCluesPerDirection + 1>& stored;
-    const std::array<std::string, kCluesPerDirection + 1>& joined;
+    const std::vector<std::string>& joined;
     std::set<ClueIndex> quoted;
     std::size_t longest;
   } directions[] = {

@@ -62,15 +62,15 @@ TEST(Puzzle, RefusesWhatCannotBePlayed) {
   noLetter.squares[4].solution.clear();
   PuzzleDraft lowerCase = draftOf({"ABC", "DEF", "GHI"});
   lowerCase.squares[0].solution = "a";
-  PuzzleDraft short_ = draftOf({"ABC", "DEF", "GHI"});
-  short_.squares.pop_back();
+  PuzzleDraft missingSquare = draftOf({"ABC", "DEF", "GHI"});
+  missingSquare.squares.pop_back();
   const Case cases[] = {
       {"too narrow", draftOf({"AB", "CD", "EF"})},
       {"too wide", draftOf({std::string(22, 'A'), std::string(22, 'A'), std::string(22, 'A')})},
       {"all blocks", draftOf({"###", "###", "###"})},
       {"a square without a letter", noLetter},
       {"a square not in capitals", lowerCase},
-      {"too few squares", short_},
+      {"too few squares", missingSquare},
   };
   for (const Case& c : cases) {
     const auto made = Puzzle::make(c.draft);

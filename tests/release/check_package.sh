@@ -19,6 +19,7 @@ for file in /usr/games/vanto14 \
   /usr/share/man/man6/vanto14.6.gz \
   /usr/share/applications/vanto14.desktop \
   /usr/share/metainfo/io.github.vanto14.metainfo.xml \
+  /usr/share/mime/packages/vanto14.xml \
   /usr/share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/vanto14.png \
   /usr/share/doc/vanto14/copyright \
   /usr/share/doc/vanto14/changelog.gz; do
@@ -42,6 +43,8 @@ if grep -q '^E:' <<<"$lintian_out"; then
 fi
 
 dpkg-deb -x "$deb" "$work/root"
+grep -qx "Exec=/usr/games/vanto14 --save-dir xdg: %f" "$work/root/usr/share/applications/vanto14.desktop" ||
+  fail "the desktop entry's $(grep ^Exec= "$work/root/usr/share/applications/vanto14.desktop"), not /usr/games/vanto14"
 [ "$("$work/root/usr/games/vanto14" --version)" = "vanto14 $version" ] || fail "the packaged program does not print vanto14 $version"
 # The window module the program loads is in the package and found from the
 # program's place (SDL then finds no display, the next thing the window says).
@@ -58,6 +61,27 @@ zcat "$work/root/usr/share/man/man6/vanto14.6.gz" | grep -q "^\.TH VANTO14 6 .*\
 grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/io.github.vanto14.metainfo.xml" ||
   fail "the metainfo lists no release $version"
 zcat "$work/root/usr/share/doc/vanto14/changelog.gz" | head -1 | grep -q "^vanto14 ($version)" || fail "the changelog does not start at $version"
+# The crossword formats are registered: the desktop entry takes a file and
+# names the types the package defines, the binary one by its magic.
+desktop=$work/root/usr/share/applications/vanto14.desktop
+grep -q '^Exec=/usr/games/vanto14 .*%f$' "$desktop" || fail "the desktop entry's Exec takes no file: $(grep '^Exec=' "$desktop")"
+mime=$work/root/usr/share/mime/packages/vanto14.xml
+for type in puz ipuz jpz xd; do
+  grep -q "^MimeType=.*application/x-crossword-$type;" "$desktop" || fail "the desktop entry lacks the .$type type"
+  grep -q "<mime-type type=\"application/x-crossword-$type\">" "$mime" || fail "the mime types lack .$type"
+  grep -q "<glob pattern=\"\*\.$type\"/>" "$mime" || fail "the mime types lack the glob of .$type"
+done
+grep -q 'offset="2" value="ACROSS&amp;DOWN\\0"' "$mime" || fail "the .puz type has no magic"
+if command -v update-mime-database >/dev/null; then
+  # The database the desktop builds from the file: the magic and the globs.
+  mkdir -p "$work/mime/packages" && cp "$mime" "$work/mime/packages/"
+  update-mime-database "$work/mime" 2>"$work/mime.txt" || fail "the mime types are refused: $(cat "$work/mime.txt")"
+  grep -q 'application/x-crossword-puz' "$work/mime/magic" || fail "the mime database has no .puz magic"
+  grep -q 'application/x-crossword-xd:\*\.xd$' "$work/mime/globs2" || fail "the mime database has no .xd glob"
+fi
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
+fi
 grep -q '^License: MIT$' "$work/root/usr/share/doc/vanto14/copyright" || fail "the copyright file names no MIT licence"
 
 [ "$failures" -eq 0 ] && echo "ok   $(basename "$deb"): $(wc -l <<<"$listing") entries, Depends: $depends; lintian: $(grep -c '^[EWI]:' <<<"$lintian_out") notes, no error"

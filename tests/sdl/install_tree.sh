@@ -29,6 +29,7 @@ fi
 desktop=$prefix/share/applications/vanto14.desktop
 if [ -f "$desktop" ]; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate"
+  grep -qx "Exec=$prefix/bin/vanto14 --save-dir xdg: %f" "$desktop" || fail "the desktop entry's $(grep ^Exec= "$desktop")"
 else
   fail "no desktop file in share/applications"
 fi

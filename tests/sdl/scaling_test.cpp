@@ -92,5 +92,28 @@ TEST(FramePixelAt, GoesThroughTheScaleAndTheBars) {
   }
 }
 
+// The room is the desktop's usable area less the window manager's frame, as
+// the window's first size counts it.
+TEST(WindowScale, TheFirstSizeFitsTheRoomLeftByTheFrame) {
+  struct Case {
+    int asked, roomWidth, roomHeight;
+    WindowSize size;
+  };
+  const Case cases[] = {
+      {0, 640, 480, {640, 480, 1}},     // a 640x480 desktop, no frame
+      {0, 638, 454, {605, 454, 0}},     // the same with a title bar and borders: below 1x, still 4:3
+      {0, 1278, 934, {640, 480, 1}},    // a 1280x960 desktop with a frame: 2x would not fit
+      {0, 1280, 960, {1280, 960, 2}},   // without one it does
+      {0, 1916, 1046, {1280, 960, 2}},  // 1920x1080 less a panel and the frame
+      {3, 1916, 1046, {1280, 960, 2}},  // a scale too big is reduced
+      {1, 1916, 1046, {640, 480, 1}},   // one that fits is kept
+      {2, 638, 454, {605, 454, 0}},     // even 1x is too big
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(firstWindowSize(c.asked, c.roomWidth, c.roomHeight), c.size)
+        << c.asked << " in " << c.roomWidth << "x" << c.roomHeight;
+  }
+}
+
 }  // namespace
 }  // namespace vanto

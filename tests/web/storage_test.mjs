@@ -12,7 +12,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 
 import {
-  expectScreen, launchBrowser, nativeScreen, openPage, openTab, pressKeys, savedBytes, scratchFolder, servePage,
+  expectScreen, launchBrowser, nativeScreen, openOnProfile, openPage, openTab, pressKeys, savedBytes, scratchFolder, servePage,
   waitForFirstFrame,
 } from "./harness.mjs";
 
@@ -48,18 +48,19 @@ const firstGame = ["Space", "w", "Esc", "y"];
 // Saves a first game, then lets `breakStorage` break the storage and plays a
 // second one: Y must bring the failed-save notice within a few seconds, and
 // the first game must stay, in the page and across a reload.
-async function expectFailedSaveKeepsTheFirst(name, breakStorage, { initScript } = {}) {
+async function expectFailedSaveKeepsTheFirst(name, breakStorage, { initScript, atThePrompt = false, open } = {}) {
   const folder = nativeFolder(firstGame);
   const firstBytes = fs.readFileSync(path.join(folder, "vanto14.sav"));
-  const { context, page, errors } = await openPage(browser, server.url, { initScript });
+  const { context, page, errors } = await (open ? open() : openPage(browser, server.url, { initScript }));
   await pressKeys(page, ["Space", "w", "Escape", "y"]);
   await expectScreen(page, nativeScreen(firstGame, scratchFolder()), `${name}: the first save`);
   assert.deepEqual(await savedBytes(page), firstBytes);
   await page.keyboard.press("Enter");
 
-  await breakStorage(page, context);
+  if (!atThePrompt) await breakStorage(page, context);
   await pressKeys(page, ["Space", "r", "z", "Escape"]);
   await expectScreen(page, nativeScreen(["Space", "z", "Esc"], failingFolder()), `${name}: the save prompt`);
+  if (atThePrompt) await breakStorage(page, context);
   const asked = Date.now();
   await page.keyboard.press("y");
   await expectScreen(page, nativeScreen(["Space", "z", "Esc", "y"], failingFolder()), `${name}: the notice`, 6000);
@@ -84,7 +85,7 @@ test("a tiny quota: Y brings the failed-save notice and the earlier game stays",
   await expectFailedSaveKeepsTheFirst("tiny quota", async (page, context) => {
     const cdp = await context.newCDPSession(page);
     await cdp.send("Storage.overrideQuotaForOrigin", { origin: new URL(server.url).origin, quotaSize: 1 });
-  });
+  }, { open: () => openOnProfile(server.url) });
 });
 
 test("a write whose transaction aborts: Y brings the failed-save notice and the earlier game stays", async () => {
@@ -100,8 +101,10 @@ test("a write whose transaction aborts: Y brings the failed-save notice and the 
   });
 });
 
-test("a storage that stops answering writes: Y brings the failed-save notice and the earlier game stays", async () => {
-  // Writes get a transaction that never calls back, from the moment the flag is set.
+test("a storage that stops answering: Y brings the failed-save notice and the earlier game stays", async () => {
+  // Transactions that may write never call back, from the moment the flag is
+  // set (IDBFS reads the storage in such transactions too, so the flag is set
+  // only at the save prompt).
   const silentWrites = () => {
     const transaction = IDBDatabase.prototype.transaction;
     IDBDatabase.prototype.transaction = function (stores, mode) {
@@ -116,7 +119,7 @@ test("a storage that stops answering writes: Y brings the failed-save notice and
     await page.evaluate(() => {
       window.silentWrites = true;
     });
-  }, { initScript: silentWrites });
+  }, { initScript: silentWrites, atThePrompt: true });
 });
 
 test("without IndexedDB the title shows, the page says games are not kept, and a save fails as a desktop one", async () => {

@@ -6,10 +6,7 @@
 #pragma once
 
 #include <cstddef>
-
-// The module's file and the name of its entry.
-inline constexpr const char* kPngModuleName = "vanto14-png.so";
-inline constexpr const char* kPngEntryName = "vanto14EncodePng";
+#include <string>
 
 extern "C" {
 
@@ -23,3 +20,15 @@ using Vanto14PngSink = void (*)(void* sink, const unsigned char* bytes, std::siz
 int vanto14EncodePng(const unsigned char* pixels, int width, int height, const unsigned char* paletteRgb,
                      int compression, Vanto14PngSink sink, void* sinkContext, char* problem, std::size_t problemSize);
 }
+
+namespace vanto {
+
+using PngEncoder = decltype(&vanto14EncodePng);
+
+// The encoder a program writes its screenshots with, chosen when it is
+// linked: vanto_png_linked (png_linked.cpp) gives the encoder linked in,
+// vanto_png_loaded (png_loaded.cpp) the screenshot module's, loaded at the
+// first screenshot. Null, with the reason in problem, when there is none.
+PngEncoder pngEncoder(std::string& problem);
+
+}  // namespace vanto

@@ -1,88 +1,41 @@
 // Saves killed at random moments: runs the game on a key script that saves,
 // slowed by a preloaded shim that writes a few bytes at a time, and kills it
 // with SIGKILL at a random moment of its run. After every kill vanto14.sav
-// must hold the old game or the new one, byte for byte; after the next save
-// that is not killed, at most one temporary file of the program may be left.
+// must hold the old game or the new one, byte for byte, and no temporary file
+// left behind may be open to more than the saved game is (0640 here); after
+// the next save that is not killed, at most one temporary file may be left.
 //   vanto14-killed-saves VANTO14 SHIM RUNS
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "game_runs.h"
+
+using namespace killed_saves;
 
 namespace {
 
 constexpr int kWorkers = 4;
+// The saved game's mode, narrower than what the umask gives a new file: a
+// temporary file must never show more.
+constexpr fs::perms kGameMode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
 
-std::string bytesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+// A temporary file whose mode allows what the saved game's does not.
+bool widerThanTheGame(const fs::path& temporary) {
+  struct stat info {};
+  return ::lstat(temporary.c_str(), &info) == 0 && (info.st_mode & 07777 & ~static_cast<mode_t>(kGameMode)) != 0;
 }
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Everything in the folder but the saved game is a temporary file left over.
-int temporaries(const fs::path& folder) {
-  int count = 0;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-    if (entry.path().filename() != "vanto14.sav") ++count;
-  return count;
-}
-
-struct Game {
-  std::string binary, keys;
-  std::vector<std::string> environment;  // the test's own, with the shim preloaded
-
-  Game(std::string binaryPath, const std::string& shim, std::string keysPath)
-      : binary(std::move(binaryPath)), keys(std::move(keysPath)) {
-    for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
-    environment.push_back("LD_PRELOAD=" + shim);
-    environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
-  }
-
-  // Starts the game in folder; killAfter < 0: lets it finish.
-  // Only what a child of a threaded program may do happens after the fork.
-  int run(const fs::path& folder, std::chrono::microseconds killAfter) const {
-    std::vector<char*> env;
-    for (const std::string& entry : environment) env.push_back(const_cast<char*>(entry.c_str()));
-    env.push_back(nullptr);
-    const char* args[] = {binary.c_str(), "--headless", "--keys", keys.c_str(), nullptr};
-    const std::string where = folder.string();
-    const pid_t child = ::fork();
-    if (child == 0) {
-      if (::chdir(where.c_str()) != 0) ::_exit(127);
-      const int null = ::open("/dev/null", O_WRONLY);
-      ::dup2(null, 1);
-      ::dup2(null, 2);
-      ::execve(binary.c_str(), const_cast<char* const*>(args), env.data());
-      ::_exit(127);
-    }
-    if (killAfter.count() >= 0) {
-      std::this_thread::sleep_for(killAfter);
-      ::kill(child, SIGKILL);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return status;
-  }
-};
 
 struct Tally {
-  int runs = 0, killed = 0, killedMidSave = 0, wrong = 0, staleAfterSave = 0;
+  int runs = 0, killed = 0, killedMidSave = 0, wrong = 0, staleAfterSave = 0, tooOpen = 0;
 };
 
 void work(const Game& game, const fs::path& folder, int runs, unsigned seed, const std::string& oldGame,
@@ -98,11 +51,16 @@ void work(const Game& game, const fs::path& folder, int runs, unsigned seed, con
   std::uniform_int_distribution<long> moment(0, whole.count() * 11 / 10);
   for (int i = 0; i < runs; ++i) {
     writeBytes(saved, oldGame);
-    const int before = temporaries(folder);
+    fs::permissions(saved, kGameMode);
+    const std::vector<fs::path> before = temporaries(folder);
     const int status = game.run(folder, std::chrono::microseconds(moment(random)));
     ++tally.runs;
     if (WIFSIGNALED(status)) ++tally.killed;
-    if (temporaries(folder) > before) ++tally.killedMidSave;
+    const std::vector<fs::path> after = temporaries(folder);
+    if (after.size() > before.size()) ++tally.killedMidSave;
+    tally.tooOpen += static_cast<int>(std::count_if(after.begin(), after.end(), [&](const fs::path& temporary) {
+      return std::find(before.begin(), before.end(), temporary) == before.end() && widerThanTheGame(temporary);
+    }));
     const std::string now = bytesOf(saved);
     if (now != oldGame && now != newGame) {
       ++tally.wrong;
@@ -112,7 +70,7 @@ void work(const Game& game, const fs::path& folder, int runs, unsigned seed, con
   writeBytes(saved, oldGame);
   game.run(folder, std::chrono::microseconds(-1));
   if (bytesOf(saved) != newGame) ++tally.wrong;
-  tally.staleAfterSave = temporaries(folder);
+  tally.staleAfterSave = static_cast<int>(temporaries(folder).size());
 }
 
 }  // namespace
@@ -128,14 +86,8 @@ int main(int argc, char** argv) {
   const Game game(fs::absolute(argv[1]).string(), fs::absolute(argv[2]).string(), (root / "save.keys").string());
   writeBytes(game.keys, "Space c a t Esc y Right\n");
 
-  // The old game: an empty grid (no question at the start); the new one is
-  // what the key script saves over it.
-  std::string oldGame(125, static_cast<char>(255));
-  oldGame += "\r\n 1 \r\n";
-  fs::create_directories(root / "reference");
-  writeBytes(root / "reference" / "vanto14.sav", oldGame);
-  game.run(root / "reference", std::chrono::microseconds(-1));
-  const std::string newGame = bytesOf(root / "reference" / "vanto14.sav");
+  const std::string oldGame = emptyGame();
+  const std::string newGame = newGameOf(game, root, oldGame);
 
   std::vector<Tally> tallies(kWorkers);
   std::vector<std::thread> workers;
@@ -154,12 +106,14 @@ int main(int argc, char** argv) {
     total.killed += t.killed;
     total.killedMidSave += t.killedMidSave;
     total.wrong += t.wrong;
+    total.tooOpen += t.tooOpen;
     mostStale = std::max(mostStale, t.staleAfterSave);
   }
   std::printf(
       "%d runs, %d killed, %d killed in the middle of a save; %d left neither game; "
-      "at most %d temporary file(s) after the next save\n",
-      total.runs, total.killed, total.killedMidSave, total.wrong, mostStale);
-  const bool good = newGame != oldGame && total.wrong == 0 && mostStale <= 1 && total.killedMidSave > 0;
+      "%d temporary file(s) left open wider than the game; at most %d temporary file(s) after the next save\n",
+      total.runs, total.killed, total.killedMidSave, total.wrong, total.tooOpen, mostStale);
+  const bool good =
+      newGame != oldGame && total.wrong == 0 && total.tooOpen == 0 && mostStale <= 1 && total.killedMidSave > 0;
   return good ? 0 : 1;
 }

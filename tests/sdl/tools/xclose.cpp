@@ -1,15 +1,18 @@
 // Test helper: asks a window to close the way a window manager does, with a
-// WM_DELETE_WINDOW message, since no window manager runs under Xvfb.
+// WM_DELETE_WINDOW message, since no window manager runs under Xvfb; or, with
+// --destroy, destroys it from outside, as a misbehaving tool might.
 //
-//   vanto14-xclose WINDOW-ID
+//   vanto14-xclose [--destroy] WINDOW-ID
 #include <X11/Xlib.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: vanto14-xclose WINDOW-ID\n", stderr);
+  const bool destroy = argc == 3 && std::strcmp(argv[1], "--destroy") == 0;
+  if (argc != 2 && !destroy) {
+    std::fputs("usage: vanto14-xclose [--destroy] WINDOW-ID\n", stderr);
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -17,7 +20,13 @@ int main(int argc, char** argv) {
     std::fputs("vanto14-xclose: cannot open the display\n", stderr);
     return 1;
   }
-  const Window window = std::strtoul(argv[1], nullptr, 0);
+  const Window window = std::strtoul(argv[argc - 1], nullptr, 0);
+  if (destroy) {
+    XDestroyWindow(display, window);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return 0;
+  }
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;

@@ -1,5 +1,5 @@
 // Finding and loading the program's modules.
-#include "hosts/modules/window_module.h"
+#include "hosts/modules/module_loader.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -19,16 +19,16 @@ std::string joined(std::string_view folder, std::string_view name) {
 
 }  // namespace
 
-std::vector<std::string> modulePaths(std::string_view moduleName, std::string_view programPath,
+std::vector<std::string> modulePaths(const Module& module, std::string_view programPath,
                                      std::string_view relativeInstallFolder, std::string_view installFolder) {
   std::vector<std::string> paths;
   const std::string programFolder = std::filesystem::path(programPath).parent_path().string();
   if (!programFolder.empty()) {
-    paths.push_back(joined(programFolder, moduleName));
+    paths.push_back(joined(programFolder, module.file));
     if (!relativeInstallFolder.empty())
-      paths.push_back(joined(joined(programFolder, relativeInstallFolder), moduleName));
+      paths.push_back(joined(joined(programFolder, relativeInstallFolder), module.file));
   }
-  if (!installFolder.empty()) paths.push_back(joined(installFolder, moduleName));
+  if (!installFolder.empty()) paths.push_back(joined(installFolder, module.file));
   return paths;
 }
 
@@ -38,25 +38,30 @@ std::string ownProgramPath() {
   return failed ? std::string() : path.string();
 }
 
-void* loadModuleEntry(const std::vector<std::string>& paths, std::string_view what, std::string_view moduleName,
-                      const char* entryName, std::string& error) {
+void* loadModuleFrom(const std::vector<std::string>& paths, const Module& module, std::string& error) {
+  const std::string_view what = module.what;
   for (const std::string& path : paths) {
     if (access(path.c_str(), F_OK) != 0) continue;
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
       error = "cannot load the " + std::string(what) + ": " + std::string(dlerror());
       return nullptr;
     }
-    if (void* entry = dlsym(module, entryName)) return entry;
+    if (void* entry = dlsym(handle, module.entry)) return entry;
     error = "the " + std::string(what) + " " + path + " has no entry: " + std::string(dlerror());
-    dlclose(module);
+    dlclose(handle);
     return nullptr;
   }
-  error = "no " + std::string(what) + " " + std::string(moduleName) + " found (looked in";
+  error = "no " + std::string(what) + " " + std::string(module.file) + " found (looked in";
   for (const std::string& path : paths)
     error += " " + std::filesystem::path(path).parent_path().lexically_normal().string();
   error += ")";
   return nullptr;
+}
+
+void* loadModule(const Module& module, std::string& error) {
+  return loadModuleFrom(modulePaths(module, ownProgramPath(), VANTO14_MODULE_RELATIVE_DIR, VANTO14_MODULE_DIR), module,
+                        error);
 }
 
 }  // namespace vanto

@@ -1,7 +1,7 @@
-// The window module is looked for in the program's folder, then in the
-// install folders, and a file that is missing, no module or a module without
-// the entry each ends in one line that says why.
-#include "hosts/modules/window_module.h"
+// A module is looked for in the program's folder, then in the install
+// folders, and a file that is missing, no module or a module without the
+// entry each ends in one line that says why.
+#include "hosts/modules/module_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace vanto {
 namespace {
 
-TEST(WindowModuleTest, LooksInTheProgramFolderFirstThenTheInstallFolders) {
+TEST(ModuleLoaderTest, LooksInTheProgramFolderFirstThenTheInstallFolders) {
   struct Case {
     const char* program;
     const char* relative;
@@ -32,46 +32,49 @@ TEST(WindowModuleTest, LooksInTheProgramFolderFirstThenTheInstallFolders) {
        {"/build/hosts/vanto14-window.so", "/usr/lib/vanto14/vanto14-window.so"}},
       {"", "../lib/vanto14", "/usr/lib/vanto14", {"/usr/lib/vanto14/vanto14-window.so"}},  // own file unknown
   };
-  for (const Case& c : cases) EXPECT_EQ(windowModulePaths(c.program, c.relative, c.installed), c.paths) << c.program;
+  for (const Case& c : cases)
+    EXPECT_EQ(modulePaths(kWindowModule, c.program, c.relative, c.installed), c.paths) << c.program;
 }
 
-TEST(WindowModuleTest, OwnProgramPathIsThisTestProgram) {
+TEST(ModuleLoaderTest, OwnProgramPathIsThisTestProgram) {
   EXPECT_EQ(std::filesystem::path(ownProgramPath()).filename(), "vanto_hosts_tests");
 }
 
-class WindowModuleLoadTest : public ::testing::Test {
+class ModuleLoadTest : public ::testing::Test {
  protected:
-  std::string folder = ::testing::TempDir() + "vanto14_window_module";
+  std::string folder = ::testing::TempDir() + "vanto14_module_loader";
   void SetUp() override { std::filesystem::create_directories(folder); }
   void TearDown() override { std::filesystem::remove_all(folder); }
   std::string write(const std::string& name, const std::string& bytes) {
-    const std::string path = folder + "/" + name;
+    std::string path = folder + "/" + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
 };
 
-TEST_F(WindowModuleLoadTest, NoModuleAnywhereNamesTheFoldersLookedIn) {
+TEST_F(ModuleLoadTest, NoModuleAnywhereNamesTheFoldersLookedIn) {
   std::string error;
-  EXPECT_EQ(loadWindowEntry({folder + "/a/vanto14-window.so", folder + "/b/vanto14-window.so"}, error), nullptr);
+  EXPECT_EQ(loadModuleFrom({folder + "/a/vanto14-window.so", folder + "/b/vanto14-window.so"}, kWindowModule, error),
+            nullptr);
   EXPECT_EQ(error, "no window module vanto14-window.so found (looked in " + folder + "/a " + folder + "/b)");
 }
 
-TEST_F(WindowModuleLoadTest, AFileThatIsNoModuleIsReportedWithTheLoadersReason) {
+TEST_F(ModuleLoadTest, AFileThatIsNoModuleIsReportedWithTheLoadersReason) {
   const std::string path = write("vanto14-window.so", "not a shared object");
   const std::string later = write("later.so", "not one either");
   std::string error;
   // The first file that exists is the one loaded; a later one is not tried.
-  EXPECT_EQ(loadWindowEntry({folder + "/none/vanto14-window.so", path, later}, error), nullptr);
+  EXPECT_EQ(loadModuleFrom({folder + "/none/vanto14-window.so", path, later}, kWindowModule, error), nullptr);
   EXPECT_NE(error.find("cannot load the window module: " + path), std::string::npos) << error;
   EXPECT_EQ(error.find('\n'), std::string::npos);
 }
 
 #ifdef VANTO14_WINDOW_MODULE
-TEST_F(WindowModuleLoadTest, TheBuiltModuleHasTheEntryAndAnotherLibraryHasNot) {
+TEST_F(ModuleLoadTest, TheBuiltModulesHaveTheirEntriesAndAnotherLibraryHasNot) {
   std::string error;
-  EXPECT_NE(loadWindowEntry({VANTO14_WINDOW_MODULE}, error), nullptr) << error;
-  EXPECT_EQ(loadWindowEntry({VANTO14_PNG_LIBRARY}, error), nullptr);
+  EXPECT_NE(loadModuleFrom({VANTO14_WINDOW_MODULE}, kWindowModule, error), nullptr) << error;
+  EXPECT_NE(loadModuleFrom({VANTO14_PNG_MODULE}, kPngModule, error), nullptr) << error;
+  EXPECT_EQ(loadModuleFrom({VANTO14_PNG_LIBRARY}, kWindowModule, error), nullptr);
   EXPECT_NE(error.find("has no entry"), std::string::npos) << error;
 }
 #endif

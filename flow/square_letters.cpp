@@ -1,0 +1,81 @@
+// The letters in a square: wiped by a flood fill from the letter origin, which
+// every glyph keeps off, and drawn in blue from it. One letter is drawn at the
+// grid's letter scale; a rebus square's letters side by side, as large as the
+// square's width allows, ending at its right side, clear of its number.
+#include <algorithm>
+
+#include "art/clue_labels.h"
+#include "art/letter_glyphs.h"
+#include "flow/key_loop.h"
+#include "platform/palette.h"
+#include "puzzle/builtin_puzzle.h"
+#include "puzzle/grid_layout.h"
+
+namespace vanto {
+namespace {
+
+constexpr Colour kLetterColour = Colour::blue;
+constexpr Colour kSquareColour = Colour::lightGrey;  // an empty square
+constexpr int kLargestRebusScale = 3;
+
+PointSpec letterOrigin(const GameState& state) { return PointSpec::at(state.cursorX + 1, state.cursorY - 2); }
+
+void drawRebus(Program& program, const CellEntry& entry) {
+  const GridGeometry grid = gridGeometry(program.puzzle);
+  const int cell = program.state.cursorCell;
+  const bool known = cell >= 1 && cell <= program.puzzle.whiteSquares();
+  const int left = known ? grid.lineX(program.puzzle.columnOf(cell)) : program.state.cursorX - 10;
+  FittedLetters fit;
+  fit.left = left + 1;
+  fit.right = left + grid.square - 2;
+  fit.y = program.state.cursorY - 2;
+  fit.top = known ? grid.lineY(program.puzzle.rowOf(cell)) + 1 : fit.y - grid.square;
+  fit.largestScale = std::min(grid.letterScale, kLargestRebusScale);
+  fit.rightAligned = true;
+  fit.colour = kLetterColour;
+  fit.background = kSquareColour;
+  drawFittedLetters(program.console.surface(), program.letterGlyphs, entry.text(), fit);
+}
+
+}  // namespace
+
+void wipeLetter(Program& program) {
+  Surface& surface = program.console.surface();
+  const Puzzle& puzzle = program.puzzle;
+  const CellIndex cell = program.state.cursorCell;
+  if (isBuiltIn(puzzle) || cell < 1 || cell > puzzle.whiteSquares()) {
+    // The fill is bounded by black, so it stays inside the square and leaves
+    // its black label standing while the blue letter and the red mark turn
+    // grey.
+    surface.plot(letterOrigin(program.state), kSquareColour);
+    surface.floodFill(letterOrigin(program.state), kSquareColour, Colour::black);
+    return;
+  }
+  // Any other puzzle's squares may hold a number, a circle and letters that
+  // meet: the square's inside is painted grey and its number and circle drawn
+  // again.
+  const GridGeometry grid = gridGeometry(puzzle);
+  const int row = puzzle.rowOf(cell);
+  const int column = puzzle.columnOf(cell);
+  // Inside the lines (the frame is two units thick), by the pixel rows the
+  // lines fall on.
+  const int left = grid.lineX(column) + (column == 0 ? 2 : 1);
+  const int right = grid.lineX(column + 1) - 1;
+  const int top = gridUnitOnPixelRow(gridPixelRow(grid.lineY(row) + (row == 0 ? 1 : 0)) + 1);
+  const int bottom = gridUnitOnPixelRow(gridPixelRow(grid.lineY(row + 1))) - 1;
+  surface.fillBox(PointSpec::at(left, top), PointSpec::at(right, bottom), kSquareColour);
+  drawSquareLabel(surface, puzzle, row, column);
+  drawSquareCircle(surface, puzzle, cell);
+}
+
+void drawLetter(Program& program, CellEntry entry) {
+  if (entry.rebus() || (!entry.empty() && gridGeometry(program.puzzle).smallLetters)) {
+    drawRebus(program, entry);
+    return;
+  }
+  Surface& surface = program.console.surface();
+  surface.plot(letterOrigin(program.state), kSquareColour);  // places the pen without a mark
+  drawLetterGlyph(surface, program.letterGlyphs, entry, kLetterColour, gridGeometry(program.puzzle).letterScale);
+}
+
+}  // namespace vanto

@@ -1,0 +1,198 @@
+// Reading ipuz crosswords (JSON). Cells of "puzzle" are a clue number, the
+// block mark, null for a square outside the shape, or an object with "cell"
+// and "style"; cells of "solution" are letters, the block mark, null, or an
+// object with "value". Styles are given in place or by name from "styles".
+#include <nlohmann/json.hpp>
+
+#include "hosts/formats/markup_text.h"
+#include "hosts/formats/puzzle_file.h"
+#include "hosts/formats/text_encoding.h"
+
+namespace vanto {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string textOf(const Json& document, const char* key) {
+  const auto found = document.find(key);
+  return found != document.end() && found->is_string() ? textOfMarkup(found->get_ref<const std::string&>()) : "";
+}
+
+// A cell value as text: strings as they are, numbers as digits.
+std::string cellText(const Json& cell) {
+  if (cell.is_string()) return cell.get<std::string>();
+  if (cell.is_number_integer()) return std::to_string(cell.get<long long>());
+  return {};
+}
+
+const Json* member(const Json& object, const char* key) {
+  if (!object.is_object()) return nullptr;
+  const auto found = object.find(key);
+  return found == object.end() ? nullptr : &*found;
+}
+
+// The style of a puzzle cell, looked up by name when it is one.
+const Json* styleOf(const Json& cell, const Json& document) {
+  const Json* style = member(cell, "style");
+  if (style && style->is_string()) {
+    const Json* styles = member(document, "styles");
+    return styles ? member(*styles, style->get_ref<const std::string&>().c_str()) : nullptr;
+  }
+  return style && style->is_object() ? style : nullptr;
+}
+
+bool isBarred(const Json& style) {
+  const Json* barred = member(style, "barred");
+  return barred && barred->is_string() && !barred->get_ref<const std::string&>().empty();
+}
+
+int leadingNumber(const Json& value) {
+  if (value.is_number_integer()) {
+    const long long number = value.get<long long>();
+    return number > 0 && number < 100000 ? static_cast<int>(number) : 0;
+  }
+  if (!value.is_string()) return 0;
+  int number = 0;
+  for (const char c : value.get_ref<const std::string&>()) {
+    if (c < '0' || c > '9' || number > 10000) break;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+// A clue: [number, text], {"number": n, "clue": text}, or a bare text.
+bool readClue(const Json& entry, PuzzleClue& clue) {
+  if (entry.is_array() && entry.size() >= 2 && entry[1].is_string()) {
+    clue = {leadingNumber(entry[0]), textOfMarkup(entry[1].get_ref<const std::string&>())};
+    return true;
+  }
+  if (entry.is_object()) {
+    const Json* number = member(entry, "number");
+    const Json* text = member(entry, "clue");
+    if (!text || !text->is_string()) return false;
+    clue = {number ? leadingNumber(*number) : 0, textOfMarkup(text->get_ref<const std::string&>())};
+    return true;
+  }
+  if (entry.is_string()) {
+    clue = {0, textOfMarkup(entry.get_ref<const std::string&>())};
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+PuzzleReading readIpuz(std::string_view bytes) {
+  const auto refuse = [](std::string reason) { return PuzzleReading{std::nullopt, std::move(reason), {}}; };
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  // Some files wrap the document as ipuz({...}).
+  if (const std::size_t open = bytes.find_first_not_of(" \t\r\n");
+      open != std::string_view::npos && bytes.substr(open).starts_with("ipuz(")) {
+    const std::size_t close = bytes.rfind(')');
+    if (close == std::string_view::npos || close < open + 5) return refuse("its ipuz( wrapper is not closed");
+    bytes = bytes.substr(open + 5, close - open - 5);
+  }
+  if (!isUtf8(bytes)) return refuse("it is not UTF-8 text");
+  const Json document = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+  if (document.is_discarded() || !document.is_object()) return refuse("it is not a JSON document");
+
+  const Json* kinds = member(document, "kind");
+  bool crossword = false;
+  if (kinds && kinds->is_array()) {
+    for (const Json& kind : *kinds) {
+      if (!kind.is_string()) continue;
+      const std::string& name = kind.get_ref<const std::string&>();
+      if (name.find("diagramless") != std::string::npos) return refuse("it is a diagramless puzzle");
+      crossword = crossword || name.starts_with("http://ipuz.org/crossword");
+    }
+  }
+  if (!crossword) return refuse("it is an ipuz puzzle, but not a crossword");
+
+  PuzzleDraft draft;
+  const Json* dimensions = member(document, "dimensions");
+  const Json* width = dimensions ? member(*dimensions, "width") : nullptr;
+  const Json* height = dimensions ? member(*dimensions, "height") : nullptr;
+  if (!width || !height || !width->is_number_integer() || !height->is_number_integer())
+    return refuse("it does not give its dimensions");
+  const long long w = width->get<long long>();
+  const long long h = height->get<long long>();
+  draft.width = static_cast<int>(std::clamp(w, -1LL, 1000LL));
+  draft.height = static_cast<int>(std::clamp(h, -1LL, 1000LL));
+  if (draft.width < kMinimumPuzzleSide || draft.height < kMinimumPuzzleSide || draft.width > kMaximumPuzzleSide ||
+      draft.height > kMaximumPuzzleSide) {
+    return PuzzleReading{std::move(draft), {}, {}};  // Puzzle::make names the size
+  }
+
+  const Json* blockMark = member(document, "block");
+  const std::string block = blockMark ? cellText(*blockMark) : "#";
+  const Json* puzzle = member(document, "puzzle");
+  const Json* solution = member(document, "solution");
+  if (!puzzle || !puzzle->is_array()) return refuse("it has no puzzle grid");
+  if (!solution || !solution->is_array()) return refuse("it has no solution");
+  const auto rowsFit = [&](const Json& rows) {
+    if (rows.size() != static_cast<std::size_t>(draft.height)) return false;
+    for (const Json& row : rows) {
+      if (!row.is_array() || row.size() != static_cast<std::size_t>(draft.width)) return false;
+    }
+    return true;
+  };
+  if (!rowsFit(*puzzle)) return refuse("its puzzle grid does not have the size it gives");
+  if (!rowsFit(*solution)) return refuse("its solution does not have the size it gives");
+
+  for (int row = 0; row < draft.height; ++row) {
+    for (int column = 0; column < draft.width; ++column) {
+      const Json& cell = (*puzzle)[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      const Json& answer = (*solution)[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      PuzzleSquare square;
+      const Json* inner = member(cell, "cell");
+      const Json& mark = inner ? *inner : cell;
+      if (cell.is_null() || mark.is_null()) {
+        square.omitted = true;
+      } else if (cellText(mark) == block) {
+        square.block = true;
+      } else {
+        if (const Json* style = styleOf(cell, document)) {
+          if (isBarred(*style)) return refuse("it is a barred puzzle");
+          const Json* shape = member(*style, "shapebg");
+          square.circled = shape && shape->is_string() && shape->get_ref<const std::string&>() == "circle";
+          const Json* highlight = member(*style, "highlight");
+          square.shaded = highlight && highlight->is_boolean() && highlight->get<bool>();
+        }
+        const Json* value = member(answer, "value");
+        std::string letters = cellText(value ? *value : answer);
+        for (char& c : letters) {
+          if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+        if (letters == block) letters.clear();
+        square.solution = std::move(letters);
+      }
+      draft.squares.push_back(std::move(square));
+    }
+  }
+
+  if (const Json* clues = member(document, "clues"); clues && clues->is_object()) {
+    for (const auto& [name, list] : clues->items()) {
+      const std::string direction = name.substr(0, name.find(':'));
+      std::vector<PuzzleClue>* into = direction == "Across" ? &draft.across
+                                      : direction == "Down" ? &draft.down
+                                                            : nullptr;
+      if (!into || !list.is_array()) continue;
+      for (const Json& entry : list) {
+        PuzzleClue clue;
+        if (readClue(entry, clue)) into->push_back(std::move(clue));
+      }
+    }
+  }
+
+  draft.words.title = textOf(document, "title");
+  draft.words.author = textOf(document, "author");
+  draft.words.copyright = textOf(document, "copyright");
+  draft.words.publisher = textOf(document, "publisher");
+  draft.words.date = textOf(document, "date");
+  draft.words.notes = textOf(document, "notes");
+  if (draft.words.notes.empty()) draft.words.notes = textOf(document, "intro");
+  return PuzzleReading{std::move(draft), {}, {}};
+}
+
+}  // namespace vanto

@@ -1,0 +1,165 @@
+// Reading the XML crossword format, plain or zip-packed: a rectangular
+// puzzle holding a crossword, its grid of cells (x and y from 1; type block
+// or void; solution, number, background-shape), its words and two lists of
+// clues, and the metadata's title, creator, copyright and description.
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "hosts/formats/inflate.h"
+#include "hosts/formats/markup_text.h"
+#include "hosts/formats/puzzle_file.h"
+#include "hosts/formats/text_encoding.h"
+#include "hosts/formats/xml_reader.h"
+
+namespace vanto {
+
+namespace {
+
+int numberOf(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size() ? value : -1;
+}
+
+bool contains(std::string text, std::string_view word) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text.find(word) != std::string::npos;
+}
+
+bool isTrue(std::string_view value) { return value == "true" || value == "1"; }
+
+// A word's direction from its cells: x a range and y one row is across.
+std::optional<Direction> wordDirection(const XmlElement& word) {
+  const std::string_view x = word.attribute("x");
+  const std::string_view y = word.attribute("y");
+  if (!x.empty() && !y.empty()) {
+    if (x.find('-') != std::string_view::npos && y.find('-') == std::string_view::npos) return Direction::across;
+    if (y.find('-') != std::string_view::npos && x.find('-') == std::string_view::npos) return Direction::down;
+  }
+  const auto cells = word.childrenNamed("cells");
+  if (cells.size() >= 2) {
+    if (cells[0]->attribute("y") == cells[1]->attribute("y")) return Direction::across;
+    if (cells[0]->attribute("x") == cells[1]->attribute("x")) return Direction::down;
+  }
+  return std::nullopt;
+}
+
+std::string textOf(const XmlElement* element) {
+  return element ? collapseSpaces(element->textContent()) : std::string();
+}
+
+}  // namespace
+
+PuzzleReading readJpz(std::string_view bytes) {
+  const auto refuse = [](std::string reason) { return PuzzleReading{std::nullopt, std::move(reason), {}}; };
+  std::string unpacked;
+  if (bytes.starts_with("PK\x03\x04")) {
+    std::string reason;
+    std::optional<std::string> member = zipMember(bytes, kLargestPuzzleFile, reason);
+    if (!member) return refuse(reason);
+    unpacked = std::move(*member);
+    bytes = unpacked;
+  }
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  // The declaration names the encoding; files that say ISO-8859-1 (or say
+  // nothing and are not UTF-8) are read as Windows-1252.
+  std::string converted;
+  if (!isUtf8(bytes)) {
+    converted = utf8FromWindows1252(bytes);
+    bytes = converted;
+  }
+  std::string reason;
+  const std::optional<XmlElement> document = readXml(bytes, reason);
+  if (!document) return refuse(reason);
+
+  const XmlElement* puzzle = document->name == "rectangular-puzzle" ? &*document : document->find("rectangular-puzzle");
+  if (!puzzle) return refuse("it is XML, but not a crossword");
+  const XmlElement* crossword = puzzle->child("crossword");
+  if (!crossword) {
+    for (const char* other : {"coded", "word-search", "sudoku", "acrostic"}) {
+      if (puzzle->child(other)) return refuse("it is a puzzle of another kind than a crossword");
+    }
+    return refuse("it holds no crossword");
+  }
+  const XmlElement* grid = crossword->child("grid");
+  if (!grid) return refuse("its crossword has no grid");
+
+  PuzzleDraft draft;
+  draft.width = numberOf(grid->attribute("width"));
+  draft.height = numberOf(grid->attribute("height"));
+  if (draft.width < kMinimumPuzzleSide || draft.height < kMinimumPuzzleSide || draft.width > kMaximumPuzzleSide ||
+      draft.height > kMaximumPuzzleSide) {
+    if (draft.width < 0 || draft.height < 0) return refuse("its grid does not give its width and height");
+    return PuzzleReading{std::move(draft), {}, {}};  // Puzzle::make names the size
+  }
+  const std::size_t count = static_cast<std::size_t>(draft.width * draft.height);
+  draft.squares.assign(count, PuzzleSquare{});
+  std::vector<bool> seen(count, false);
+  for (const XmlElement* cell : grid->childrenNamed("cell")) {
+    const int x = numberOf(cell->attribute("x"));
+    const int y = numberOf(cell->attribute("y"));
+    if (x < 1 || y < 1 || x > draft.width || y > draft.height) return refuse("a cell lies outside its grid");
+    const std::size_t at = static_cast<std::size_t>((y - 1) * draft.width + (x - 1));
+    if (seen[at]) return refuse("a cell of its grid is given twice");
+    seen[at] = true;
+    for (const char* bar : {"top-bar", "bottom-bar", "left-bar", "right-bar"}) {
+      if (isTrue(cell->attribute(bar))) return refuse("it is a barred puzzle");
+    }
+    PuzzleSquare& square = draft.squares[at];
+    const std::string_view type = cell->attribute("type");
+    if (type == "block") {
+      square.block = true;
+    } else if (type == "void") {
+      square.omitted = true;
+    } else {
+      std::string letters(cell->attribute("solution"));
+      for (char& c : letters) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      square.solution = std::move(letters);
+      square.circled = cell->attribute("background-shape") == "circle";
+      const std::string_view colour = cell->attribute("background-color");
+      square.shaded = !colour.empty() && colour != "#FFFFFF" && colour != "#ffffff";
+    }
+  }
+  if (std::find(seen.begin(), seen.end(), false) != seen.end()) return refuse("its grid leaves out some cells");
+
+  // Clues name their word; the word tells the direction. A list's title
+  // ("Across", "Down") settles it where the words do not.
+  std::vector<std::pair<std::string, std::optional<Direction>>> words;
+  for (const XmlElement* word : crossword->childrenNamed("word"))
+    words.emplace_back(std::string(word->attribute("id")), wordDirection(*word));
+  const auto lists = crossword->childrenNamed("clues");
+  for (std::size_t index = 0; index < lists.size(); ++index) {
+    const std::string title = textOf(lists[index]->child("title"));
+    std::optional<Direction> listDirection;
+    if (contains(title, "across"))
+      listDirection = Direction::across;
+    else if (contains(title, "down"))
+      listDirection = Direction::down;
+    else if (lists.size() == 2)
+      listDirection = index == 0 ? Direction::across : Direction::down;
+    for (const XmlElement* clue : lists[index]->childrenNamed("clue")) {
+      std::optional<Direction> direction = listDirection;
+      for (const auto& [id, wordWay] : words) {
+        if (id == clue->attribute("word") && wordWay && !listDirection) direction = wordWay;
+      }
+      if (!direction) continue;
+      int number = numberOf(clue->attribute("number"));
+      (*direction == Direction::across ? draft.across : draft.down).push_back({std::max(number, 0), textOf(clue)});
+    }
+  }
+
+  const XmlElement* metadata = puzzle->child("metadata");
+  if (metadata) {
+    draft.words.title = textOf(metadata->child("title"));
+    draft.words.author = textOf(metadata->child("creator"));
+    draft.words.copyright = textOf(metadata->child("copyright"));
+    draft.words.publisher = textOf(metadata->child("publisher"));
+    draft.words.date = textOf(metadata->child("date"));
+    draft.words.notes = textOf(metadata->child("description"));
+  }
+  if (draft.words.notes.empty()) draft.words.notes = textOf(puzzle->child("instructions"));
+  return PuzzleReading{std::move(draft), {}, {}};
+}
+
+}  // namespace vanto

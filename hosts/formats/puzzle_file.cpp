@@ -1,0 +1,119 @@
+// Which reader a file needs, judged from its first bytes, and the steps from
+// bytes to a puzzle that plays.
+#include "hosts/formats/puzzle_file.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vanto {
+
+namespace {
+
+std::string_view withoutLeadingSpace(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  while (!bytes.empty() && std::isspace(static_cast<unsigned char>(bytes.front()))) bytes.remove_prefix(1);
+  return bytes;
+}
+
+bool endsWithNoCase(std::string_view name, std::string_view ending) {
+  return name.size() > ending.size() &&
+         std::equal(ending.begin(), ending.end(), name.end() - static_cast<std::ptrdiff_t>(ending.size()),
+                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+}  // namespace
+
+std::optional<PuzzleFormat> puzzleFormatOf(std::string_view bytes) {
+  // The binary format's magic sits two bytes in; some files carry a few
+  // bytes of their own before it.
+  const std::size_t magic = bytes.substr(0, 1024).find(std::string_view("ACROSS&DOWN\0", 12));
+  if (magic != std::string_view::npos && magic >= 2) return PuzzleFormat::puz;
+  if (bytes.starts_with("PK\x03\x04")) return PuzzleFormat::jpz;
+  const std::string_view text = withoutLeadingSpace(bytes);
+  if (text.starts_with("{") || text.starts_with("ipuz(")) return PuzzleFormat::ipuz;
+  if (text.starts_with("<")) return PuzzleFormat::jpz;
+  // Plain text with a line that can be a grid row: three or more squares of
+  // letters, digits and block marks, nothing else.
+  if (text.substr(0, 65536).find('\0') != std::string_view::npos) return std::nullopt;
+  for (std::string_view rest = text.substr(0, 65536); !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (line.size() >= 3 && std::all_of(line.begin(), line.end(), [](char c) {
+          return std::isalnum(static_cast<unsigned char>(c)) || c == '#' || c == '_' || c == '.';
+        }))
+      return PuzzleFormat::xd;
+  }
+  return std::nullopt;
+}
+
+PuzzleReading readPuzzle(std::string_view bytes) {
+  if (bytes.size() > kLargestPuzzleFile) return {std::nullopt, "it is too large to be a crossword file", {}};
+  const std::optional<PuzzleFormat> format = puzzleFormatOf(bytes);
+  if (!format) return {std::nullopt, "it is not a crossword file that vanto14 knows (.puz, .ipuz, .jpz or .xd)", {}};
+  switch (*format) {
+    case PuzzleFormat::puz: return readPuz(bytes);
+    case PuzzleFormat::ipuz: return readIpuz(bytes);
+    case PuzzleFormat::jpz: return readJpz(bytes);
+    case PuzzleFormat::xd: return readXd(bytes);
+  }
+  return {};
+}
+
+OpenedPuzzle openPuzzle(std::string_view bytes) {
+  PuzzleReading reading = readPuzzle(bytes);
+  if (!reading.draft) return {std::nullopt, std::move(reading.reason), std::move(reading.warnings)};
+  Puzzle::Made made = Puzzle::make(std::move(*reading.draft));
+  return {std::move(made.puzzle), std::move(made.reason), std::move(reading.warnings)};
+}
+
+std::string puzzleFile(const Puzzle& puzzle, PuzzleFormat format) {
+  switch (format) {
+    case PuzzleFormat::puz: return puzFile(puzzle);
+    case PuzzleFormat::ipuz: return ipuzFile(puzzle);
+    case PuzzleFormat::jpz: return jpzFile(puzzle);
+    case PuzzleFormat::xd: return xdFile(puzzle);
+  }
+  return {};
+}
+
+std::optional<PuzzleFormat> puzzleFormatForName(std::string_view name) {
+  if (endsWithNoCase(name, ".puz")) return PuzzleFormat::puz;
+  if (endsWithNoCase(name, ".ipuz")) return PuzzleFormat::ipuz;
+  if (endsWithNoCase(name, ".jpz")) return PuzzleFormat::jpz;
+  if (endsWithNoCase(name, ".xd")) return PuzzleFormat::xd;
+  return std::nullopt;
+}
+
+PuzzleDraft draftOf(const Puzzle& puzzle) {
+  PuzzleDraft draft;
+  draft.width = puzzle.width();
+  draft.height = puzzle.height();
+  for (int row = 0; row < puzzle.height(); ++row) {
+    for (int column = 0; column < puzzle.width(); ++column) draft.squares.push_back(puzzle.square(row, column));
+  }
+  draft.across = puzzle.clues(Direction::across);
+  draft.down = puzzle.clues(Direction::down);
+  draft.words = puzzle.text();
+  draft.solutionLocked = puzzle.solutionLocked();
+  return draft;
+}
+
+std::string answerOf(const Puzzle& puzzle, Direction direction, int number) {
+  for (const PuzzleWord& word : puzzle.words(direction)) {
+    if (word.number != number) continue;
+    std::string answer;
+    for (int k = 0; k < word.length; ++k) {
+      answer += puzzle
+                    .square(word.row + (direction == Direction::down ? k : 0),
+                            word.column + (direction == Direction::across ? k : 0))
+                    .solution;
+    }
+    return answer;
+  }
+  return {};
+}
+
+}  // namespace vanto

@@ -1,0 +1,72 @@
+// Crossword files in and out: the four formats vanto14 reads and writes, found
+// by their content. Readers are pure functions of the file's bytes; they hand
+// over a draft (Puzzle::make numbers and checks it) or the reason the file
+// cannot be played. Writers take a made puzzle.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "puzzle/puzzle.h"
+
+namespace vanto {
+
+enum class PuzzleFormat { puz, ipuz, jpz, xd };
+
+// What a reader found: a draft, or why not (a sentence without a final stop,
+// for "cannot open FILE: REASON"). Warnings are things a player may want to
+// know that do not stop play (a checksum that does not match).
+struct PuzzleReading {
+  std::optional<PuzzleDraft> draft;
+  std::string reason;
+  std::vector<std::string> warnings;
+};
+
+// The same, made: a puzzle ready to play, or the reason.
+struct OpenedPuzzle {
+  std::optional<Puzzle> puzzle;
+  std::string reason;
+  std::vector<std::string> warnings;
+};
+
+// Files larger than this are refused before they are read: no crossword of
+// 21x21 squares comes near it, zipped or not.
+inline constexpr std::size_t kLargestPuzzleFile = 4u << 20;
+
+// The format of a file's bytes, judged by their content alone; none when they
+// look like none of the four.
+std::optional<PuzzleFormat> puzzleFormatOf(std::string_view bytes);
+
+PuzzleReading readPuz(std::string_view bytes);
+PuzzleReading readIpuz(std::string_view bytes);
+PuzzleReading readJpz(std::string_view bytes);  // plain XML or zip-packed
+PuzzleReading readXd(std::string_view bytes);
+
+// Finds the format and reads; then makes the puzzle.
+PuzzleReading readPuzzle(std::string_view bytes);
+OpenedPuzzle openPuzzle(std::string_view bytes);
+
+std::string puzFile(const Puzzle& puzzle);
+std::string ipuzFile(const Puzzle& puzzle);
+std::string jpzFile(const Puzzle& puzzle);
+std::string xdFile(const Puzzle& puzzle);
+std::string puzzleFile(const Puzzle& puzzle, PuzzleFormat format);
+
+// The plain-text format marks rebus squares with these keys; the squares of
+// a puzzle with more distinct rebus entries than keys are written by their
+// first letter.
+inline constexpr std::string_view kXdRebusKeys = "123456789@$%&*+=!?0^~<>/|;";
+
+// The format a file name asks for by its ending (.puz, .ipuz, .jpz, .xd, any
+// case), for writing; none for another ending.
+std::optional<PuzzleFormat> puzzleFormatForName(std::string_view name);
+
+// The solution letters of the word with that number, empty when there is none.
+std::string answerOf(const Puzzle& puzzle, Direction direction, int number);
+
+// A draft of a made puzzle: what a writer's reader gives back.
+PuzzleDraft draftOf(const Puzzle& puzzle);
+
+}  // namespace vanto

@@ -1,0 +1,89 @@
+// The damaged and unplayable copies of tests/data/puzzles/damaged (made by
+// make_damaged.py): each is refused with its reason, or opened with a
+// warning where only a checksum is wrong. The sanitizer build runs these too.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "hosts/formats/puzzle_file.h"
+
+namespace vanto {
+namespace {
+
+const std::string kFolder = std::string(VANTO14_SOURCE_DIR) + "/tests/data/puzzles/damaged/";
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+struct Case {
+  const char* file;
+  const char* reason;   // the refusal; empty when the file opens
+  const char* warning;  // a warning it opens with
+};
+
+constexpr Case kCases[] = {
+    {"cafe-corners-bad-json.ipuz", "it is not a JSON document", ""},
+    {"cafe-corners-bad-xml.jpz", "its XML is not well-formed", ""},
+    {"cafe-corners-barred.ipuz", "it is a barred puzzle", ""},
+    {"cafe-corners-barred.jpz", "it is a barred puzzle", ""},
+    {"cafe-corners-cut-sections.puz", "", "its checksums do not match its contents; it may be damaged"},
+    {"cafe-corners-diagramless.ipuz", "it is a diagramless puzzle", ""},
+    {"cafe-corners-missing-cell.jpz", "its grid leaves out some cells", ""},
+    {"cafe-corners-no-solution.ipuz", "it has no solution", ""},
+    {"cafe-corners-sudoku.ipuz", "it is an ipuz puzzle, but not a crossword", ""},
+    {"cafe-corners-zip-damaged.jpz", "its zip archive is damaged", ""},
+    {"cafe-corners-zip-truncated.jpz", "its zip archive is damaged", ""},
+    {"deep-nesting.jpz", "its XML is nested too deeply", ""},
+    {"empty.puz", "it is not a crossword file that vanto14 knows (.puz, .ipuz, .jpz or .xd)", ""},
+    {"grand-stroll-no-solution.xd", "its grid has a square without a solution letter", ""},
+    {"grand-stroll-ragged.xd", "its grid rows are not all the same length", ""},
+    {"hearth-square-bad-checksum.puz", "", "its checksums do not match its contents; it may be damaged"},
+    {"hearth-square-diagramless.puz", "it is a diagramless puzzle", ""},
+    {"hearth-square-header-only.puz", "it ends inside its grid", ""},
+    {"hearth-square-too-few-clues.puz", "it has fewer clues than its grid has words", ""},
+    {"hearth-square-truncated.puz", "it ends before its clues do", ""},
+    {"not-a-crossword.txt", "it is not a crossword file that vanto14 knows (.puz, .ipuz, .jpz or .xd)", ""},
+    {"oversize-22x22.jpz", "its grid is 22x22, and grids from 3x3 to 21x21 can be played", ""},
+    {"oversize-25x25.puz", "its grid is 25x25, and grids from 3x3 to 21x21 can be played", ""},
+    {"oversize-30x30.ipuz", "its grid is 30x30, and grids from 3x3 to 21x21 can be played", ""},
+};
+
+TEST(DamagedFiles, EachIsRefusedWithItsReasonOrOpensWithAWarning) {
+  for (const Case& c : kCases) {
+    const OpenedPuzzle opened = openPuzzle(bytesOf(kFolder + c.file));
+    EXPECT_EQ(opened.reason, c.reason) << c.file;
+    EXPECT_EQ(opened.puzzle.has_value(), std::string(c.reason).empty()) << c.file;
+    EXPECT_EQ(opened.warnings.empty() ? "" : opened.warnings[0], std::string(c.warning)) << c.file;
+  }
+}
+
+TEST(DamagedFiles, EveryCopyInTheFolderIsInTheTable) {
+  std::set<std::string> listed;
+  for (const Case& c : kCases) listed.insert(c.file);
+  for (const auto& entry : std::filesystem::directory_iterator(kFolder))
+    EXPECT_TRUE(listed.count(entry.path().filename().string())) << entry.path();
+}
+
+// Every prefix of a good file is refused or read, never more: no read past
+// the end, no hang.
+TEST(DamagedFiles, EveryCutOfAGoodFileEndsCleanly) {
+  const std::string folder = std::string(VANTO14_SOURCE_DIR) + "/tests/data/puzzles/";
+  for (const char* name : {"hearth-square.puz", "hearth-square.ipuz", "hearth-square.jpz", "hearth-square.xd",
+                           "hearth-square-stored.jpz", "cafe-corners-zipped.jpz"}) {
+    const std::string bytes = bytesOf(folder + name);
+    for (std::size_t length = 0; length < bytes.size(); length += 7) {
+      const OpenedPuzzle opened = openPuzzle(std::string_view(bytes).substr(0, length));
+      EXPECT_TRUE(opened.puzzle || !opened.reason.empty()) << name << " cut at " << length;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vanto

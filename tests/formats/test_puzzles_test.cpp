@@ -1,0 +1,129 @@
+// The test puzzles of tests/data/puzzles: each is written in all four
+// formats, and every copy opens to the same puzzle; writing what was read
+// gives the file back byte for byte, in every format.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "hosts/formats/export_file.h"
+#include "hosts/formats/puzzle_file.h"
+
+namespace vanto {
+namespace {
+
+const std::string kFolder = std::string(VANTO14_SOURCE_DIR) + "/tests/data/puzzles/";
+
+std::string bytesOf(const std::string& name) {
+  std::ifstream file(kFolder + name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+Puzzle opened(const std::string& name) {
+  OpenedPuzzle result = openPuzzle(bytesOf(name));
+  EXPECT_TRUE(result.puzzle) << name << ": " << result.reason;
+  EXPECT_TRUE(result.warnings.empty()) << name << ": " << (result.warnings.empty() ? "" : result.warnings[0]);
+  return result.puzzle ? *result.puzzle : *Puzzle::make({}).puzzle;
+}
+
+constexpr const char* kPuzzles[] = {"hearth-square", "cafe-corners", "grand-stroll"};
+
+struct Ending {
+  const char* text;
+  PuzzleFormat format;
+};
+constexpr Ending kEndings[] = {
+    {".puz", PuzzleFormat::puz}, {".ipuz", PuzzleFormat::ipuz}, {".jpz", PuzzleFormat::jpz}, {".xd", PuzzleFormat::xd}};
+
+TEST(TestPuzzles, EveryFormatOpensToTheSamePuzzle) {
+  for (const char* name : kPuzzles) {
+    const std::string base = name;
+    const OpenedPuzzle first = openPuzzle(bytesOf(base + ".xd"));
+    ASSERT_TRUE(first.puzzle) << base << ": " << first.reason;
+    for (const Ending& ending : kEndings) {
+      const std::string file = base + ending.text;
+      EXPECT_EQ(puzzleFormatOf(bytesOf(file)), ending.format) << file;
+      EXPECT_EQ(opened(file), *first.puzzle) << file;
+    }
+  }
+  EXPECT_EQ(opened("cafe-corners-zipped.jpz"), opened("cafe-corners.xd"));
+  EXPECT_EQ(opened("hearth-square-stored.jpz"), opened("hearth-square.xd"));
+}
+
+TEST(TestPuzzles, WritingWhatWasReadGivesTheFileBack) {
+  for (const char* name : kPuzzles) {
+    const Puzzle puzzle = opened(std::string(name) + ".ipuz");
+    for (const Ending& ending : kEndings) {
+      const std::string file = std::string(name) + ending.text;
+      EXPECT_TRUE(puzzleFile(puzzle, ending.format) == bytesOf(file)) << file;
+    }
+  }
+}
+
+TEST(TestPuzzles, HoldWhatTheyAreMadeToTest) {
+  const Puzzle small = opened("hearth-square.puz");
+  EXPECT_EQ(small.width(), 5);
+  EXPECT_EQ(small.words(Direction::across).size(), 5u);
+  EXPECT_EQ(small.clue(Direction::down, 1), "It \u201cis where the home is,\u201d some say");
+  EXPECT_EQ(small.text().copyright, "\u00a9 2026 Mira Lindqvist");
+
+  const Puzzle middle = opened("cafe-corners.jpz");
+  EXPECT_EQ(middle.width(), 15);
+  EXPECT_EQ(middle.text().title, "Caf\u00e9 Corners");
+  int circles = 0;
+  std::vector<std::string> rebus;
+  for (int row = 0; row < 15; ++row) {
+    for (int column = 0; column < 15; ++column) {
+      circles += middle.square(row, column).circled;
+      if (middle.square(row, column).solution.size() > 1) rebus.push_back(middle.square(row, column).solution);
+    }
+  }
+  EXPECT_EQ(circles, 7);
+  EXPECT_EQ(rebus, (std::vector<std::string>{"MOON", "STAR"}));
+  EXPECT_EQ(middle.clue(Direction::down, 1), "Salt & pepper\u2019s partner");
+
+  const Puzzle large = opened("grand-stroll.xd");
+  EXPECT_EQ(large.width(), 21);
+  EXPECT_EQ(large.height(), 21);
+  EXPECT_EQ(large.text().title, "A Grand Stroll through \u0141\u00f3d\u017a");
+}
+
+TEST(TestPuzzles, BinaryFilesKeepTheirCodePage) {
+  // Windows-1252 where every character has a byte there (é is 0xE9, ’ 0x92);
+  // UTF-8 in a version 2.0 file where one has not (Ł).
+  const std::string middle = bytesOf("cafe-corners.puz");
+  EXPECT_EQ(middle.substr(0x18, 4), std::string("1.3\0", 4));
+  EXPECT_NE(middle.find("Caf\xE9 Corners"), std::string::npos);
+  EXPECT_NE(middle.find("pepper\x92s"), std::string::npos);
+  const std::string large = bytesOf("grand-stroll.puz");
+  EXPECT_EQ(large.substr(0x18, 4), std::string("2.0\0", 4));
+  EXPECT_NE(large.find("\xC5\x81\xC3\xB3"
+                       "d\xC5\xBA"),
+            std::string::npos);
+}
+
+TEST(TestPuzzles, ALockedSolutionOpensLockedWithItsLettersRecovered) {
+  const OpenedPuzzle locked = openPuzzle(bytesOf("hearth-square-locked.puz"));
+  ASSERT_TRUE(locked.puzzle) << locked.reason;
+  EXPECT_TRUE(locked.puzzle->solutionLocked());
+  EXPECT_TRUE(locked.warnings.empty());
+  const Puzzle plain = opened("hearth-square.puz");
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 5; ++column)
+      EXPECT_EQ(locked.puzzle->square(row, column), plain.square(row, column)) << row << "," << column;
+  }
+}
+
+TEST(TestPuzzles, OpenFromDiskAndRefuseWhatIsNoFile) {
+  EXPECT_TRUE(openPuzzleFile(kFolder + "grand-stroll.jpz").puzzle);
+  const OpenedPuzzle missing = openPuzzleFile(kFolder + "no-such-puzzle.puz");
+  EXPECT_FALSE(missing.puzzle);
+  EXPECT_EQ(missing.reason, "there is no such file");
+  EXPECT_EQ(openPuzzleFile(kFolder).reason, "it is a folder");
+  EXPECT_EQ(openRefusal("a.puz", "it is a barred puzzle"), "vanto14: cannot open a.puz: it is a barred puzzle");
+}
+
+}  // namespace
+}  // namespace vanto

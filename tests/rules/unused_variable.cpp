@@ -1,0 +1,5 @@
+// Nothing wrong but an unused variable.
+int main() {
+  int unused = 0;
+  return 0;
+}
