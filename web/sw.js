@@ -15,7 +15,8 @@ self.addEventListener("install", (event) => {
     caches.keys()
       .then((names) => {
         const mode = names.some((name) => name.startsWith("vanto14-")) ? "reload" : "force-cache";
-        const requests = files.map((file) => new Request(file, { cache: mode }));
+        // The page is kept under the address it was visited at, the folder.
+        const requests = files.map((file) => new Request(file === "index.html" ? "./" : file, { cache: mode }));
         return caches.open(cacheName).then((cache) => cache.addAll(requests));
       })
       .then(() => self.skipWaiting()));
@@ -31,8 +32,9 @@ self.addEventListener("activate", (event) => {
 // The build's own files from the cache; the network only for what it lacks.
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
+  const page = new URL(event.request.url).pathname.endsWith("/index.html");
   event.respondWith(
     caches.open(cacheName)
-      .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+      .then((cache) => cache.match(page ? "./" : event.request, { ignoreSearch: true }))
       .then((cached) => cached || fetch(event.request)));
 });

@@ -62,8 +62,15 @@
         callback(error, db);
       });
 
+    // Once one sync of a save has failed, the save is lost: the syncs after it
+    // (the program's flush of the folder, the final write-through) fail at
+    // once, and the player sees the notice within one bound.
     const syncfs = IDBFS.syncfs;
     IDBFS.syncfs = (mount, populate, callback) => {
+      if (vanto.lastSyncFailure !== stored) {
+        setTimeout(() => callback(new Error("the storage failed this save already")), 0);
+        return;
+      }
       let settled = false;
       const finish = (error) => {
         if (settled) return;

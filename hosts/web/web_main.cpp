@@ -1,10 +1,10 @@
 // The page's entry point: runs the program again and again, each run from the
-// title, in a page that the browser keeps, while this tab has the game. The
+// title, in a page that the browser keeps, once this tab has the game. The
 // closing notice stays until a key or a tap starts the next run (which offers
 // the saved game again). When another tab takes the game over, the run ends
-// as a session end does (a game in play is saved first) and the tab waits
-// for the game to come back. The page's script passes key events, taps and
-// the take-over in through the functions exported here.
+// as a session end does (a game in play is saved first); the page starts
+// afresh if the game comes back. The page's script passes key events, taps
+// and the take-over in through the functions exported here.
 //
 // What the page supports: the whole game at the window's pixels, typematic
 // repeat, Alt codes, the saved game in the browser's storage. What it lacks:
@@ -12,12 +12,13 @@
 // own question then), and the keyboard lights.
 #include <emscripten/emscripten.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "flow/program.h"
-#include "flow/session_end.h"
 #include "hosts/web/browser.h"
 #include "hosts/web/web_save_store.h"
 #include "hosts/web/web_session.h"
@@ -85,24 +86,22 @@ EMSCRIPTEN_KEEPALIVE void vantoStopForOtherTab() {
 }  // extern "C"
 
 int main() {
+  // Emscripten starts with a umask that lets nobody read a new file; the
+  // saved game gets a desktop's usual permissions instead.
+  ::umask(022);
   vanto::WebSaveStore saves;
+  vanto::browser::awaitTurn();
   for (;;) {
-    vanto::browser::awaitTurn();
     auto console = std::make_unique<vanto::Console>();
     auto program = std::make_unique<vanto::Program>(*console);
     vanto::WebSession session(*console);
     console->keyboard.connect(&session);
     console->timer = &session;
     console->saves = &saves;
-    session.tellScreensOf(*program);
+    session.followRun(*program);
     current = &session;
-    try {
-      vanto::runProgram(*program);
-      session.holdUntilKey();
-    } catch (const vanto::RunStopped&) {
-      vanto::endWithSession(*program);
-      vanto::browser::giveUpTurn();
-    }
+    vanto::runProgram(*program);
+    session.holdUntilKey();
     current = nullptr;
   }
 }

@@ -1,6 +1,7 @@
 #include "hosts/web/web_session.h"
 
 #include "flow/screen_description.h"
+#include "flow/session_end.h"
 #include "hosts/web/browser.h"
 #include "platform/palette.h"
 
@@ -52,15 +53,20 @@ int WebSession::keyId(const std::string& code) {
 
 double WebSession::nowMs() const { return browser::nowMs(); }
 
-void WebSession::pump(Phase) {
-  if (stopRequested_) throw RunStopped{};
-}
-
 void WebSession::wait(double ms) {
   updateLeaveGuard();
   tellScreen();
   browser::rest(ms);
-  if (stopRequested_) throw RunStopped{};
+  if (stopRequested_) handOver();
+}
+
+// Between two keys, as a closed session ends a run: a game in play is saved,
+// then the game goes to the other tab. This tab's run never goes on: should
+// the game come back, the page starts afresh and reads the saved game.
+void WebSession::handOver() {
+  if (program_) endWithSession(*program_);
+  browser::giveUpTurn();
+  for (;;) browser::rest(kRests.waitMs * 1000);
 }
 
 // What the screen shows, told again only when it changes.

@@ -4,7 +4,7 @@
 // until a key arrives (the events come in during the wait). The browser's
 // repeat events are ignored; Num Lock and Caps Lock start from the browser's
 // at the first key event. When another tab takes the game over, the run
-// stops at its next wait.
+// ends at its next wait as a closed session does.
 #pragma once
 
 #include <cstdint>
@@ -46,24 +46,26 @@ class WebSession final : public LiveSession {
   // the closing notice, a square in play.
   void pointerDown(PointerPress where);
 
-  // The run whose screens are told in words.
-  void tellScreensOf(const Program& program) { program_ = &program; }
-  // Another tab takes the game: the run stops (RunStopped) at its next wait.
+  // The run whose screens are told in words, and which a hand-over ends.
+  void followRun(Program& program) { program_ = &program; }
+  // Another tab takes the game: at its next wait the run saves a game in
+  // play and stops for good.
   void stopForOtherTab() { stopRequested_ = true; }
 
  private:
   double nowMs() const override;
-  void pump(Phase phase) override;
+  void pump(Phase) override {}
   void wait(double ms) override;
   void present(const FrameState& frame) override;
 
   int keyId(const std::string& code);
   void updateLeaveGuard();
   void tellScreen();
+  [[noreturn]] void handOver();
 
   std::map<std::string, int> keyIds_;
   std::optional<bool> leaveGuard_;
-  const Program* program_ = nullptr;
+  Program* program_ = nullptr;
   std::optional<std::pair<Showing, std::string>> told_;
   bool stopRequested_ = false;
   std::vector<std::uint8_t> colourNumbers_;  // the text mode's frame, as colour numbers

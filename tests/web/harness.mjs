@@ -178,7 +178,12 @@ export function scratchFolder() {
 export function nativeScreen(tokens, folder = scratchFolder()) {
   fs.writeFileSync(path.join(folder, "keys.txt"), tokens.join(" "));
   const shot = path.join(folder, "expected.png");
-  execFileSync(nativeProgram, ["--headless", "--keys", "keys.txt", "--screenshot", shot], { cwd: folder });
+  try {
+    execFileSync(nativeProgram, ["--headless", "--keys", "keys.txt", "--screenshot", shot], { cwd: folder, stdio: "pipe" });
+  } catch (error) {
+    // A run whose save fails ends with an exit code that says so; its screen is still the one to compare with.
+    if (!fs.existsSync(shot)) throw error;
+  }
   return decodePng(shot);
 }
 
