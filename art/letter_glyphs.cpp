@@ -92,19 +92,14 @@ namespace vanto {
 
 namespace {
 
-constexpr int kGlyphPixels = 10;  // a glyph's lead and width at scale 4
-
-// The pixels from one letter's origin to the next at a scale, with a gap.
-int advanceAt(int scale) { return (kGlyphPixels * scale + 3) / 4 + 1; }
+constexpr int kPlusWidth = 3;  // the plus after the letters that fit
 
 }  // namespace
 
-void drawFittedLetters(Surface& surface, const LetterGlyphs& glyphs, std::string_view letters,
-                       const FittedLetters& fit) {
+void drawFittedLetters(Surface& surface, std::string_view letters, const FittedLetters& fit) {
   const int count = static_cast<int>(letters.size());
   const int room = fit.right - fit.left;
-  // The small capitals where they fit, in one row or two, else the glyphs
-  // as small as need be.
+  // In one row, or in two.
   const int upperBaseline = gridUnitOnPixelRow(gridPixelRow(fit.y) - kSmallLetterHeight - 1);
   const bool twoRowsFit = gridPixelRow(upperBaseline) - kSmallLetterHeight + 1 > gridPixelRow(fit.top);
   const int perRow = kSmallLetterAdvance * count <= room + 1 ? count : twoRowsFit ? (count + 1) / 2 : 0;
@@ -122,15 +117,15 @@ void drawFittedLetters(Surface& surface, const LetterGlyphs& glyphs, std::string
     }
     return;
   }
-  int scale = fit.largestScale;
-  while (scale > 1 && advanceAt(scale) * count > room) --scale;
-  const int spare = room - advanceAt(scale) * count;
-  int x = fit.left + (fit.rightAligned ? spare : spare / 2);
-  for (const char letter : letters) {
+  // Too many for the square: as many as fit, and a plus for the rest.
+  const int shown = std::max(1, (room + 1 - kPlusWidth) / kSmallLetterAdvance);
+  int x = fit.left + (fit.rightAligned ? room + 1 - kPlusWidth - kSmallLetterAdvance * shown : 0);
+  for (int k = 0; k < shown && k < count; ++k, x += kSmallLetterAdvance) {
     surface.plot(PointSpec::at(x, fit.y), fit.background);
-    drawLetterGlyph(surface, glyphs, letter, fit.colour, scale);
-    x += advanceAt(scale);
+    drawSmallLetter(surface, letters[static_cast<std::size_t>(k)], fit.colour);
   }
+  surface.plot(PointSpec::at(x, fit.y), fit.background);
+  drawString(surface, "c" + std::to_string(number(fit.colour)) + "bu3 nr2 br1 nu1 nd1 bd3 bl1");
 }
 
 }  // namespace vanto

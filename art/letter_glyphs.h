@@ -20,21 +20,19 @@ void fillLetterGlyphs(LetterGlyphs& glyphs);
 // the pen; any other is set for the glyph and put back after it). An empty
 // entry draws nothing.
 void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, CellEntry entry, Colour colour, int scale = 4);
-// Several capitals side by side between x `left` and `right`, on the baseline
-// `y` (grid coordinates), at the largest scale up to `largestScale` that fits
-// them (the small capitals in one row or two, where they fit), centred or
-// against the right end. Each letter's origin is plotted in
-// the background colour first, which places the pen.
+// Several capitals side by side in the small capitals, between x `left` and
+// `right` on the baseline `y` (grid coordinates): in one row, or in two where
+// one row is too narrow and two reach no higher than `top`, or as many as fit
+// and a plus. Centred, or against the right end. Each letter's origin is
+// plotted in the background colour first, which places the pen.
 struct FittedLetters {
   int left = 0, right = 0, y = 0;
-  int top = 0;  // the highest y a second row of small capitals may reach
-  int largestScale = 4;
+  int top = 0;
   bool rightAligned = false;
   Colour colour = Colour::blue;
   Colour background = Colour::lightGrey;
 };
-void drawFittedLetters(Surface& surface, const LetterGlyphs& glyphs, std::string_view letters,
-                       const FittedLetters& fit);
+void drawFittedLetters(Surface& surface, std::string_view letters, const FittedLetters& fit);
 
 // The same for one capital letter.
 void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, char letter, Colour colour, int scale);

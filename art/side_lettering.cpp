@@ -3,6 +3,7 @@
 // read from top to bottom with their tops to the right.
 #include "art/side_lettering.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -85,6 +86,16 @@ struct GlyphRun {
   int length;  // pixel rows along the lettering
 };
 
+// Code page 437's accented letters (bytes 128 to 165) as the capitals they
+// are drawn with.
+constexpr std::string_view kAccentedBases = "CUEAAAACEEEIIIAAEAAOOOUUYOUCLYPFAIOUNN";
+
+char lettered(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= 128 && byte < 128 + kAccentedBases.size()) return kAccentedBases[byte - 128];
+  return upperCase(c);
+}
+
 GlyphRun glyphRunOf(char c, const LetterGlyphs& letters, std::string_view rest) {
   if (rest.substr(0, 3) == "(C)") return {std::string(kLettering[0].strokes), 20};
   if (c >= 'A' && c <= 'Z') return {letters[c - 'A' + 1], 11};
@@ -93,16 +104,51 @@ GlyphRun glyphRunOf(char c, const LetterGlyphs& letters, std::string_view rest) 
   return {{}, 6};
 }
 
-void drawOwnLettering(Surface& surface, const std::string& words) {
+constexpr int kLetteringRoom = 178;  // pixel rows
+
+int letteringLength(const std::string& words, const LetterGlyphs& letters) {
+  int length = 0;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    const std::string_view rest = std::string_view(words).substr(k);
+    length += glyphRunOf(lettered(words[k]), letters, rest).length;
+    if (rest.substr(0, 3) == "(C)") k += 2;
+  }
+  return length;
+}
+
+// The copyright as written, or shortened as Puzzle #14's is ("(C) E.
+// CLARABEAU 1995": the author's initial and surname, the year), or the
+// author's name alone: the first that fits.
+std::string letteringOf(const PuzzleWords& words, const LetterGlyphs& letters) {
+  const std::string copyright = toCodePage437(words.copyright);
+  const std::string author = toCodePage437(words.author);
+  const std::string date = toCodePage437(words.date);
+  std::string year;
+  for (const std::string* text : {&copyright, &date}) {
+    for (std::size_t k = 0; year.empty() && k + 4 <= text->size(); ++k)
+      if (std::all_of(text->begin() + k, text->begin() + k + 4, [](char c) { return c >= '0' && c <= '9'; }))
+        year = text->substr(k, 4);
+  }
+  const std::size_t lastBlank = author.rfind(' ');
+  const std::string shortAuthor =
+      lastBlank == std::string::npos ? author : author.substr(0, 1) + ". " + author.substr(lastBlank + 1);
+  const std::string candidates[] = {copyright, "(C) " + shortAuthor + (year.empty() ? "" : " " + year), shortAuthor};
+  for (const std::string& candidate : candidates) {
+    if (!candidate.empty() && letteringLength(candidate, letters) <= kLetteringRoom) return candidate;
+  }
+  return shortAuthor;
+}
+
+void drawOwnLettering(Surface& surface, const PuzzleWords& given) {
   constexpr int kFirstPixelRow = 119;  // grid y 68
-  constexpr int kRoom = 178;
   LetterGlyphs letters;
   fillLetterGlyphs(letters);
+  const std::string words = letteringOf(given, letters);
   int at = 0;
   for (std::size_t k = 0; k < words.size(); ++k) {
     const std::string_view rest = std::string_view(words).substr(k);
-    const GlyphRun run = glyphRunOf(words[k], letters, rest);
-    if (at + run.length > kRoom) break;
+    const GlyphRun run = glyphRunOf(lettered(words[k]), letters, rest);
+    if (at + run.length > kLetteringRoom) break;
     if (!run.strokes.empty()) {
       surface.plot(PointSpec::at(326, gridUnitOnPixelRow(kFirstPixelRow + at)), Colour::lightGrey);
       drawString(surface, "ta-90 c4 " + run.strokes + " ta0");
@@ -119,7 +165,7 @@ void drawSideLettering(Surface& surface, const Puzzle& puzzle) {
   const bool seriesCredits = screenWordsOf(puzzle).inSeries && words.author == kAuthorName &&
                              words.date.find(kPuzzleYear) != std::string::npos;
   if (!seriesCredits) {
-    drawOwnLettering(surface, upperCase(toCodePage437(words.copyright.empty() ? words.author : words.copyright)));
+    drawOwnLettering(surface, words);
     return;
   }
   surface.plot(PointSpec::at(326, 68), Colour::lightGrey);

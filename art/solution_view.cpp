@@ -110,8 +110,6 @@ void drawSmallSolution(Screen& screen, const Puzzle& puzzle) {
   const int bottom = grid.top + grid.square * puzzle.height();
   const Colour letters = static_cast<Colour>(surface.foregroundColour() & 15);
   surface.fillBox(PointSpec::at(grid.left, grid.top), PointSpec::at(right, bottom), Colour::black);
-  LetterGlyphs glyphs;
-  fillLetterGlyphs(glyphs);
   for (int row = 0; row < puzzle.height(); ++row) {
     for (int column = 0; column < puzzle.width(); ++column) {
       const int x = grid.left + grid.square * column;
@@ -125,10 +123,9 @@ void drawSmallSolution(Screen& screen, const Puzzle& puzzle) {
       fit.right = x + grid.square - 1;
       fit.y = y + grid.square - 3;
       fit.top = y + 1;
-      fit.largestScale = grid.square >= 17 ? 3 : 2;
       fit.colour = letters;
       fit.background = Colour::black;
-      drawFittedLetters(surface, glyphs, puzzle.square(row, column).solution, fit);
+      drawFittedLetters(surface, puzzle.square(row, column).solution, fit);
     }
   }
   for (int k = 0; k <= puzzle.width(); ++k)

@@ -126,7 +126,7 @@ void loadSavedGame(Program& program) {
 
   state.resumed = true;
   state.cluesFollowCursor = false;
-  for (int cell = true; cell <= program.puzzle.whiteSquares(); ++cell) {
+  for (int cell = 1; cell <= program.puzzle.whiteSquares(); ++cell) {
     const CellEntry entry = entryFromByte(contents, cell, state.fileHasProgress);
     state.cursorCell = cell;
     placeCursor(state, program.clueBook, screen);
@@ -156,7 +156,7 @@ void offerContinueOrRenew(Program& program) {
 
   if (waitForChoice(program.console.keyboard, kContinueKey, kRenewKey) == kRenewKey) {
     state.cluesFollowCursor = false;
-    for (int cell = true; cell <= program.puzzle.whiteSquares(); ++cell) {
+    for (int cell = 1; cell <= program.puzzle.whiteSquares(); ++cell) {
       state.cellEntries[cell].clear();
       state.cursorCell = cell;
       placeCursor(state, program.clueBook, screen);

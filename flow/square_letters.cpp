@@ -16,7 +16,6 @@ namespace {
 
 constexpr Colour kLetterColour = Colour::blue;
 constexpr Colour kSquareColour = Colour::lightGrey;  // an empty square
-constexpr int kLargestRebusScale = 3;
 
 PointSpec letterOrigin(const GameState& state) { return PointSpec::at(state.cursorX + 1, state.cursorY - 2); }
 
@@ -30,11 +29,10 @@ void drawRebus(Program& program, const CellEntry& entry) {
   fit.right = left + grid.square - 2;
   fit.y = program.state.cursorY - 2;
   fit.top = known ? grid.lineY(program.puzzle.rowOf(cell)) + 1 : fit.y - grid.square;
-  fit.largestScale = std::min(grid.letterScale, kLargestRebusScale);
   fit.rightAligned = true;
   fit.colour = kLetterColour;
   fit.background = kSquareColour;
-  drawFittedLetters(program.console.surface(), program.letterGlyphs, entry.text(), fit);
+  drawFittedLetters(program.console.surface(), entry.text(), fit);
 }
 
 }  // namespace

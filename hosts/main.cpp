@@ -110,8 +110,15 @@ int main(int argc, char** argv) {
       return prepareSaveFolder(line, saveFolder, false) ? runHeadlessFromFiles(line, saveFolder) : 1;
     case Action::exportFile: return exportFromCommandLine(line);
     case Action::window:
-      // A file that cannot be played is refused before any window opens.
-      if (!line.puzzlePath.empty() && !vanto::openPuzzleForPlay(line.puzzlePath)) return 2;
+      // A file that cannot be played is refused before any window opens (the
+      // window host tells the warnings of one that can).
+      if (!line.puzzlePath.empty()) {
+        const vanto::OpenedPuzzle opened = vanto::openPuzzleFile(line.puzzlePath);
+        if (!opened.puzzle) {
+          std::fprintf(stderr, "%s\n", vanto::openRefusal(line.puzzlePath, opened.reason).c_str());
+          return 2;
+        }
+      }
       return prepareSaveFolder(line, saveFolder, inABox) ? runWindow(line, saveFolder, inABox) : 1;
   }
   return 2;

@@ -11,4 +11,16 @@ bool gridSolved(const Puzzle& puzzle, const GameState& state) {
   return true;
 }
 
+std::string playTitle(const Puzzle& puzzle, bool solved) {
+  std::string name;
+  for (const char c : puzzle.text().title) {
+    const bool plain = c >= ' ' && c <= '~';
+    if (plain && !(c == ' ' && (name.empty() || name.back() == ' '))) name += c;
+  }
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  std::string title = "vanto14 - " + (name.empty() ? std::string() : name + " ") + "crossword";
+  if (solved) title += " - solved";
+  return title;
+}
+
 }  // namespace vanto

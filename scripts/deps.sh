@@ -14,7 +14,7 @@ tests=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   wamerican
-  xvfb xdotool x11-apps x11-utils imagemagick
+  xvfb xdotool x11-apps x11-utils imagemagick python3
   desktop-file-utils appstream
   lintian
 )

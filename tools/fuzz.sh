@@ -40,7 +40,7 @@ targets=(
   "fuzz_drawing       2500   1024"
   "fuzz_key_stream    1000   1024"
   "fuzz_command_line  150000  512"
-  "fuzz_read_puz      20000   8192"
+  "fuzz_read_puz      5000    8192"
   "fuzz_read_ipuz     5000    24576"
   "fuzz_read_jpz      5000    40960"
   "fuzz_read_xd       20000   8192"

@@ -21,6 +21,7 @@
 #include "hosts/screenshots/screenshot.h"
 #include "hosts/signals/session_signals.h"
 #include "platform/console.h"
+#include "puzzle/completion.h"
 
 namespace vanto {
 
@@ -118,6 +119,7 @@ int runHeadless(const HeadlessOptions& options) {
       report.exitCode = 0;
       report.ended = RunEnd::keysUsedUp;
     }
+    report.solved = gridSolved(program.puzzle, program.state);
   }
   report.keyboardFlags = console.keyboard.readKeyboardFlags();
   report.displayMode = console.screen.surface.displayMode();

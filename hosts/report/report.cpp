@@ -13,6 +13,7 @@ std::string reportJson(const RunReport& report) {
       {"keyboard_flags", report.keyboardFlags},
       {"display_mode", report.displayMode == DisplayMode::graphics ? "graphics" : "text"},
       {"text_cursor", {report.cursorRow, report.cursorColumn}},
+      {"solved", report.solved},
   };
   return json.dump(2) + "\n";
 }

@@ -19,6 +19,7 @@ struct RunReport {
   DisplayMode displayMode = DisplayMode::graphics;
   int cursorRow = 1;
   int cursorColumn = 1;
+  bool solved = false;  // every square of the grid held its solution at the end
 };
 
 // One JSON object: "ended" ("program-end" | "keys-used-up"), "exit_code",

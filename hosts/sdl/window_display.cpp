@@ -99,6 +99,10 @@ bool WindowDisplay::ensureTexture(SDL_Texture*& texture, int& width, int& height
   return texture != nullptr;
 }
 
+void WindowDisplay::setTitle(const std::string& title) {
+  if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
 void WindowDisplay::present(const Screen& screen, bool blinkOn) {
   const bool text = screen.surface.displayMode() == DisplayMode::text;
   const int height = text ? kTextFrameHeight : kScreenHeight;

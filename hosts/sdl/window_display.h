@@ -30,6 +30,7 @@ class WindowDisplay {
   // The frame pixel under a point of the window (a click or a tap), for a
   // frame of the given height; false on the black bars.
   bool framePixelAt(int windowX, int windowY, int frameHeight, int& frameX, int& frameY) const;
+  void setTitle(const std::string& title);
   void toggleFullscreen();
   // A note after the window's title (what Ctrl+F5 wrote), until cleared.
   void showNote(const std::string& note);

@@ -30,6 +30,7 @@
 #include "hosts/sdl/window_display.h"
 #include "hosts/sdl/window_session.h"
 #include "hosts/signals/session_signals.h"
+#include "puzzle/completion.h"
 
 namespace vanto {
 
@@ -72,6 +73,7 @@ int runInWindow(const WindowOptions& options, std::string& error) {
   if (loaded) puzzleSaves.emplace(puzzle, puzzleSave);
   SaveStore& saves = puzzleSaves ? static_cast<SaveStore&>(*puzzleSaves) : builtInSaves;
   WindowSession session(display, *console, options.saveFolder);
+  session.followTitle([&program] { return playTitle(program->puzzle, gridSolved(program->puzzle, program->state)); });
   console->keyboard.connect(&session);
   console->timer = &session;
   console->saves = &saves;

@@ -234,6 +234,11 @@ void WindowSession::wait(double ms) {
 
 void WindowSession::present(const FrameState& frame) {
   display_.present(console().screen, frame.blinkOn);
+  if (title_) {
+    std::string title = title_();
+    if (title != shownTitle_) display_.setTitle(title);
+    shownTitle_ = std::move(title);
+  }
   log("present");
 }
 

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,10 @@ class WindowSession final : public LiveSession {
   // The window was closed and no key has been pressed since (the player
   // wants to leave; nothing more should wait for them).
   bool closedSinceLastKey() const { return closedSinceKey_; }
+
+  // The window's title follows what this says, looked at as each frame is
+  // presented (a solved grid says so).
+  void followTitle(std::function<std::string()> title) { title_ = std::move(title); }
 
  private:
   double nowMs() const override;
@@ -63,6 +68,9 @@ class WindowSession final : public LiveSession {
   bool closeEscQueued_ = false;  // a close became Esc and the program has not taken it yet
   bool closeEscTaken_ = false;
   bool closedSinceKey_ = false;
+
+  std::function<std::string()> title_;
+  std::string shownTitle_;
 
   std::FILE* frameLog_ = nullptr;  // VANTO14_FRAME_LOG: key and present times, for latency figures
 };

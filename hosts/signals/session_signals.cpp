@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "hosts/files/printable_name.h"
+
 namespace vanto {
 
 namespace {
@@ -49,7 +51,7 @@ void forgetSessionSignal() { caughtSignal = 0; }
 int reportSessionEnd(const SessionEnd& end, const char* cause) {
   if (!end.saveTried) return 0;
   if (end.saved) {
-    std::fprintf(stderr, "vanto14: %s; the game was saved to %s\n", cause, end.where.c_str());
+    std::fprintf(stderr, "vanto14: %s; the game was saved to %s\n", cause, printableName(end.where).c_str());
     return 0;
   }
   // Where and why were told by the store as it failed.

@@ -71,6 +71,8 @@ bool stopsTheRun(Body&& body) {
 // The whole program over a script of presses, from the title on. The run
 // stops where the script is used up, as a headless run does.
 struct ScriptedRun {
+  ScriptedRun() = default;
+  explicit ScriptedRun(const Puzzle& puzzle) : program(console, puzzle) {}
   Console console;
   ScriptedKeys keys;
   Program program{console};

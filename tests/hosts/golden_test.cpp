@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 struct GoldenCase {
   const char* name;
   const char* keys;
-  const char* savedGame;  // written as vanto14.sav before the run; null: none
+  const char* savedGame;             // written as vanto14.sav before the run; null: none
+  const char* puzzleFile = nullptr;  // in tests/data/puzzles/; null: Puzzle #14
   // The screen's name stands for the case in test names and messages.
   friend void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -40,6 +41,13 @@ const GoldenCase kCases[] = {
     {"continue_prompt", "Space idle", kSavedGame.c_str()},
     {"continued", "Space c idle", kSavedGame.c_str()},
     {"closing_notice", "Space Esc n idle", nullptr},
+    // Puzzles from files: a 15x15 with circles and a rebus typed in, a 21x21
+    // with a long clue wrapped, and a title of a puzzle's own words.
+    {"play_15x15", "Space g Right o Right r Right s Right e Down Ins s t a r Enter Down idle", nullptr,
+     "cafe-corners.ipuz"},
+    {"play_21x21", "Space d Right u Right o Down e Right a Right x Down Ins s t a r Enter Left q idle", nullptr,
+     "grand-stroll.ipuz"},
+    {"title_loaded", "idle idle", nullptr, "cafe-corners.ipuz"},
 };
 
 fs::path goldenPath(const std::string& name) {
@@ -75,19 +83,26 @@ TEST_P(GoldenScreen, MatchesItsGolden) {
   HeadlessOptions options;
   options.keysScript = c.keys;
   options.screenshotPath = (folder.path() / "shot.png").string();
+  if (c.puzzleFile)
+    options.puzzlePath = (fs::path(VANTO14_SOURCE_DIR) / "tests" / "data" / "puzzles" / c.puzzleFile).string();
   ASSERT_EQ(runHeadless(options), 0);
   IndexedImage actual;
   ASSERT_TRUE(readIndexedPng(options.screenshotPath, actual).ok());
 
   const fs::path golden = goldenPath(c.name);
   const fs::path actualCopy = actualPath(c.name);
+  IndexedImage expected;
+  const bool haveGolden = readIndexedPng(golden.string(), expected).ok();
   if (const char* update = std::getenv("VANTO14_UPDATE_GOLDENS"); update && std::string(update) == "1") {
-    ASSERT_TRUE(writeIndexedPng(actual, golden.string()).ok());
+    // Only a screen that changed is written: a golden with the same pixels
+    // keeps its file, so an update shows in git as just the screens it moved.
+    if (!haveGolden || !firstDifference(actual, expected).empty()) {
+      ASSERT_TRUE(writeIndexedPng(actual, golden.string()).ok());
+    }
     fs::remove(actualCopy);
     return;
   }
-  IndexedImage expected;
-  ASSERT_TRUE(readIndexedPng(golden.string(), expected).ok()) << "no golden " << golden;
+  ASSERT_TRUE(haveGolden) << "no golden " << golden;
   const std::string difference = firstDifference(actual, expected);
   if (difference.empty()) {
     fs::remove(actualCopy);

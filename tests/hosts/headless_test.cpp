@@ -144,11 +144,11 @@ TEST_F(HeadlessTest, UnwritableReportFailsTheRun) {
   EXPECT_EQ(runHeadless(options), 1);
 }
 
-TEST(ReportTest, HoldsExactlyTheFiveFields) {
-  const RunReport report{RunEnd::keysUsedUp, 0, 0x40, DisplayMode::text, 24, 81};
+TEST(ReportTest, HoldsExactlyTheSixFields) {
+  const RunReport report{RunEnd::keysUsedUp, 0, 0x40, DisplayMode::text, 24, 81, true};
   const nlohmann::json json = nlohmann::json::parse(reportJson(report));
   EXPECT_EQ(json, nlohmann::json::parse(R"({"ended": "keys-used-up", "exit_code": 0, "keyboard_flags": 64,
-                                            "display_mode": "text", "text_cursor": [24, 81]})"));
+                                            "display_mode": "text", "text_cursor": [24, 81], "solved": true})"));
 }
 
 // The program itself, as other tools run it.

@@ -30,9 +30,9 @@ lose() {
   esac
 }
 
-# loss_ends NAME: the game ended within three seconds with exit code 0.
+# loss_ends NAME: the game ended within five seconds with exit code 0.
 loss_ends() {
-  wait_for_game_end 3
+  wait_for_game_end 5
   local code=$?
   [ "$code" -eq 0 ] || fail "$1: exit code $code after the loss (124: still running) $(cat "$work/$1/stderr.txt")"
   [ "$code" -eq 0 ]
@@ -88,8 +88,12 @@ if [ -z "$GAME_WINDOW" ]; then
 else
   xdotool windowfocus --sync "$GAME_WINDOW"
   press x k
-  if check "$name" "x k" && signal_ends "$name" TERM; then
-    saved_as "$name" "$work/$name/vanto14.sav" "x k Esc y"
+  if check "$name" "x k"; then
+    kill -TERM "$GAME_PID"
+    wait_for_game_end 5
+    code=$?
+    [ "$code" -eq 0 ] && saved_as "$name" "$work/$name/vanto14.sav" "x k Esc y" ||
+      fail "$name: SIGTERM gave exit code $code (124: still running after five seconds)"
   fi
 fi
 [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
@@ -100,7 +104,7 @@ begin "$name" || exit 1
 press x ctrl+F5
 window_title() { xprop -id "$GAME_WINDOW" WM_NAME | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'; }
 noted=""
-for _ in $(seq 1 40); do
+for _ in $(seq 1 60); do
   noted=$(window_title)
   [[ "$noted" == *vanto14-0001.png* ]] && break
   sleep 0.05

@@ -1,0 +1,129 @@
+// Play of a puzzle from a file: a rebus square by Insert, letters and Enter
+// (Esc leaves the square as it was), a clue longer than its row wrapped in the
+// wider boxes and paged with Tab, and the side panel telling a solved grid.
+// Puzzle #14 keeps its keys: Insert and Tab do nothing there.
+#include <gtest/gtest.h>
+
+#include "play_fixture.h"
+#include "puzzle/completion.h"
+
+namespace vanto {
+namespace {
+
+using testing::letterKey;
+using testing::namedKey;
+using testing::ScriptedRun;
+using testing::shownText;
+
+constexpr std::string_view kLongClue =
+    "A clue long enough to need three rows of the clue box, so that Tab has a second page to show";
+
+// 3x3, no blocks: 1 Across is STAR+O+W in its first square (a rebus), the
+// rest one letter a square.
+//   STAR O W
+//   A    R E
+//   T    E N
+const Puzzle& rebusPuzzle() {
+  static const Puzzle puzzle = [] {
+    PuzzleDraft draft;
+    draft.width = 3;
+    draft.height = 3;
+    for (const char* letters : {"STAR", "O", "W", "A", "R", "E", "T", "E", "N"}) {
+      PuzzleSquare square;
+      square.solution = letters;
+      draft.squares.push_back(square);
+    }
+    draft.across = {{1, std::string(kLongClue)}, {4, "Metal in the rock"}, {5, "Ten, in short"}};
+    draft.down = {{1, "Sky light and a cat"}, {2, "Mineral"}, {3, "Moist"}};
+    draft.words = {"Three by Three", "A. Setter", "", "", "", "A tiny test grid"};
+    return *Puzzle::make(draft).puzzle;
+  }();
+  return puzzle;
+}
+
+std::vector<KeyPress> typed(std::string_view letters) {
+  std::vector<KeyPress> keys;
+  for (const char c : letters) keys.push_back(letterKey(c));
+  return keys;
+}
+
+std::vector<KeyPress> operator+(std::vector<KeyPress> a, const std::vector<KeyPress>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::vector<KeyPress> kLeaveTitle = {namedKey(Key::space)};
+const std::vector<KeyPress> kRight = {namedKey(Key::right)};
+const std::vector<KeyPress> kDown = {namedKey(Key::down)};
+
+TEST(LoadedPuzzle, InsertLettersAndEnterFillARebusSquare) {
+  ScriptedRun run(rebusPuzzle());
+  run.run(kLeaveTitle + std::vector<KeyPress>{namedKey(Key::insert)} + typed("stax") +
+          std::vector<KeyPress>{namedKey(Key::backspace)} + typed("r") + std::vector<KeyPress>{namedKey(Key::enter)});
+  EXPECT_EQ(run.program.state.cellEntries[1], CellEntry::ofLetters("STAR"));
+  EXPECT_FALSE(run.program.enteringRebus);
+}
+
+TEST(LoadedPuzzle, EscLeavesARebusSquareAsItWasAndAnArrowPutsTheLettersIn) {
+  ScriptedRun kept(rebusPuzzle());
+  kept.run(kLeaveTitle + typed("q") + std::vector<KeyPress>{namedKey(Key::insert)} + typed("ab") +
+           std::vector<KeyPress>{namedKey(Key::escape)});
+  EXPECT_EQ(kept.program.state.cellEntries[1], CellEntry::of('Q'));
+  EXPECT_FALSE(kept.program.state.quitRequested);  // Esc ended the rebus, not play
+
+  ScriptedRun moved(rebusPuzzle());
+  moved.run(kLeaveTitle + std::vector<KeyPress>{namedKey(Key::insert)} + typed("ab") + kRight);
+  EXPECT_EQ(moved.program.state.cellEntries[1], CellEntry::ofLetters("AB"));
+  EXPECT_EQ(moved.program.state.cursorCell, 2);
+}
+
+TEST(LoadedPuzzle, TheSidePanelTellsTheSolvedGrid) {
+  // Reading order, one square after the other: Right wraps within a row.
+  const std::vector<KeyPress> allButLast = kLeaveTitle + std::vector<KeyPress>{namedKey(Key::insert)} + typed("star") +
+                                           std::vector<KeyPress>{namedKey(Key::enter)} + kRight + typed("o") + kRight +
+                                           typed("w") + kDown + typed("e") + kRight + typed("a") + kRight + typed("r") +
+                                           kDown + typed("e") + kRight + typed("n");
+  ScriptedRun almost(rebusPuzzle());
+  almost.run(allButLast);
+  EXPECT_FALSE(gridSolved(rebusPuzzle(), almost.program.state));
+  EXPECT_EQ(shownText(almost.console.surface(), 19, 47, 29).find("Solved"), std::string::npos);
+
+  ScriptedRun solved(rebusPuzzle());
+  solved.run(allButLast + kRight + typed("t"));
+  EXPECT_TRUE(gridSolved(rebusPuzzle(), solved.program.state));
+  EXPECT_NE(shownText(solved.console.surface(), 19, 47, 29).find("* Solved! *"), std::string::npos);
+
+  // Wrong again, the panel takes it back.
+  ScriptedRun undone(rebusPuzzle());
+  undone.run(allButLast + kRight + typed("t") + std::vector<KeyPress>{namedKey(Key::space)});
+  EXPECT_EQ(shownText(undone.console.surface(), 19, 47, 29).find("Solved"), std::string::npos);
+}
+
+TEST(LoadedPuzzle, ALongClueWrapsOntoTwoRowsAndTabShowsTheRest) {
+  ScriptedRun run(rebusPuzzle());
+  run.run(kLeaveTitle);
+  const Surface& screen = run.console.surface();
+  EXPECT_EQ(shownText(screen, 24, 8, 31), "A clue long enough to need     ");
+  EXPECT_EQ(shownText(screen, 25, 8, 32), std::string("three rows of the clue box, so ") + '\xAF');
+  EXPECT_EQ(shownText(screen, 27, 4, 2), " 1");  // the down box shares the across box's lower edge
+  EXPECT_EQ(shownText(screen, 27, 8, 19), "Sky light and a cat");
+
+  ScriptedRun paged(rebusPuzzle());
+  paged.run(kLeaveTitle + std::vector<KeyPress>{namedKey(Key::tab)});
+  EXPECT_EQ(shownText(paged.console.surface(), 24, 8, 32), "that Tab has a second page to   ");
+  EXPECT_EQ(shownText(paged.console.surface(), 25, 8, 32), "show                            ");
+}
+
+TEST(BuiltInPuzzle, InsertAndTabDoNothing) {
+  ScriptedRun plain;
+  plain.run(kLeaveTitle + typed("c"));
+  ScriptedRun pressed;
+  pressed.run(kLeaveTitle + std::vector<KeyPress>{namedKey(Key::insert), namedKey(Key::tab)} + typed("c"));
+  EXPECT_EQ(pressed.program.state.cellEntries[1], CellEntry::of('C'));
+  EXPECT_EQ(testing::firstDifference(testing::pixelsOf(plain.console.surface()),
+                                     testing::pixelsOf(pressed.console.surface())),
+            "");
+}
+
+}  // namespace
+}  // namespace vanto
