@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/credits.h"
+#include "art/puzzle_words.h"
 #include "flow/keyboard_locks.h"
 #include "platform/code_page_437.h"
 #include "platform/palette.h"
@@ -68,9 +69,32 @@ struct TextBlock {
   std::vector<std::string> rows;
 };
 
-std::vector<TextBlock> noticeScreen() {
+// A puzzle from elsewhere: its own words in the box, and none of the series'
+// notices below it. Its words come as code page 437 bytes, the box's in UTF-8.
+std::vector<std::string> ownNoticeLines(const Puzzle& puzzle) {
+  const PuzzleWords& words = puzzle.text();
+  const auto line = [](const std::string& utf8) {
+    std::string bytes = toCodePage437(utf8);
+    if (bytes.size() > kNoticeWidth) bytes.resize(kNoticeWidth);
+    std::string shown;
+    for (const char c : centred(bytes, kNoticeWidth))
+      appendUtf8(shown, unicodeOfCodePage437(static_cast<std::uint8_t>(c)));
+    return shown;
+  };
+  return {line(""),
+          line(words.title),
+          line(""),
+          line(words.author.empty() ? "" : "by"),
+          line(words.author),
+          line(""),
+          line(words.copyright),
+          line(words.publisher)};
+}
+
+std::vector<TextBlock> noticeScreen(const Puzzle& puzzle) {
   const auto products = productLines();
   const auto notice = noticeLines();
+  const bool series = screenWordsOf(puzzle).inSeries;
   // clang-format off
   return {
       // Row 25 is never written.
@@ -87,7 +111,8 @@ std::vector<TextBlock> noticeScreen() {
           " ║                                      ║ ",
           " ╚══════════════════════════════════════╝ ",
       }},
-      {4,  25, Colour::lightRed,  Colour::lightBlue, kLine, {notice.begin(), notice.end()}},
+      {4,  25, Colour::lightRed,  Colour::lightBlue, kLine, series ? std::vector<std::string>(notice.begin(), notice.end())
+                                                                       : ownNoticeLines(puzzle)},
       {15, 13, Colour::yellow,    Colour::lightBlue, kLine, {" ATTENTION AUTHORS: Publish Your Manuscript Electronically "}},
       {16, 28, Colour::yellow,    Colour::lightBlue, kLine, {" Inquire From Above Address "}},
       {18, 17, Colour::white,     Colour::lightBlue, kLine, {products.begin(), products.end()}},
@@ -96,11 +121,17 @@ std::vector<TextBlock> noticeScreen() {
   // clang-format on
 }
 
+std::vector<TextBlock> noticeScreenOf(const Puzzle& puzzle) {
+  std::vector<TextBlock> blocks = noticeScreen(puzzle);
+  if (!screenWordsOf(puzzle).inSeries) blocks.resize(3);  // the series' notices stay off
+  return blocks;
+}
+
 }  // namespace
 
-std::vector<std::string> closingNoticeLines() {
+std::vector<std::string> closingNoticeLines(const Puzzle& puzzle) {
   std::vector<std::string> lines;
-  for (const TextBlock& block : noticeScreen()) {
+  for (const TextBlock& block : noticeScreenOf(puzzle)) {
     if (block.background != Colour::lightBlue) continue;  // the shading and the box
     lines.insert(lines.end(), block.rows.begin(), block.rows.end());
   }
@@ -113,7 +144,7 @@ void showClosingScreen(Program& program) {
   TextLayer& text = screen.text;
   screen.setDisplayMode(DisplayMode::text);
 
-  for (const TextBlock& block : noticeScreen()) {
+  for (const TextBlock& block : noticeScreenOf(program.puzzle)) {
     int row = block.firstRow;
     for (const std::string& line : block.rows) {
       const std::string bytes = toCodePage437(line);

@@ -14,6 +14,8 @@ namespace vanto {
 void showClosingScreen(Program& program);
 
 // The notice's lines of words, top to bottom, as printed (padded).
-std::vector<std::string> closingNoticeLines();
+// A puzzle from elsewhere has its own words in the box and none of the
+// series' notices.
+std::vector<std::string> closingNoticeLines(const Puzzle& puzzle = builtInPuzzle());
 
 }  // namespace vanto

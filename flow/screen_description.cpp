@@ -97,10 +97,10 @@ std::string describeTitle(const Puzzle& puzzle) {
 
 // The notice's lines as sentences; a line of small letters alone ("by")
 // runs on into its neighbours.
-std::string describeClosingNotice() {
+std::string describeClosingNotice(const Program& program) {
   std::string words = "The game has ended";
   bool runOn = false;
-  for (const std::string& line : closingNoticeLines()) {
+  for (const std::string& line : closingNoticeLines(program.puzzle)) {
     std::string text;
     for (const char c : trimmed(line)) {
       if (c != ' ' || text.empty() || text.back() != ' ') text += c;
@@ -140,7 +140,7 @@ std::string describeScreen(const Program& program) {
              describeCursorSquare(program);
     case Showing::savePrompt: return "Want to save? Press Y to save the game, or N to end without saving.";
     case Showing::saveFailed: return "Could not save the game! Press any key.";
-    case Showing::closingNotice: return describeClosingNotice();
+    case Showing::closingNotice: return describeClosingNotice(program);
   }
   return {};
 }

@@ -1,9 +1,11 @@
 // Play of a puzzle from a file: a rebus square by Insert, letters and Enter
 // (Esc leaves the square as it was), a clue longer than its row wrapped in the
 // wider boxes and paged with Tab, and the side panel telling a solved grid.
-// Puzzle #14 keeps its keys: Insert and Tab do nothing there.
+// Its closing notice has its own words. Puzzle #14 keeps its keys: Insert and
+// Tab do nothing there.
 #include <gtest/gtest.h>
 
+#include "flow/closing_screen.h"
 #include "play_fixture.h"
 #include "puzzle/completion.h"
 
@@ -112,6 +114,18 @@ TEST(LoadedPuzzle, ALongClueWrapsOntoTwoRowsAndTabShowsTheRest) {
   paged.run(kLeaveTitle + std::vector<KeyPress>{namedKey(Key::tab)});
   EXPECT_EQ(shownText(paged.console.surface(), 24, 8, 32), "that Tab has a second page to   ");
   EXPECT_EQ(shownText(paged.console.surface(), 25, 8, 32), "show                            ");
+}
+
+TEST(LoadedPuzzle, TheClosingNoticeHasItsOwnWordsAndNoneOfTheSeries) {
+  std::string notice;
+  for (const std::string& line : closingNoticeLines(rebusPuzzle())) notice += line + "|";
+  EXPECT_NE(notice.find("Three by Three"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("A. Setter"), std::string::npos) << notice;
+  for (const char* series : {"QUILLORAN", "Clarabeau", "Canada", "ATTENTION"})
+    EXPECT_EQ(notice.find(series), std::string::npos) << series;
+  std::string notice14;
+  for (const std::string& line : closingNoticeLines()) notice14 += line;
+  EXPECT_NE(notice14.find("Edwina Clarabeau"), std::string::npos);
 }
 
 TEST(BuiltInPuzzle, InsertAndTabDoNothing) {
