@@ -17,6 +17,7 @@
 #include "hosts/program/script_file.h"
 #include "hosts/program/standard_streams.h"
 #include "hosts/screenshots/screenshot.h"
+#include "hosts/series/series.h"
 #include "hosts/signals/session_signals.h"
 #ifdef VANTO14_HAVE_SDL
 #include "hosts/modules/module_loader.h"
@@ -91,18 +92,46 @@ int exportFromCommandLine(const vanto::CommandLine& line) {
   return puzzle ? vanto::exportPuzzleFile(line.exportPath, *puzzle) : 2;
 }
 
+// A puzzle of the series asked for by number is played from its file;
+// Puzzle #14 is the built-in one. False, with a message, when the file is
+// not installed.
+bool findSeriesPuzzle(vanto::CommandLine& line) {
+  if (line.seriesNumber == 0 || line.seriesNumber == vanto::kFirstSeriesNumber) return true;
+  std::string error;
+  line.puzzlePath = vanto::seriesPuzzlePath(line.seriesNumber, error);
+  if (line.puzzlePath.empty()) std::fprintf(stderr, "vanto14: %s\n", error.c_str());
+  return !line.puzzlePath.empty();
+}
+
+// The series with the progress of the games in the save folder, which is
+// only read: listing makes no folder.
+int listSeries(const vanto::CommandLine& line) {
+  std::string folder;
+  if (!line.saveDir.empty()) {
+    std::string error;
+    folder = vanto::saveFolderFor(line.saveDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), error);
+    if (folder.empty()) {
+      std::fprintf(stderr, "vanto14: no folder for --save-dir %s (%s)\n", line.saveDir.c_str(), error.c_str());
+      return 1;
+    }
+  }
+  return printToStandardOutput(vanto::seriesListing(folder));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   vanto::openClosedStandardStreams();
   vanto::ignoreBrokenPipes();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const vanto::CommandLine line = vanto::parseCommandLine(args);
+  vanto::CommandLine line = vanto::parseCommandLine(args);
   using Action = vanto::CommandLine::Action;
   // A window started from a menu: what ends it before the window is shown in a box too.
   const bool inABox = line.action == Action::window && !vanto::startedFromTerminal();
   std::string saveFolder;  // empty: the current folder
+  if (line.action != Action::usageError && !findSeriesPuzzle(line)) return 2;
   switch (line.action) {
+    case Action::list: return listSeries(line);
     case Action::help: return printToStandardOutput(vanto::helpText());
     case Action::version: return printToStandardOutput("vanto14 " VANTO14_VERSION "\n");
     case Action::usageError: return vanto::reportFatalError(2, line.error + " (see --help)", false);

@@ -2,6 +2,7 @@
 // block mark, null for a square outside the shape, or an object with "cell"
 // and "style"; cells of "solution" are letters, the block mark, null, or an
 // object with "value". Styles are given in place or by name from "styles".
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "hosts/formats/markup_text.h"
@@ -79,6 +80,26 @@ bool readClue(const Json& entry, PuzzleClue& clue) {
     return true;
   }
   return false;
+}
+
+// ipuz dates are mm/dd/yyyy; a puzzle shows its date as printed on its page,
+// "05/22/1995" as "May 22, 1995". Any other date is shown as it is.
+std::string printedDate(const std::string& date) {
+  static constexpr std::array<std::string_view, 12> kMonths = {"January",   "February", "March",    "April",
+                                                               "May",       "June",     "July",     "August",
+                                                               "September", "October",  "November", "December"};
+  const auto digits = [&](std::size_t from, std::size_t count) {
+    int value = 0;
+    for (std::size_t k = from; k < from + count; ++k) {
+      if (date[k] < '0' || date[k] > '9') return -1;
+      value = value * 10 + (date[k] - '0');
+    }
+    return value;
+  };
+  if (date.size() != 10 || date[2] != '/' || date[5] != '/') return date;
+  const int month = digits(0, 2), day = digits(3, 2), year = digits(6, 4);
+  if (month < 1 || month > 12 || day < 1 || day > 31 || year < 0) return date;
+  return std::string(kMonths[static_cast<std::size_t>(month - 1)]) + " " + std::to_string(day) + ", " + date.substr(6);
 }
 
 }  // namespace
@@ -189,7 +210,7 @@ PuzzleReading readIpuz(std::string_view bytes) {
   draft.words.author = textOf(document, "author");
   draft.words.copyright = textOf(document, "copyright");
   draft.words.publisher = textOf(document, "publisher");
-  draft.words.date = textOf(document, "date");
+  draft.words.date = printedDate(textOf(document, "date"));
   draft.words.notes = textOf(document, "notes");
   if (draft.words.notes.empty()) draft.words.notes = textOf(document, "intro");
   return PuzzleReading{std::move(draft), {}, {}};

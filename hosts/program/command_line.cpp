@@ -20,6 +20,24 @@ bool parseScale(std::string_view text, int& scale) {
   return true;
 }
 
+// A puzzle of the series by its number; false for anything else.
+bool parseSeriesNumber(std::string_view text, int& number) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < kFirstSeriesNumber ||
+      value > kLastSeriesNumber)
+    return false;
+  number = value;
+  return true;
+}
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+const std::string kSeriesRange =
+    "a puzzle number from " + std::to_string(kFirstSeriesNumber) + " to " + std::to_string(kLastSeriesNumber);
+
 CommandLine usageError(std::string message) {
   CommandLine line;
   line.action = CommandLine::Action::usageError;
@@ -31,6 +49,7 @@ CommandLine usageError(std::string message) {
 struct HostsAskedFor {
   bool headless = false;
   bool exportFile = false;
+  bool list = false;
   std::string_view windowOption;    // the first option of the window host given
   std::string_view headlessOption;  // the first option of the headless host given
   std::string_view saveDirOption;   // an option of both hosts
@@ -41,6 +60,8 @@ std::string mixedOptions(const HostsAskedFor& asked) {
   if (!asked.headlessOption.empty() && !asked.headless)
     return std::string(asked.headlessOption) + " is an option of --headless";
   if (asked.headless && asked.exportFile) return "--headless and --export cannot be combined";
+  if (asked.list && (asked.headless || asked.exportFile || !asked.windowOption.empty()))
+    return "--list stands alone (with --save-dir at most)";
   if (!asked.saveDirOption.empty() && asked.exportFile) return "--save-dir is not an option of --export";
   if (!asked.windowOption.empty() && (asked.headless || asked.exportFile))
     return std::string(asked.windowOption) + " is an option of the window";
@@ -95,11 +116,19 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
     } else if (arg == "--save-dir") {
       if (!value(line.saveDir)) return usageError("--save-dir needs a folder");
       asked.saveDirOption = arg;
+    } else if (arg == "--puzzle") {
+      if (!value(text) || !parseSeriesNumber(text, line.seriesNumber))
+        return usageError("--puzzle needs " + kSeriesRange);
+    } else if (arg == "--list") {
+      asked.list = true;
     } else if (arg == "--export") {
       if (!value(line.exportPath)) return usageError("--export needs a file name");
       asked.exportFile = true;
     } else if (arg.starts_with("-")) {
       return usageError("unknown option '" + printableName(arg, kLongestTokenShown) + "'");
+    } else if (allDigits(arg)) {
+      if (!parseSeriesNumber(arg, line.seriesNumber))
+        return usageError("no puzzle " + printableName(arg, kLongestTokenShown) + " in the series: " + kSeriesRange);
     } else if (line.puzzlePath.empty()) {
       line.puzzlePath = std::string(arg);
     } else {
@@ -108,15 +137,21 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
   }
 
   if (const std::string problem = mixedOptions(asked); !problem.empty()) return usageError(problem);
+  if (line.seriesNumber != 0 && !line.puzzlePath.empty())
+    return usageError("a puzzle of the series or a FILE, not both");
+  if (asked.list && (line.seriesNumber != 0 || !line.puzzlePath.empty()))
+    return usageError("--list stands alone (with --save-dir at most)");
+  if (asked.list) line.action = CommandLine::Action::list;
   if (asked.headless) line.action = CommandLine::Action::headless;
   if (asked.exportFile) line.action = CommandLine::Action::exportFile;
   return line;
 }
 
 std::string helpText() {
-  return "usage: vanto14 [OPTION]... [FILE]\n"
-         "Plays Puzzle #14, a 13x13 crossword, or the crossword in FILE (.puz, .ipuz,\n"
-         ".jpz or .xd, known by its content), in a window (the default).\n"
+  return "usage: vanto14 [OPTION]... [N | FILE]\n"
+         "Plays Puzzle #14, a 13x13 crossword, Puzzle #N of its series (14 to 20), or\n"
+         "the crossword in FILE (.puz, .ipuz, .jpz or .xd, known by its content), in a\n"
+         "window (the default).\n"
          "\n"
          "  --window             play in a window (the default)\n"
          "  --fullscreen         start in fullscreen (Alt+Enter or F11 toggles it)\n"
@@ -135,7 +170,10 @@ std::string helpText() {
          std::string(kDataFolderValue) +
          " keeps them in\n"
          "                       $XDG_DATA_HOME/vanto14 (~/.local/share/vanto14 when unset)\n"
-         "  --export OUT         write the puzzle (Puzzle #14, or the one in FILE) as OUT\n"
+         "  --puzzle N           play Puzzle #N of the series, 14 to 20 (N alone does too)\n"
+         "  --list               list the series: each puzzle's number, date and progress\n"
+         "                       (of the saved games in the current folder or --save-dir)\n"
+         "  --export OUT         write the puzzle (Puzzle #14, #N or the one in FILE) as OUT\n"
          "                       (.puz, .ipuz, .jpz or .xd, by its ending) and exit\n"
          "  --help               show this help and exit\n"
          "  --version            show the version and exit\n"

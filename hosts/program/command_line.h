@@ -9,7 +9,7 @@
 namespace vanto {
 
 struct CommandLine {
-  enum class Action { window, headless, exportFile, help, version, usageError };
+  enum class Action { window, headless, exportFile, list, help, version, usageError };
   Action action = Action::window;
 
   // Window host.
@@ -26,6 +26,9 @@ struct CommandLine {
   std::string exportPath;
   // The crossword file to play or export; empty for Puzzle #14.
   std::string puzzlePath;
+  // A puzzle of the series asked for by its number (--puzzle N, or N alone):
+  // 14 to 20, 0 when none was. main() finds its file.
+  int seriesNumber = 0;
 
   // Both hosts: the folder of the saved game (and the window's screenshots);
   // empty for the current folder, kDataFolderValue for the player's data folder.
@@ -41,5 +44,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args);
 std::string helpText();
 
 inline constexpr int kLargestScale = 16;
+// The puzzles of the series, by number: 14 (built in) to 20.
+inline constexpr int kFirstSeriesNumber = 14;
+inline constexpr int kLastSeriesNumber = 20;
 
 }  // namespace vanto

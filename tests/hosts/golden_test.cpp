@@ -25,7 +25,7 @@ struct GoldenCase {
   const char* name;
   const char* keys;
   const char* savedGame;             // written as vanto14.sav before the run; null: none
-  const char* puzzleFile = nullptr;  // in tests/data/puzzles/; null: Puzzle #14
+  const char* puzzleFile = nullptr;  // a puzzle file of the source tree; null: Puzzle #14
   // The screen's name stands for the case in test names and messages.
   friend void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -44,10 +44,13 @@ const GoldenCase kCases[] = {
     // Puzzles from files: a 15x15 with circles and a rebus typed in, a 21x21
     // with a long clue wrapped, and a title of a puzzle's own words.
     {"play_15x15", "Space g Right o Right r Right s Right e Down Ins s t a r Enter Down idle", nullptr,
-     "cafe-corners.ipuz"},
+     "tests/data/puzzles/cafe-corners.ipuz"},
     {"play_21x21", "Space d Right u Right o Down e Right a Right x Down Ins s t a r Enter Left q idle", nullptr,
-     "grand-stroll.ipuz"},
-    {"title_loaded", "idle idle", nullptr, "cafe-corners.ipuz"},
+     "tests/data/puzzles/grand-stroll.ipuz"},
+    {"title_loaded", "idle idle", nullptr, "tests/data/puzzles/cafe-corners.ipuz"},
+    // Puzzle #15 of the series, from its file: its own number, date and theme.
+    {"series15_title", "idle idle", nullptr, "data/puzzles/puzzle-15.ipuz"},
+    {"series15_play", "Space s Right a Right g Down r Down idle", nullptr, "data/puzzles/puzzle-15.ipuz"},
 };
 
 fs::path goldenPath(const std::string& name) {
@@ -83,8 +86,7 @@ TEST_P(GoldenScreen, MatchesItsGolden) {
   HeadlessOptions options;
   options.keysScript = c.keys;
   options.screenshotPath = (folder.path() / "shot.png").string();
-  if (c.puzzleFile)
-    options.puzzlePath = (fs::path(VANTO14_SOURCE_DIR) / "tests" / "data" / "puzzles" / c.puzzleFile).string();
+  if (c.puzzleFile) options.puzzlePath = (fs::path(VANTO14_SOURCE_DIR) / c.puzzleFile).string();
   ASSERT_EQ(runHeadless(options), 0);
   IndexedImage actual;
   ASSERT_TRUE(readIndexedPng(options.screenshotPath, actual).ok());

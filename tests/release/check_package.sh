@@ -25,6 +25,9 @@ for file in /usr/games/vanto14 \
   /usr/share/doc/vanto14/changelog.gz; do
   grep -qx -- "$file" <<<"$listing" || fail "the package lacks $file"
 done
+for number in 15 16 17 18 19 20; do
+  grep -qx -- "/usr/share/vanto14/puzzles/puzzle-$number.ipuz" <<<"$listing" || fail "the package lacks Puzzle #$number"
+done
 grep -qx -- '/usr/lib/[^/]*/vanto14/vanto14-window.so' <<<"$listing" || fail "the package lacks the window module"
 grep -qx -- '/usr/lib/[^/]*/vanto14/vanto14-png.so' <<<"$listing" || fail "the package lacks the screenshot module"
 
@@ -56,6 +59,11 @@ code=0
 # The screenshot module is found from the program's place too.
 (cd "$work" && : >empty.keys && "$work/root/usr/games/vanto14" --headless --keys empty.keys --screenshot packaged.png) &&
   [ -s "$work/packaged.png" ] || fail "the packaged program wrote no screenshot"
+# The series' puzzles are found from the program's place, and listed.
+(cd "$work" && "$work/root/usr/games/vanto14" --headless --puzzle 20 --keys empty.keys --screenshot week20.png) &&
+  [ -s "$work/week20.png" ] || fail "the packaged program did not play Puzzle #20"
+(cd "$work" && "$work/root/usr/games/vanto14" --list | grep -q '^Puzzle #20  June 26, 1995 ') ||
+  fail "the packaged program does not list Puzzle #20"
 # The man page, the metainfo's newest release and the changelog tell the same version.
 zcat "$work/root/usr/share/man/man6/vanto14.6.gz" | grep -q "^\.TH VANTO14 6 .*\"vanto14 $version\"" || fail "the man page is not of $version"
 grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/io.github.vanto14.metainfo.xml" ||

@@ -1,0 +1,110 @@
+// Finding the series' files and listing the series with each game's progress.
+#include "hosts/series/series.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "flow/save_file.h"
+#include "hosts/files/file_save_store.h"
+#include "hosts/files/puzzle_save.h"
+#include "hosts/files/save_folder.h"
+#include "hosts/formats/export_file.h"
+#include "hosts/modules/module_loader.h"
+#include "hosts/program/command_line.h"
+#include "puzzle/builtin_puzzle.h"
+#include "puzzle/completion.h"
+
+namespace vanto {
+
+namespace {
+
+std::string joined(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path.append(name);
+}
+
+// How far a game has got, from the classic bytes of its saved game.
+std::string progressOf(const Puzzle& puzzle, const std::string& classicBytes) {
+  const SaveFileContents contents = parseSaveFile(classicBytes, puzzle.whiteSquares());
+  GameState state(puzzle.whiteSquares());
+  int filled = 0;
+  for (std::size_t k = 0; k < contents.squares.size(); ++k) {
+    state.cellEntries[k + 1] = CellEntry::of(contents.squares[k]);
+    filled += !state.cellEntries[k + 1].empty();
+  }
+  if (filled == 0) return "not started";
+  if (gridSolved(puzzle, state)) return "solved";
+  return std::to_string(filled) + " of " + std::to_string(puzzle.whiteSquares()) + " squares";
+}
+
+std::string listingLine(int number, const std::string& date, const std::string& progress) {
+  std::string line = "Puzzle #" + std::to_string(number) + "  " + date;
+  line.resize(std::max<std::size_t>(line.size() + 2, 28), ' ');
+  return line + progress + "\n";
+}
+
+}  // namespace
+
+std::string seriesFileName(int number) { return "puzzle-" + std::to_string(number) + ".ipuz"; }
+
+std::vector<std::string> seriesFolders(std::string_view programPath, std::string_view relativeInstallFolder,
+                                       std::string_view installFolder) {
+  std::vector<std::string> folders;
+  const std::string programFolder = std::filesystem::path(programPath).parent_path().string();
+  if (!programFolder.empty()) {
+    folders.push_back(joined(programFolder, "puzzles"));
+    if (!relativeInstallFolder.empty()) folders.push_back(joined(programFolder, relativeInstallFolder));
+  }
+  if (!installFolder.empty()) folders.emplace_back(installFolder);
+  return folders;
+}
+
+std::string seriesPuzzlePath(int number, const std::vector<std::string>& folders, std::string& error) {
+  const std::string name = seriesFileName(number);
+  for (const std::string& folder : folders) {
+    std::string path = joined(folder, name);
+    if (access(path.c_str(), F_OK) == 0) return path;
+  }
+  error = "Puzzle #" + std::to_string(number) + " is not installed: no " + name + " (looked in";
+  for (const std::string& folder : folders) error += " " + std::filesystem::path(folder).lexically_normal().string();
+  error += ")";
+  return {};
+}
+
+std::string seriesPuzzlePath(int number, std::string& error) {
+  return seriesPuzzlePath(number, seriesFolders(ownProgramPath(), VANTO14_SERIES_RELATIVE_DIR, VANTO14_SERIES_DIR),
+                          error);
+}
+
+std::string seriesListing(const std::string& saveFolder, const std::vector<std::string>& folders) {
+  std::string listing;
+  {
+    const Puzzle& puzzle = builtInPuzzle();
+    std::string bytes;
+    const bool saved = readSaveFile(inFolder(saveFolder, kSaveFileName), bytes).ok();
+    listing += listingLine(kFirstSeriesNumber, puzzle.text().date, saved ? progressOf(puzzle, bytes) : "not started");
+  }
+  for (int number = kFirstSeriesNumber + 1; number <= kLastSeriesNumber; ++number) {
+    std::string error;
+    const std::string path = seriesPuzzlePath(number, folders, error);
+    const OpenedPuzzle opened = path.empty() ? OpenedPuzzle{} : openPuzzleFile(path);
+    if (!opened.puzzle) {
+      listing += listingLine(number, "", "not installed");
+      continue;
+    }
+    const Puzzle& puzzle = *opened.puzzle;
+    std::string text, bytes;
+    const std::string save = findPuzzleSave(saveFolder, path, puzzle);
+    const bool saved = readSaveFile(save, text).ok() && classicBytesOf(puzzle, text, bytes);
+    listing += listingLine(number, puzzle.text().date, saved ? progressOf(puzzle, bytes) : "not started");
+  }
+  return listing;
+}
+
+std::string seriesListing(const std::string& saveFolder) {
+  return seriesListing(saveFolder, seriesFolders(ownProgramPath(), VANTO14_SERIES_RELATIVE_DIR, VANTO14_SERIES_DIR));
+}
+
+}  // namespace vanto

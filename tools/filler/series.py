@@ -1,0 +1,444 @@
+#!/usr/bin/env python3
+"""Grid maker and theme filler for the weekly puzzles of the series.
+
+Makes a 13x13 block pattern around fixed theme entries (symmetric under a half
+turn, every white square in an across and a down word of 3 or more letters,
+all white squares connected), then fills it with words of the list so that no
+word comes twice. Prints the pattern and the fill as 13 rows ('#' a block),
+ready for build.py.
+
+    timeout 600 python3 tools/filler/series.py --seed 3 \\
+        --theme 3,0,A,TOMATOES --theme 9,5,A,RADISHES --theme 6,2,A,SEEDLINGS
+
+--theme ROW,COLUMN,A|D,WORD fixes an entry; every entry needs its partner at
+the half-turn position (an entry through the centre is its own partner).
+--avoid FILE leaves out the answers of other puzzles of the series (a file of
+13 fill rows, or a list of words), so the weeks do not repeat each other.
+
+Words come from /usr/share/dict/american-english (Debian's wamerican):
+lower-case entries of 3 to 13 letters without apostrophes, plus the reviewed
+phrases of data/puzzles/phrases.txt, less tools/filler/blocked_words.txt.
+They are ranked by the size-graded lists of Debian's scowl package (apt-get
+install scowl); --max-size 35 keeps only words of the lists up to size 35,
+which keeps the fill to words most solvers know. Two answers where one is the
+other plus S, ES, D, ED, ER or ING are not allowed together.
+"""
+
+import argparse
+import math
+import random
+import re
+import sys
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SIZE = 13
+ENDINGS = ("S", "ES", "D", "ED", "ER", "ING")
+TIERS = (10, 20, 35, 40, 50)  # scowl list sizes, most common words first
+
+
+def read_listed(path):
+    """Upper-case entries of a hand-kept list; '#' starts a comment."""
+    entries = set()
+    if Path(path).exists():
+        for line in Path(path).read_text().splitlines():
+            entry = line.split("#", 1)[0].strip().upper()
+            if entry:
+                entries.add(entry.split()[0])
+    return entries
+
+
+def read_words(path, longest=SIZE):
+    words = set()
+    for line in Path(path).read_text(encoding="utf-8", errors="replace").splitlines():
+        word = line.strip()
+        if 3 <= len(word) <= longest and re.fullmatch(r"[a-z]+", word):
+            words.add(word.upper())
+    return words
+
+
+def read_tiers(folder):
+    """Word -> the smallest scowl size whose lists hold it."""
+    tier = {}
+    for size in reversed(TIERS):
+        for kind in ("english-words", "american-words"):
+            path = Path(folder) / f"{kind}.{size}"
+            if path.exists():
+                for word in read_words(path):
+                    tier[word] = size
+    return tier
+
+
+def mirror(cell):
+    return SIZE - 1 - cell[0], SIZE - 1 - cell[1]
+
+
+def runs(blocks):
+    """Every maximal run of white squares, across then down, as cell lists."""
+    found = []
+    for direction in "AD":
+        for line in range(SIZE):
+            run = []
+            for k in range(SIZE + 1):
+                cell = (line, k) if direction == "A" else (k, line)
+                if k < SIZE and cell not in blocks:
+                    run.append(cell)
+                else:
+                    if run:
+                        found.append(run)
+                    run = []
+    return found
+
+
+def connected(blocks):
+    whites = [(r, c) for r in range(SIZE) for c in range(SIZE) if (r, c) not in blocks]
+    seen, stack = {whites[0]}, [whites[0]]
+    while stack:
+        r, c = stack.pop()
+        for n in ((r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)):
+            if 0 <= n[0] < SIZE and 0 <= n[1] < SIZE and n not in blocks and n not in seen:
+                seen.add(n)
+                stack.append(n)
+    return len(seen) == len(whites)
+
+
+def theme_cells(themes):
+    cells, ends = {}, set()
+    for row, column, direction, word in themes:
+        dr, dc = (0, 1) if direction == "A" else (1, 0)
+        for i, letter in enumerate(word):
+            cells[(row + dr * i, column + dc * i)] = letter
+        for end in ((row - dr, column - dc), (row + dr * len(word), column + dc * len(word))):
+            if 0 <= end[0] < SIZE and 0 <= end[1] < SIZE:
+                ends.add(end)
+    return cells, ends
+
+
+def clusters(blocks):
+    """Squares of four blocks away from the edges, and runs of four blocks side by side."""
+    count = 0
+    for r in range(1, SIZE - 2):  # a corner or an edge may have a square of four
+        for c in range(1, SIZE - 2):
+            count += {(r, c), (r + 1, c), (r, c + 1), (r + 1, c + 1)} <= blocks
+    for r in range(SIZE):
+        for c in range(SIZE - 3):
+            count += {(r, c + k) for k in range(4)} <= blocks
+            count += {(c + k, r) for k in range(4)} <= blocks
+    return count
+
+
+def acceptable(blocks):
+    return all(len(run) >= 3 for run in runs(blocks)) and not clusters(blocks)
+
+
+def faults(blocks, theme_runs, longest, fewest, most):
+    """How far a pattern is from the rules: 0 for a pattern that keeps them all."""
+    score = 0
+    for run in runs(blocks):
+        if len(run) < 3:
+            score += 2
+        elif len(run) > longest and tuple(sorted(run)) not in theme_runs:
+            score += len(run) - longest
+    score += 2 * clusters(blocks)
+    if not fewest <= len(blocks) <= most:
+        score += abs(len(blocks) - (fewest + most) // 2) // 2
+    if score == 0 and not connected(blocks):
+        score += 5
+    return score
+
+
+def make_grid(themes, rng, fewest, most, longest, steps=6000):
+    """A random valid pattern around the theme entries, or None: block pairs are
+    added and taken away at random, keeping each change that brings the pattern
+    no further from the rules."""
+    fixed, ends = theme_cells(themes)
+    blocks = set(ends) | {mirror(e) for e in ends}
+    if any(cell in fixed for cell in blocks):
+        sys.exit("series.py: the theme entries overlap their own ends")
+    required = set(blocks)
+    theme_runs = {tuple(sorted(theme_span(*t))) for t in themes}
+    movable = [(r, c) for r in range(SIZE) for c in range(SIZE)
+               if (r, c) not in fixed and mirror((r, c)) not in fixed and (r, c) not in required
+               and (r, c) <= mirror((r, c))]
+    movable_set = set(movable) | {mirror(cell) for cell in movable}
+    current = faults(blocks, theme_runs, longest, fewest, most)
+    for step in range(steps):
+        if current == 0:
+            return blocks
+        cell = rng.choice(movable)
+        trial = blocks ^ {cell, mirror(cell)}
+        if rng.random() < 0.5:  # two neighbours at once, to step over a short word
+            r, c = cell
+            other = rng.choice([(r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)])
+            if other in movable_set:
+                trial ^= {other, mirror(other)}
+        score = faults(trial, theme_runs, longest, fewest, most)
+        heat = 3.0 * (1 - step / steps) + 0.05
+        if score <= current or rng.random() < math.exp((current - score) / heat):
+            blocks, current = trial, score
+    return None
+
+
+def theme_span(row, column, direction, word):
+    dr, dc = (0, 1) if direction == "A" else (1, 0)
+    return {(row + dr * i, column + dc * i) for i in range(len(word))}
+
+
+class Dictionary:
+    """Words by length, with a bit mask of the words having letter x at position i."""
+
+    def __init__(self, words, score):
+        self.words, self.masks, self.full = {}, {}, {}
+        for length in range(3, SIZE + 1):
+            group = sorted((w for w in words if len(w) == length), key=lambda w: (-score[w], w))
+            self.words[length] = group
+            self.full[length] = (1 << len(group)) - 1
+            masks = [dict() for _ in range(length)]
+            for bit, word in enumerate(group):
+                for i, letter in enumerate(word):
+                    masks[i][letter] = masks[i].get(letter, 0) | (1 << bit)
+            self.masks[length] = masks
+
+    def candidates(self, pattern):
+        length = len(pattern)
+        mask = self.full[length]
+        for i, letter in enumerate(pattern):
+            if letter != ".":
+                mask &= self.masks[length][i].get(letter, 0)
+                if not mask:
+                    break
+        return mask
+
+
+def bits(mask):
+    while mask:
+        low = mask & -mask
+        yield low.bit_length() - 1
+        mask ^= low
+
+
+def related(a, b):
+    return any(a + e == b or b + e == a for e in ENDINGS)
+
+
+class Filler:
+    def __init__(self, slots, dictionary, score, rng, node_limit):
+        self.slots = slots
+        self.cells = dict(slots)
+        self.grid = {cell: "." for _, cells in slots for cell in cells}
+        self.dict, self.score, self.rng = dictionary, score, rng
+        self.node_limit, self.nodes = node_limit, 0
+        self.crossing = {name: [o for o, c2 in slots if o != name and set(cells) & set(c2)] for name, cells in slots}
+        self.used = set()
+
+    def pattern_of(self, name):
+        return "".join(self.grid[cell] for cell in self.cells[name])
+
+    def place(self, name, word):
+        changed = [cell for cell in self.cells[name] if self.grid[cell] == "."]
+        for cell, letter in zip(self.cells[name], word):
+            self.grid[cell] = letter
+        self.used.add(word)
+        return changed
+
+    def unplace(self, word, changed):
+        for cell in changed:
+            self.grid[cell] = "."
+        self.used.discard(word)
+
+    def viable(self, name):
+        pattern = self.pattern_of(name)
+        if "." not in pattern:
+            return pattern in self.score
+        return any(self.dict.words[len(pattern)][b] not in self.used for b in bits(self.dict.candidates(pattern)))
+
+    def distinct(self):
+        done = [self.pattern_of(n) for n, _ in self.slots if "." not in self.pattern_of(n)]
+        if len(set(done)) != len(done):
+            return False
+        seen = set(done)
+        return not any(w + e in seen for w in done for e in ENDINGS)
+
+    def solve(self):
+        self.nodes += 1
+        if self.nodes > self.node_limit:
+            return False
+        best, best_mask, best_count = None, 0, None
+        for name, _ in self.slots:
+            pattern = self.pattern_of(name)
+            if "." not in pattern:
+                continue
+            mask = self.dict.candidates(pattern)
+            count = mask.bit_count()
+            if best_count is None or count < best_count:
+                best, best_mask, best_count = name, mask, count
+                if count == 0:
+                    return False
+        if best is None:
+            return True
+        length = len(self.cells[best])
+        words = [self.dict.words[length][b] for b in bits(best_mask)]
+        words = [w for w in words if w not in self.used]
+        words.sort(key=lambda w: -(self.score[w] + self.rng.random() * 1.5))
+        for word in words[:40]:
+            changed = self.place(best, word)
+            if all(self.viable(o) for o in self.crossing[best]) and self.distinct() and self.solve():
+                return True
+            self.unplace(word, changed)
+        return False
+
+
+def slots_of(blocks):
+    """Numbered words in reading order: (name, cells) with name like '17D'."""
+    white = lambda r, c: 0 <= r < SIZE and 0 <= c < SIZE and (r, c) not in blocks
+    slots, number = [], 0
+    for r in range(SIZE):
+        for c in range(SIZE):
+            if not white(r, c):
+                continue
+            across = not white(r, c - 1) and white(r, c + 1)
+            down = not white(r - 1, c) and white(r + 1, c)
+            if across or down:
+                number += 1
+            if across:
+                slots.append((f"{number}A", [(r, k) for k in range(c, SIZE) if all(white(r, j) for j in range(c, k + 1))]))
+            if down:
+                slots.append((f"{number}D", [(k, c) for k in range(r, SIZE) if all(white(j, c) for j in range(r, k + 1))]))
+    return slots
+
+
+def avoided(paths):
+    words = set()
+    for path in paths:
+        text = Path(path).read_text()
+        rows = re.findall(r"^([A-Z#]{13})$", text, re.MULTILINE)
+        if len(rows) == SIZE:
+            blocks = {(r, c) for r in range(SIZE) for c in range(SIZE) if rows[r][c] == "#"}
+            for _, cells in slots_of(blocks):
+                words.add("".join(rows[r][c] for r, c in cells))
+        else:
+            words |= read_listed(path)
+    return words
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--theme", action="append", default=[], help="ROW,COLUMN,A|D,WORD")
+    parser.add_argument("--words", default="/usr/share/dict/american-english")
+    parser.add_argument("--tiers", default="/usr/share/dict/scowl", help="folder of scowl's lists")
+    parser.add_argument("--max-size", type=int, default=35, help="use only words of scowl lists up to this size")
+    parser.add_argument("--blocks", default="40,48", help="fewest and most blocks")
+    parser.add_argument("--longest", type=int, default=7, help="longest word that is not a theme entry")
+    parser.add_argument("--ban", action="append", default=[], help="a word to leave out this run")
+    parser.add_argument("--avoid", action="append", default=[], help="a fill or word list whose answers to leave out")
+    parser.add_argument("--nodes", type=int, default=20000, help="search steps per grid")
+    parser.add_argument("--grids", type=int, default=400, help="patterns to try")
+    parser.add_argument("--refill", help="a kept fill to fill again in part")
+    parser.add_argument("--free", action="append", default=[], help="with --refill: a word to fill again, e.g. 43D")
+    parser.add_argument("--around", action="store_true", help="with --refill: free the crossing words too")
+    parser.add_argument("--seconds", type=float, default=0, help="keep the best fill found in this time")
+    args = parser.parse_args()
+
+    themes = []
+    for item in args.theme:
+        row, column, direction, word = item.split(",")
+        themes.append((int(row), int(column), direction.upper(), word.upper()))
+    fewest, most = (int(n) for n in args.blocks.split(","))
+    args.themes = themes
+
+    extras = read_listed(ROOT / "data" / "puzzles" / "phrases.txt")
+    blocked = read_listed(ROOT / "tools" / "filler" / "blocked_words.txt")
+    tier = read_tiers(args.tiers)
+    words = {w for w in read_words(args.words) if tier.get(w, 99) <= args.max_size}
+    words = (words | extras) - blocked - {w.upper() for w in args.ban} - avoided(args.avoid)
+    score = {w: len(TIERS) + 1 - TIERS.index(tier[w]) if w in tier else 1 for w in words}
+    for word in extras:
+        score[word] = len(TIERS)
+    # A word that is part of a theme entry, or is one but for an ending, would
+    # be the entry's own word twice (BOXES beside TOOLBOX).
+    entries = [word for *_, word in themes]
+    stem = lambda w: next((w[:-len(e)] for e in ENDINGS if w.endswith(e) and len(w) - len(e) >= 3), w)
+    words = {w for w in words if not any((len(w) > 3 and w in e) or (stem(w) != w and stem(w) in e) for e in entries)}
+    for *_, word in themes:
+        words.add(word)
+        score[word] = len(TIERS)
+    dictionary = Dictionary(words, score)
+
+    rng = random.Random(args.seed)
+    if args.refill:
+        return refill(args, dictionary, score, rng)
+    start = time.time()
+    best = None
+    for attempt in range(args.grids):
+        if args.seconds and time.time() - start > args.seconds:
+            break
+        blocks = make_grid(themes, rng, fewest, most, args.longest)
+        if blocks is None:
+            continue
+        slots = slots_of(blocks)
+        filler = Filler(slots, dictionary, score, rng, args.nodes)
+        names = dict(slots)
+        for row, column, direction, word in themes:
+            name = next((n for n, cells in slots if n.endswith(direction) and cells[0] == (row, column)), None)
+            if name is None or len(names[name]) != len(word):
+                sys.exit(f"series.py: no slot for {word} at {row},{column}")
+            filler.place(name, word)
+        if filler.solve():
+            mean = sum(score[filler.pattern_of(n)] for n, _ in slots) / len(slots)
+            if not args.seconds:
+                report(blocks, slots, filler, score, attempt, time.time() - start)
+                return 0
+            if best is None or mean > best[0]:
+                best = (mean, blocks, slots, filler, attempt)
+    if best:
+        report(best[1], best[2], best[3], score, best[4], time.time() - start)
+        return 0
+    print("no fill found", file=sys.stderr)
+    return 1
+
+
+def refill(args, dictionary, score, rng):
+    """Fills a kept fill's pattern again, keeping every square but those of the
+    words named by --free."""
+    rows = re.findall(r"^([A-Z#]{13})$", Path(args.refill).read_text(), re.MULTILINE)
+    blocks = {(r, c) for r in range(SIZE) for c in range(SIZE) if rows[r][c] == "#"}
+    slots = slots_of(blocks)
+    names = dict(slots)
+    freed = [name.upper() for name in args.free]
+    if args.around:  # the words crossing them too
+        freed += [other for name in freed for other, cells in slots if set(cells) & set(names[name])]
+    theme = set(theme_cells(args.themes)[0])
+    free = {cell for name in freed for cell in names[name]} - theme
+    for attempt in range(args.grids):
+        filler = Filler(slots, dictionary, score, rng, args.nodes)
+        for cell in filler.grid:
+            if cell not in free:
+                filler.grid[cell] = rows[cell[0]][cell[1]]
+        for name, cells in slots:
+            if not set(cells) & free:
+                filler.used.add(filler.pattern_of(name))
+                score.setdefault(filler.pattern_of(name), 1)
+        if filler.solve():
+            report(blocks, slots, filler, score, attempt, 0)
+            return 0
+    print("no fill found", file=sys.stderr)
+    return 1
+
+
+def report(blocks, slots, filler, score, attempt, seconds):
+    """Prints the fill: a comment line, the 13 rows, the answers."""
+    answers = [(name, filler.pattern_of(name)) for name, _ in slots]
+    total = sum(score[w] for _, w in answers)
+    print(f"# fill of pattern {attempt + 1}, {seconds:.1f} s, {len(blocks)} blocks, {len(answers)} words,"
+          f" mean rank {total / len(answers):.2f} (6 best)")
+    for r in range(SIZE):
+        print("".join("#" if (r, c) in blocks else filler.grid[(r, c)] for c in range(SIZE)))
+    for direction in "AD":
+        print(f"# {'Across' if direction == 'A' else 'Down'}: " +
+              " ".join(f"{name[:-1]} {word}" for name, word in answers if name.endswith(direction)))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
