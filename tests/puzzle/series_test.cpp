@@ -129,7 +129,10 @@ bool givesAway(const std::string& clue, const std::string& answer) {
     }
     if (ch == '\'') continue;
     if (word.size() >= 3 && (word == answer || stemOf(word) == stemOf(answer))) return true;
-    if (answer.size() >= 4 && word.starts_with(answer)) return true;  // INFO in "informally"
+    // A longer word of the answer's own (INFO in "informally"), or a part of
+    // it (SHELL of SEASHELLS).
+    if (word.size() > answer.size() && word.starts_with(answer)) return true;
+    if (word.size() >= 4 && answer.find(word) != std::string::npos) return true;
     word.clear();
   }
   return false;
@@ -141,6 +144,8 @@ TEST(Series, GivesAwayFindsTheAnswerAndItsForms) {
   EXPECT_TRUE(givesAway("It's planted", "PLANTING"));
   EXPECT_TRUE(givesAway("Sunscreens", "SUNSCREEN"));
   EXPECT_TRUE(givesAway("Data, informally", "INFO"));
+  EXPECT_TRUE(givesAway("Guitar amplifier, briefly", "AMP"));
+  EXPECT_TRUE(givesAway("Shell collection", "SEASHELLS"));
   EXPECT_FALSE(givesAway("Smart and quick", "ART"));
   EXPECT_FALSE(givesAway("Possessive pronoun", "ITS"));
 }
