@@ -84,7 +84,9 @@ std::optional<Puzzle> openPuzzleForPlay(const std::string& path) {
   return std::move(opened.puzzle);
 }
 
-int exportPuzzleFile(const std::string& path, const Puzzle& puzzle) {
+namespace {
+
+int writePuzzleFile(const std::string& path, const Puzzle& puzzle, bool tellLosses) {
   const std::optional<PuzzleFormat> format = puzzleFormatForName(path);
   if (!format) {
     std::fprintf(stderr, "vanto14: cannot export to %s: the file name must end in .puz, .ipuz, .jpz or .xd\n",
@@ -96,6 +98,8 @@ int exportPuzzleFile(const std::string& path, const Puzzle& puzzle) {
                  printableName(path).c_str());
     return 2;
   }
+  for (const std::string& loss : tellLosses ? writingLosses(puzzle, *format) : std::vector<std::string>{})
+    std::fprintf(stderr, "vanto14: %s: the file has no place for %s\n", path.c_str(), loss.c_str());
   const IoResult written = writeFileSafely(path, puzzleFile(puzzle, *format));
   if (!written.ok()) {
     std::fprintf(stderr, "vanto14: cannot write %s: %s\n", printableName(path).c_str(), written.reason.c_str());
@@ -104,6 +108,12 @@ int exportPuzzleFile(const std::string& path, const Puzzle& puzzle) {
   return 0;
 }
 
-int exportPuzzleFile(const std::string& path) { return exportPuzzleFile(path, builtInPuzzleForExport()); }
+}  // namespace
+
+int exportPuzzleFile(const std::string& path, const Puzzle& puzzle) { return writePuzzleFile(path, puzzle, true); }
+
+// The built-in puzzle's files carry its date and publisher in their notes, as
+// they always have: nothing is told missing.
+int exportPuzzleFile(const std::string& path) { return writePuzzleFile(path, builtInPuzzleForExport(), false); }
 
 }  // namespace vanto

@@ -79,6 +79,38 @@ std::string puzzleFile(const Puzzle& puzzle, PuzzleFormat format) {
   return {};
 }
 
+std::vector<std::string> writingLosses(const Puzzle& puzzle, PuzzleFormat format) {
+  bool omitted = false;
+  bool shaded = false;
+  bool circled = false;
+  bool circledRebus = false;
+  std::vector<std::string> rebus;
+  for (int row = 0; row < puzzle.height(); ++row) {
+    for (int column = 0; column < puzzle.width(); ++column) {
+      const PuzzleSquare& square = puzzle.square(row, column);
+      omitted = omitted || square.omitted;
+      shaded = shaded || square.shaded;
+      circled = circled || square.circled;
+      circledRebus = circledRebus || (square.circled && square.solution.size() > 1);
+      if (square.solution.size() > 1 && std::find(rebus.begin(), rebus.end(), square.solution) == rebus.end())
+        rebus.push_back(square.solution);
+    }
+  }
+  std::vector<std::string> losses;
+  const PuzzleWords& words = puzzle.text();
+  if (format == PuzzleFormat::puz) {
+    if (omitted) losses.emplace_back("its squares outside the grid's shape (written as blocks)");
+    if (shaded) losses.emplace_back("its shaded squares");
+    if (!words.publisher.empty()) losses.emplace_back("its publisher");
+    if (!words.date.empty()) losses.emplace_back("its date");
+  } else if (format == PuzzleFormat::xd) {
+    if (shaded && circled) losses.emplace_back("its shaded squares (it has circled ones)");
+    if (circledRebus) losses.emplace_back("the circles of its rebus squares");
+    if (rebus.size() > kXdRebusKeys.size()) losses.emplace_back("some of its rebus entries (but their first letters)");
+  }
+  return losses;
+}
+
 std::optional<PuzzleFormat> puzzleFormatForName(std::string_view name) {
   if (endsWithNoCase(name, ".puz")) return PuzzleFormat::puz;
   if (endsWithNoCase(name, ".ipuz")) return PuzzleFormat::ipuz;

@@ -59,6 +59,10 @@ std::string puzzleFile(const Puzzle& puzzle, PuzzleFormat format);
 // first letter.
 inline constexpr std::string_view kXdRebusKeys = "123456789@$%&*+=!?0^~<>/|;";
 
+// What a format cannot carry of the puzzle, one phrase each ("its shaded
+// squares"); empty when the file will hold all of it.
+std::vector<std::string> writingLosses(const Puzzle& puzzle, PuzzleFormat format);
+
 // The format a file name asks for by its ending (.puz, .ipuz, .jpz, .xd, any
 // case), for writing; none for another ending.
 std::optional<PuzzleFormat> puzzleFormatForName(std::string_view name);

@@ -116,6 +116,22 @@ TEST(TestPuzzles, ALockedSolutionOpensLockedWithItsLettersRecovered) {
   }
 }
 
+TEST(TestPuzzles, WritersSayWhatTheirFormatCannotCarry) {
+  for (const Ending& ending : kEndings) EXPECT_TRUE(writingLosses(opened("cafe-corners.xd"), ending.format).empty());
+  PuzzleDraft draft = draftOf(opened("cafe-corners.xd"));
+  draft.words.date = "2026-12-25";
+  draft.squares[2].shaded = true;  // a white square of the top row
+  draft.squares[0].omitted = true;
+  const Puzzle changed = *Puzzle::make(draft).puzzle;
+  EXPECT_EQ(writingLosses(changed, PuzzleFormat::puz),
+            (std::vector<std::string>{"its squares outside the grid's shape (written as blocks)", "its shaded squares",
+                                      "its date"}));
+  EXPECT_EQ(writingLosses(changed, PuzzleFormat::xd),
+            std::vector<std::string>{"its shaded squares (it has circled ones)"});
+  EXPECT_TRUE(writingLosses(changed, PuzzleFormat::ipuz).empty());
+  EXPECT_TRUE(writingLosses(changed, PuzzleFormat::jpz).empty());
+}
+
 TEST(TestPuzzles, OpenFromDiskAndRefuseWhatIsNoFile) {
   EXPECT_TRUE(openPuzzleFile(kFolder + "grand-stroll.jpz").puzzle);
   const OpenedPuzzle missing = openPuzzleFile(kFolder + "no-such-puzzle.puz");
