@@ -6,11 +6,20 @@ const cacheName = "vanto14-@VANTO14_PAGE_VERSION@";
 const files = [
 @VANTO14_PAGE_FILES@];
 
+// On the first visit the page has just fetched these very files, so they are
+// taken from the browser's HTTP cache where it has them and nothing is
+// fetched twice. A new build's worker fetches them afresh instead: the HTTP
+// cache may still hold the previous build's files.
 self.addEventListener("install", (event) => {
-  // Fetched afresh, not from the browser's HTTP cache, which may still hold
-  // the previous build's files.
-  const fresh = files.map((file) => new Request(file, { cache: "reload" }));
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
+  event.waitUntil(
+    caches.keys()
+      .then((names) => {
+        const mode = names.some((name) => name.startsWith("vanto14-")) ? "reload" : "force-cache";
+        // The page is kept under the address it was visited at, the folder.
+        const requests = files.map((file) => new Request(file === "index.html" ? "./" : file, { cache: mode }));
+        return caches.open(cacheName).then((cache) => cache.addAll(requests));
+      })
+      .then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
@@ -23,8 +32,9 @@ self.addEventListener("activate", (event) => {
 // The build's own files from the cache; the network only for what it lacks.
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
+  const page = new URL(event.request.url).pathname.endsWith("/index.html");
   event.respondWith(
     caches.open(cacheName)
-      .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+      .then((cache) => cache.match(page ? "./" : event.request, { ignoreSearch: true }))
       .then((cached) => cached || fetch(event.request)));
 });

@@ -1,24 +1,25 @@
-// The page around the program (vanto14.js and vanto14.wasm): the saved-game
-// folder in the browser's storage, mounted and loaded before the program
-// starts; key events handed to the program; frames drawn on the screen
-// canvas; the rests the program takes between polls; the links to download
-// and load the saved game; the question before leaving a game in play; the
-// service worker that keeps the page for offline play.
+// The page around the program (vanto14.js and vanto14.wasm): key events
+// handed to the program; frames drawn on the screen canvas; the screen in
+// words in a live region for screen readers; the rests the program takes
+// between polls; the controls to download and load the saved game; the
+// question before leaving a game in play; the service worker that keeps the
+// page for offline play. Its parts: the storage (vanto14-storage.js), one tab
+// at a time (vanto14-tabs.js), taps and the on-screen keys (vanto14-touch.js).
 "use strict";
 
 (function () {
   const width = 640;
   const textHeight = 400;
-  const saveFolder = "/save";
-  const savePath = saveFolder + "/vanto14.sav";
+  const savePath = "/save/vanto14.sav";
   const readLimit = 1 << 20;  // the reader takes no more of a file than this
-  const storageWaitMs = 5000;  // a browser that never answers counts as having no storage
-  const syncWaitMs = 10000;
+  // What Program::showing numbers, as the page names them.
+  const screens = ["title", "play", "solution", "continue", "save", "save-failed", "notice"];
 
   const screen = document.getElementById("screen");
   const textView = document.getElementById("text-view");
   const context = screen.getContext("2d");
   const status = document.getElementById("page-status");
+  const words = document.getElementById("screen-words");
 
   // What the program's side (hosts/web/browser.cpp) calls, and what tests read.
   const vanto = {
@@ -57,25 +58,27 @@
       if (vanto.firstFrameMs === null) vanto.firstFrameMs = vanto.lastFrameMs;
     },
 
-    // 0 stored, 1 the storage cannot be written, 2 it is full. A write that
-    // the browser aborts late (as it may when the quota runs out) never
-    // reports back through IDBFS, so no answer in time counts as a failure.
-    syncStorage() {
-      return new Promise((resolve) => {
-        const timer = setTimeout(() => resolve(1), syncWaitMs);
-        const finish = (result) => {
-          clearTimeout(timer);
-          resolve(result);
-        };
-        try {
-          Module.FS.syncfs(false, (error) => {
-            if (!error) finish(0);
-            else finish(/quota/i.test(String((error && (error.name || error.message)) || error)) ? 2 : 1);
-          });
-        } catch (error) {
-          finish(1);
-        }
-      });
+    // The screen in words, for the live region; the on-screen keys show the
+    // answers a prompt asks for.
+    tellScreen(showing, text) {
+      const name = screens[showing] || "play";
+      document.body.dataset.showing = name;
+      vanto.showing = name;
+      words.textContent = name === "notice" ? `${text} Press any key or tap the screen to play again.` : text;
+    },
+
+    say(text) {
+      status.textContent = text;
+    },
+
+    writeKeyTexts(code, key) {
+      const texts = Module._vantoKeyTexts();
+      Module.stringToUTF8(code, texts, 64);
+      Module.stringToUTF8(key, texts + 64, 64);
+    },
+
+    wakeProgram() {
+      if (vanto.wake) vanto.wake();
     },
   };
   window.vanto = vanto;
@@ -106,12 +109,6 @@
 
   // Keys -----------------------------------------------------------------------
 
-  function writeKeyTexts(code, key) {
-    const texts = Module._vantoKeyTexts();
-    Module.stringToUTF8(code, texts, 64);
-    Module.stringToUTF8(key, texts + 64, 64);
-  }
-
   function keyFlags(event) {
     const state = (name) => (event.getModifierState ? event.getModifierState(name) : false);
     return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0) |
@@ -119,32 +116,28 @@
            (state("NumLock") ? 128 : 0) | (event.getModifierState ? 256 : 0);
   }
 
-  function wakeProgram() {
-    if (vanto.wake) vanto.wake();
-  }
-
   screen.addEventListener("keydown", (event) => {
     if (!vanto.running) return;
     vanto.lastKeyMs = performance.now();
-    writeKeyTexts(event.code, event.key);
+    vanto.writeKeyTexts(event.code, event.key);
     if (Module._vantoKeyDown(keyFlags(event))) event.preventDefault();
-    wakeProgram();
+    vanto.wakeProgram();
   });
   screen.addEventListener("keyup", (event) => {
     if (!vanto.running) return;
-    writeKeyTexts(event.code, event.key);
+    vanto.writeKeyTexts(event.code, event.key);
     if (Module._vantoKeyUp()) event.preventDefault();
-    wakeProgram();
+    vanto.wakeProgram();
   });
   screen.addEventListener("blur", () => {
     if (vanto.running) Module._vantoFocusLost();
   });
 
-  // The screen has the keyboard from the start; a click anywhere else on the
-  // page (but the links) gives it back.
+  // The screen has the keyboard from the start; a click on the page around
+  // it (but on a control) gives it back. Tab moves on to the controls.
   window.addEventListener("load", () => screen.focus());
   document.addEventListener("click", (event) => {
-    if (!event.target.closest("#links")) screen.focus();
+    if (!event.target.closest("button, a, input, #elsewhere")) screen.focus();
   });
 
   // A page cannot show the save prompt when the tab closes: the browser asks.
@@ -154,14 +147,12 @@
     event.returnValue = "";
   });
 
-  // The saved game's links --------------------------------------------------------
+  // The saved game's controls --------------------------------------------------------
 
-  function say(text) {
-    status.textContent = text;
-  }
+  const say = vanto.say;
 
-  document.getElementById("download-save").addEventListener("click", (event) => {
-    event.preventDefault();
+  document.getElementById("download-save").addEventListener("click", async () => {
+    await vanto.loadStorage();  // another tab may have saved since
     let bytes;
     try {
       bytes = Module.FS.readFile(savePath);
@@ -181,13 +172,15 @@
 
   // A chosen file becomes the saved game, and the page starts afresh so the
   // program reads it as it reads any saved game.
-  document.getElementById("load-save").addEventListener("change", async (event) => {
+  const chooser = document.getElementById("load-save");
+  document.getElementById("load-save-button").addEventListener("click", () => chooser.click());
+  chooser.addEventListener("change", async (event) => {
     const input = event.target;
     const file = input.files && input.files[0];
     input.value = "";
     if (!file) return;
     if (vanto.leaveGuard && !confirm("The game being played will be lost. Load the chosen game instead?")) return;
-    if (!vanto.storageAvailable) {
+    if (!(await vanto.loadStorage())) {
       say("This browser gives the page no storage, so a saved game cannot be loaded.");
       return;
     }
@@ -204,32 +197,10 @@
 
   // Start-up -------------------------------------------------------------------------
 
-  // The saved-game folder is read from the browser's storage before the
-  // program starts; without storage the program runs with none.
-  function mountSaveFolder() {
-    const FS = Module.FS;
-    FS.mkdir(saveFolder);
-    Module.addRunDependency("vanto14-storage");
-    let settled = false;
-    const settle = (available) => {
-      if (settled) return;
-      settled = true;
-      vanto.storageAvailable = available;
-      Module.removeRunDependency("vanto14-storage");
-    };
-    setTimeout(() => settle(false), storageWaitMs);
-    try {
-      FS.mount(FS.filesystems.IDBFS, {}, saveFolder);
-      FS.syncfs(true, (error) => settle(!error));
-    } catch (error) {
-      settle(false);
-    }
-  }
-
   window.Module = {
     canvas: screen,
     vanto,
-    preRun: [mountSaveFolder],
+    preRun: [() => vanto.mountStorage()],
     onRuntimeInitialized() {
       vanto.running = true;
     },

@@ -80,6 +80,16 @@ void LiveSession::deliver(const KeyPress& press) {
   keysDelivered_ += keyboard_.pending() - before;
 }
 
+void LiveSession::deliverPointer(PointerPress where) {
+  if (holding_) {
+    holdEnded_ = true;
+    return;
+  }
+  if (keyboard_.pending() >= Keyboard::kQueueCapacity) return;
+  keyboard_.pressPointer(where);
+  ++keysDelivered_;
+}
+
 void LiveSession::focusLost() {
   typematic_.releaseAll();
   altCode_.cancel();

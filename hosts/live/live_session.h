@@ -64,6 +64,9 @@ class LiveSession : public KeySource, public PauseTimer {
   void pressKey(int keyId, const KeyPress& press);
   // A press that does not repeat; dropped when the queue is full.
   void deliver(const KeyPress& press);
+  // A click or tap on the screen, in frame pixels: it ends the hold of the
+  // last screen as a key does, and otherwise joins the queue in turn.
+  void deliverPointer(PointerPress where);
   void releaseKey(int keyId) { typematic_.release(keyId); }
   // The keyboard's focus went elsewhere: nothing is held any more.
   void focusLost();

@@ -30,6 +30,19 @@ SharpStretch sharpStretch(int sourceWidth, int sourceHeight, int pictureWidth, i
   return stretch;
 }
 
+bool framePixelAt(const WindowGeometry& g, int windowX, int windowY, int& frameX, int& frameY) {
+  if (g.windowWidth <= 0 || g.windowHeight <= 0) return false;
+  const PictureRect picture = letterbox(g.outputWidth, g.outputHeight);
+  if (picture.width <= 0 || picture.height <= 0) return false;
+  // The centre of the window point, in output pixels, then in the picture.
+  const double outputX = (windowX + 0.5) * g.outputWidth / g.windowWidth - picture.x;
+  const double outputY = (windowY + 0.5) * g.outputHeight / g.windowHeight - picture.y;
+  if (outputX < 0 || outputY < 0 || outputX >= picture.width || outputY >= picture.height) return false;
+  frameX = static_cast<int>(outputX * g.frameWidth / picture.width);
+  frameY = static_cast<int>(outputY * g.frameHeight / picture.height);
+  return true;
+}
+
 int windowScaleFor(int desktopWidth, int desktopHeight) {
   return std::max(1, std::min(desktopWidth / kScreenWidth, desktopHeight / kScreenHeight));
 }

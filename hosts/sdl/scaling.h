@@ -26,6 +26,17 @@ struct SharpStretch {
 };
 SharpStretch sharpStretch(int sourceWidth, int sourceHeight, int pictureWidth, int pictureHeight);
 
+// Where a point of the window falls in the frame: window coordinates (which
+// on a high-density display are fewer than the output's pixels) to output
+// pixels, then through the letterboxed picture to the frame's pixels. False
+// on the black bars.
+struct WindowGeometry {
+  int windowWidth = 0, windowHeight = 0;
+  int outputWidth = 0, outputHeight = 0;
+  int frameWidth = 0, frameHeight = 0;
+};
+bool framePixelAt(const WindowGeometry& geometry, int windowX, int windowY, int& frameX, int& frameY);
+
 // The largest whole multiple of 640x480 that fits the desktop, at least 1.
 int windowScaleFor(int desktopWidth, int desktopHeight);
 

@@ -142,6 +142,15 @@ void WindowDisplay::present(const Screen& screen, bool blinkOn) {
   SDL_RenderPresent(renderer_);
 }
 
+bool WindowDisplay::framePixelAt(int windowX, int windowY, int frameHeight, int& frameX, int& frameY) const {
+  WindowGeometry geometry;
+  SDL_GetWindowSize(window_, &geometry.windowWidth, &geometry.windowHeight);
+  SDL_GetRendererOutputSize(renderer_, &geometry.outputWidth, &geometry.outputHeight);
+  geometry.frameWidth = kScreenWidth;
+  geometry.frameHeight = frameHeight;
+  return vanto::framePixelAt(geometry, windowX, windowY, frameX, frameY);
+}
+
 void WindowDisplay::showNote(const std::string& note) {
   SDL_SetWindowTitle(window_, (std::string(kWindowTitle) + " - " + note).c_str());
 }

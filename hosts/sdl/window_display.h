@@ -27,6 +27,9 @@ class WindowDisplay {
 
   SDL_Window* window() const { return window_; }
   void present(const Screen& screen, bool blinkOn);
+  // The frame pixel under a point of the window (a click or a tap), for a
+  // frame of the given height; false on the black bars.
+  bool framePixelAt(int windowX, int windowY, int frameHeight, int& frameX, int& frameY) const;
   void setTitle(const std::string& title);
   void toggleFullscreen();
   // A note after the window's title (what Ctrl+F5 wrote), until cleared.

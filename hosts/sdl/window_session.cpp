@@ -85,6 +85,7 @@ void WindowSession::handle(const SDL_Event& event, Phase phase) {
     case SDL_KEYDOWN: onKeyDown(event.key, phase); break;
     case SDL_KEYUP: onKeyUp(event.key); break;
     case SDL_TEXTINPUT: onText(event.text.text); break;
+    case SDL_MOUSEBUTTONDOWN: onClick(event.button); break;
     case SDL_QUIT: onClose(phase); break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -145,6 +146,16 @@ bool WindowSession::hostKey(const SDL_Keysym& key) {
     return true;
   }
   return false;
+}
+
+// A click or a tap (SDL gives a touch as the left button too) on the picture.
+void WindowSession::onClick(const SDL_MouseButtonEvent& event) {
+  if (event.button != SDL_BUTTON_LEFT) return;
+  const bool text = console().screen.surface.displayMode() == DisplayMode::text;
+  int x = 0, y = 0;
+  if (!display_.framePixelAt(event.x, event.y, text ? kTextRows * 16 : kScreenHeight, x, y)) return;
+  closedSinceKey_ = false;
+  deliverPointer({x, y});
 }
 
 void WindowSession::onKeyDown(const SDL_KeyboardEvent& event, Phase phase) {

@@ -2,6 +2,7 @@
 // clock and event wait, and frames presented at most once a refresh, never
 // while minimised.
 //
+// A left click or a tap on the picture goes to the program in frame pixels.
 // Closing the window asks the program to end as Esc does; a second close while
 // the program waits at a prompt ends the run on the spot (RunStopped), and so
 // does a session signal (SIGTERM, SIGHUP, SIGINT) at any key the program
@@ -53,6 +54,7 @@ class WindowSession final : public LiveSession {
   void onKeyDown(const SDL_KeyboardEvent& event, Phase phase);
   void onKeyUp(const SDL_KeyboardEvent& event);
   void onText(const char* text);
+  void onClick(const SDL_MouseButtonEvent& event);
   void onClose(Phase phase);
   bool hostKey(const SDL_Keysym& key);
   void readLocks();

@@ -91,7 +91,7 @@ std::string seriesListing(const std::string& saveFolder, const std::vector<std::
     const std::string path = seriesPuzzlePath(number, folders, error);
     const OpenedPuzzle opened = path.empty() ? OpenedPuzzle{} : openPuzzleFile(path);
     if (!opened.puzzle) {
-      listing += listingLine(number, "", "not installed");
+      listing += listingLine(number, "", path.empty() ? "not installed" : "cannot be opened: " + opened.reason);
       continue;
     }
     const Puzzle& puzzle = *opened.puzzle;

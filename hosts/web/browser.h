@@ -1,16 +1,17 @@
 // The few things the web host asks of the page around it, as plain
-// functions: the page's script (web/vanto14-page.js) does the rest. Only
-// browser.cpp knows that they are JavaScript.
+// functions: the page's script (web/vanto14-page.js and its parts) does the
+// rest. Only browser.cpp knows that they are JavaScript.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vanto::browser {
 
 // Milliseconds on the page's monotonic clock.
 double nowMs();
 
-// Gives the browser the thread until a key event arrives or `ms` have passed;
+// Gives the browser the thread until an event arrives or `ms` have passed;
 // the program's stack waits meanwhile (Asyncify).
 void rest(double ms);
 
@@ -20,12 +21,29 @@ void present(const std::uint8_t* rgba, int height);
 // Whether leaving the page should ask first (a game is being played).
 void setLeaveGuard(bool on);
 
-// Whether the page's storage was read at start and can be written.
-bool storageAvailable();
+// Puts the screen in words for screen readers, with which screen it is (the
+// number of a Showing), so that the page can offer the keys it asks for.
+void tellScreen(int showing, const std::string& words);
+
+// Waits until this tab has the game (no other tab of the page is playing it).
+void awaitTurn();
+// Lets the game go to the tab that asked for it.
+void giveUpTurn();
+
+// Brings the saved-game folder up to what the browser's storage holds,
+// waiting for the storage to open first; false when the page has no storage.
+// Bounded in time, like every storage call: no answer counts as a failure.
+bool loadStorage();
+
+// Waits for the storage to open (bounded); false when the page has none.
+bool storageOpened();
 
 // Writes the saved-game folder through to the browser's storage and waits
 // until it is there (none) or has failed.
 enum class SyncFailure { none = 0, unavailable = 1, full = 2 };
 SyncFailure syncStorage();
+// Why the last write to the storage that failed did so (the writer's own
+// flushes included).
+SyncFailure lastSyncFailure();
 
 }  // namespace vanto::browser

@@ -14,10 +14,10 @@ namespace {
 
 // Keys that are the same physical key on every layout, by KeyboardEvent.code.
 // clang-format off
-constexpr std::array<std::pair<std::string_view, Key>, 45> kNamedKeys = {{
+constexpr std::array<std::pair<std::string_view, Key>, 44> kNamedKeys = {{
     {"Escape",        Key::escape},    {"Enter",         Key::enter},
-    {"NumpadEnter",   Key::enter},     {"Tab",           Key::tab},
-    {"Backspace",     Key::backspace}, {"Space",         Key::space},
+    {"NumpadEnter",   Key::enter},     {"Backspace",     Key::backspace},
+    {"Space",         Key::space},
     {"ArrowUp",       Key::up},        {"ArrowDown",     Key::down},
     {"ArrowLeft",     Key::left},      {"ArrowRight",    Key::right},
     {"Home",          Key::home},      {"End",           Key::end},
@@ -42,8 +42,10 @@ constexpr std::array<std::pair<std::string_view, Key>, 45> kNamedKeys = {{
 }};
 // clang-format on
 
-// The keys a browser user expects to keep: reload, fullscreen, developer tools.
-constexpr std::array<std::string_view, 3> kBrowserKeys = {"F5", "F11", "F12"};
+// The keys a browser user expects to keep: moving the focus between the
+// screen and the page's controls, reload, fullscreen, developer tools. The
+// game does nothing with Tab.
+constexpr std::array<std::string_view, 4> kBrowserKeys = {"Tab", "F5", "F11", "F12"};
 
 constexpr std::array<std::string_view, 6> kModifierKeys = {"Shift", "Control", "Alt", "AltGraph", "Meta", "OS"};
 

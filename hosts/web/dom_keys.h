@@ -4,8 +4,8 @@
 // case and "\" and "/" type what the key caps say; the cursor block, the
 // keypad and the other named keys come from the key's place
 // (KeyboardEvent.code), so the keypad stays distinct whatever the system's
-// Num Lock says. Keys the browser needs (Ctrl and Meta shortcuts, F5, F11,
-// F12) are left to it.
+// Num Lock says. Keys the browser needs (Tab and Shift+Tab to move the focus,
+// Ctrl and Meta shortcuts, F5, F11, F12) are left to it.
 #pragma once
 
 #include <string>

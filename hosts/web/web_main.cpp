@@ -1,7 +1,10 @@
 // The page's entry point: runs the program again and again, each run from the
-// title, in a page that the browser keeps. The closing notice stays until a
-// key starts the next run (which offers the saved game again). The page's
-// script passes key events in through the functions exported here.
+// title, in a page that the browser keeps, once this tab has the game. The
+// closing notice stays until a key or a tap starts the next run (which offers
+// the saved game again). When another tab takes the game over, the run ends
+// as a session end does (a game in play is saved first); the page starts
+// afresh if the game comes back. The page's script passes key events, taps
+// and the take-over in through the functions exported here.
 //
 // What the page supports: the whole game at the window's pixels, typematic
 // repeat, Alt codes, the saved game in the browser's storage. What it lacks:
@@ -9,11 +12,14 @@
 // own question then), and the keyboard lights.
 #include <emscripten/emscripten.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "flow/program.h"
+#include "hosts/web/browser.h"
 #include "hosts/web/web_save_store.h"
 #include "hosts/web/web_session.h"
 
@@ -67,10 +73,24 @@ EMSCRIPTEN_KEEPALIVE void vantoFocusLost() {
   if (current) current->focusLost();
 }
 
+// A click or tap on the canvas, in frame pixels.
+EMSCRIPTEN_KEEPALIVE void vantoPointerDown(int x, int y) {
+  if (current) current->deliverPointer({x, y});
+}
+
+// Another tab asks for the game.
+EMSCRIPTEN_KEEPALIVE void vantoStopForOtherTab() {
+  if (current) current->stopForOtherTab();
+}
+
 }  // extern "C"
 
 int main() {
+  // Emscripten starts with a umask that lets nobody read a new file; the
+  // saved game gets a desktop's usual permissions instead.
+  ::umask(022);
   vanto::WebSaveStore saves;
+  vanto::browser::awaitTurn();
   for (;;) {
     auto console = std::make_unique<vanto::Console>();
     auto program = std::make_unique<vanto::Program>(*console);
@@ -78,6 +98,7 @@ int main() {
     console->keyboard.connect(&session);
     console->timer = &session;
     console->saves = &saves;
+    session.followRun(*program);
     current = &session;
     vanto::runProgram(*program);
     session.holdUntilKey();

@@ -1,28 +1,61 @@
 #include "hosts/web/web_save_store.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "hosts/web/browser.h"
 
 namespace vanto {
+namespace {
+
+IoResult failure(browser::SyncFailure why) {
+  if (why == browser::SyncFailure::full) return {kDiskFull, "the browser's storage is full"};
+  return {kPathAccessError, "the browser's storage cannot be written"};
+}
+
+// Puts the folder's file back as it was, in the page's memory only: the
+// storage was never changed, and the next load reads it from there anyway.
+void putBack(const std::string& path, const std::string* earlier) {
+  if (!earlier) {
+    ::unlink(path.c_str());
+    return;
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  std::size_t done = 0;
+  while (done < earlier->size()) {
+    const ssize_t wrote = ::write(fd, earlier->data() + done, earlier->size() - done);
+    if (wrote <= 0) break;
+    done += static_cast<std::size_t>(wrote);
+  }
+  ::close(fd);
+}
+
+}  // namespace
+
+IoResult WebSaveStore::load(std::string& bytes) {
+  if (!browser::loadStorage()) return {kFileNotFound, "the browser gives this page no storage"};
+  return file_.load(bytes);
+}
 
 IoResult WebSaveStore::store(std::string_view bytes) {
-  if (!browser::storageAvailable()) return {kPathAccessError, "the browser gives this page no storage"};
+  if (!browser::storageOpened()) return {kPathAccessError, "the browser gives this page no storage"};
   std::string earlier;
   const bool hadEarlier = file_.load(earlier).ok();
-  if (IoResult written = file_.store(bytes); !written.ok()) return written;
-
-  const browser::SyncFailure failure = browser::syncStorage();
-  if (failure == browser::SyncFailure::none) return {};
-  // The storage still holds the earlier game: the folder goes back to it, so
-  // that the file offered for download is the one that is kept.
-  if (hadEarlier) {
-    file_.store(earlier);
-  } else {
-    ::unlink(file_.where().c_str());
+  // The writer's flushes reach the storage too, each within its bound; one
+  // that fails leaves the earlier file in place and no temporary file.
+  IoResult written = file_.store(bytes);
+  if (written.ok()) {
+    const browser::SyncFailure synced = browser::syncStorage();
+    if (synced == browser::SyncFailure::none) return {};
+    written = failure(synced);
+  } else if (browser::lastSyncFailure() != browser::SyncFailure::none) {
+    written = failure(browser::lastSyncFailure());
   }
-  if (failure == browser::SyncFailure::full) return {kDiskFull, "the browser's storage is full"};
-  return {kPathAccessError, "the browser's storage cannot be written"};
+  // The storage still holds the earlier game (or none): so does the folder,
+  // and the file offered for download is the one that is kept.
+  putBack(file_.where(), hadEarlier ? &earlier : nullptr);
+  return written;
 }
 
 }  // namespace vanto

@@ -1,9 +1,11 @@
 // The saved game in the browser: vanto14.sav in a folder that Emscripten's
-// IDBFS keeps in IndexedDB. The page loads the folder before the program
-// starts; a save writes the file as the desktop does and waits until the
-// browser's storage has it, so a reload right after keeps the new game. When
-// the storage is unavailable or full the save fails, the old game is kept,
-// and the program says so as it does for a failed desktop save.
+// IDBFS keeps in IndexedDB. Each load first brings the folder up to what the
+// storage holds (another tab may have saved meanwhile); a save writes the
+// file as the desktop does and waits until the browser's storage has it, so
+// a reload right after keeps the new game. Every wait is bounded. When the
+// storage is unavailable, full or silent the save fails, the folder goes back
+// to the game the storage still holds, and the program says so as it does
+// for a failed desktop save.
 #pragma once
 
 #include <string>
@@ -18,7 +20,7 @@ inline constexpr const char* kWebSaveFolder = "/save";
 
 class WebSaveStore final : public SaveStore {
  public:
-  IoResult load(std::string& bytes) override { return file_.load(bytes); }
+  IoResult load(std::string& bytes) override;
   IoResult store(std::string_view bytes) override;
   std::string where() const override { return "the browser's storage"; }
 

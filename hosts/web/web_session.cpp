@@ -1,5 +1,7 @@
 #include "hosts/web/web_session.h"
 
+#include "flow/screen_description.h"
+#include "flow/session_end.h"
 #include "hosts/web/browser.h"
 #include "platform/palette.h"
 
@@ -53,7 +55,27 @@ double WebSession::nowMs() const { return browser::nowMs(); }
 
 void WebSession::wait(double ms) {
   updateLeaveGuard();
+  tellScreen();
   browser::rest(ms);
+  if (stopRequested_) handOver();
+}
+
+// Between two keys, as a closed session ends a run: a game in play is saved,
+// then the game goes to the other tab. This tab's run never goes on: should
+// the game come back, the page starts afresh and reads the saved game.
+void WebSession::handOver() {
+  if (program_) endWithSession(*program_);
+  browser::giveUpTurn();
+  for (;;) browser::rest(kRests.waitMs * 1000);
+}
+
+// What the screen shows, told again only when it changes.
+void WebSession::tellScreen() {
+  if (!program_) return;
+  std::pair<Showing, std::string> words{program_->showing, describeScreen(*program_)};
+  if (told_ == words) return;
+  browser::tellScreen(static_cast<int>(words.first), words.second);
+  told_ = std::move(words);
 }
 
 // A game is in play once the program has taken a key in the graphics mode

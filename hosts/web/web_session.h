@@ -1,8 +1,10 @@
-// The page's side of a live session: the browser's key events, its clock,
-// frames presented to the canvas, and waits that give the browser the thread
-// until a key arrives (the key events come in during the wait). The browser's
+// The page's side of a live session: the browser's key events, clicks and
+// taps on the canvas, its clock, frames presented to the canvas, the screen
+// in words for screen readers, and waits that give the browser the thread
+// until a key arrives (the events come in during the wait). The browser's
 // repeat events are ignored; Num Lock and Caps Lock start from the browser's
-// at the first key event.
+// at the first key event. When another tab takes the game over, the run
+// ends at its next wait as a closed session does.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +12,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "flow/program.h"
 #include "hosts/live/live_session.h"
 #include "hosts/web/dom_keys.h"
 
@@ -36,6 +40,17 @@ class WebSession final : public LiveSession {
   bool keyDown(const DomKeyEvent& event, bool repeat, const DomLockStates& locks);
   bool keyUp(const std::string& code);
   using LiveSession::focusLost;
+  // A click or tap on the canvas, in frame pixels.
+  using LiveSession::deliverPointer;
+  // A click or tap on the canvas, in frame pixels: a key on the title and at
+  // the closing notice, a square in play.
+  void pointerDown(PointerPress where);
+
+  // The run whose screens are told in words, and which a hand-over ends.
+  void followRun(Program& program) { program_ = &program; }
+  // Another tab takes the game: at its next wait the run saves a game in
+  // play and stops for good.
+  void stopForOtherTab() { stopRequested_ = true; }
 
  private:
   double nowMs() const override;
@@ -45,9 +60,14 @@ class WebSession final : public LiveSession {
 
   int keyId(const std::string& code);
   void updateLeaveGuard();
+  void tellScreen();
+  [[noreturn]] void handOver();
 
   std::map<std::string, int> keyIds_;
   std::optional<bool> leaveGuard_;
+  Program* program_ = nullptr;
+  std::optional<std::pair<Showing, std::string>> told_;
+  bool stopRequested_ = false;
   std::vector<std::uint8_t> colourNumbers_;  // the text mode's frame, as colour numbers
   std::vector<std::uint8_t> rgba_;
 };

@@ -80,6 +80,32 @@ TEST(CommandLineTest, HelpVersionAndExport) {
   EXPECT_EQ(line.exportPath, "puzzle.ipuz");
 }
 
+TEST(CommandLineTest, APuzzleOfTheSeriesByNumberAndTheListing) {
+  struct Case {
+    std::vector<std::string_view> args;
+    Action action;
+    int number;
+  };
+  const Case cases[] = {
+      {{"--puzzle", "15"}, Action::window, 15},
+      {{"20"}, Action::window, 20},
+      {{"14"}, Action::window, 14},
+      {{"--headless", "--puzzle", "18", "--keys", "k.txt"}, Action::headless, 18},
+      {{"--export", "p.ipuz", "16"}, Action::exportFile, 16},
+      {{"--list"}, Action::list, 0},
+      {{"--list", "--save-dir", "games"}, Action::list, 0},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = parse(c.args);
+    EXPECT_EQ(line.action, c.action) << c.number;
+    EXPECT_EQ(line.seriesNumber, c.number);
+    EXPECT_TRUE(line.puzzlePath.empty());
+  }
+  // A name that is not a number is a file.
+  EXPECT_EQ(parse({"15.ipuz"}).puzzlePath, "15.ipuz");
+  EXPECT_EQ(parse({"15.ipuz"}).seriesNumber, 0);
+}
+
 TEST(CommandLineTest, UsageErrorsNameTheirCause) {
   struct Case {
     std::vector<std::string_view> args;
@@ -106,6 +132,16 @@ TEST(CommandLineTest, UsageErrorsNameTheirCause) {
       {{"--save-dir"}, "--save-dir"},
       {{"--save-dir", "--headless"}, "--save-dir"},
       {{"--export", "p.puz", "--save-dir", "games"}, "--save-dir"},
+      {{"--puzzle"}, "--puzzle"},
+      {{"--puzzle", "13"}, "--puzzle"},
+      {{"--puzzle", "21"}, "--puzzle"},
+      {{"--puzzle", "15x"}, "--puzzle"},
+      {{"21"}, "21"},
+      {{"013"}, "013"},
+      {{"15", "one.puz"}, "FILE"},
+      {{"--list", "--headless"}, "--list"},
+      {{"--list", "15"}, "--list"},
+      {{"--list", "--export", "p.puz"}, "--list"},
   };
   for (const Case& c : cases) {
     const CommandLine line = parseCommandLine(c.args);
@@ -119,7 +155,7 @@ TEST(CommandLineTest, HelpListsEveryOptionOnItsOwnLine) {
   const std::string help = helpText();
   for (const char* option :
        {"--window", "--fullscreen", "--scale N", "--headless", "--keys FILE", "--screenshot FILE", "--report FILE",
-        "--num-lock", "--caps-lock", "--save-dir DIR", "--export OUT", "--help", "--version"}) {
+        "--num-lock", "--caps-lock", "--save-dir DIR", "--puzzle N", "--list", "--export OUT", "--help", "--version"}) {
     std::istringstream lines(help);
     int found = 0;
     for (std::string text; std::getline(lines, text);) found += text.rfind(std::string("  ") + option, 0) == 0;

@@ -56,6 +56,42 @@ TEST(WindowScale, LargestWholeMultipleThatFits) {
   EXPECT_EQ(windowScaleFor(320, 200), 1);  // never below 1x
 }
 
+TEST(FramePixelAt, GoesThroughTheScaleAndTheBars) {
+  struct Case {
+    WindowGeometry geometry;
+    int windowX, windowY;
+    bool inside;
+    int frameX, frameY;
+  };
+  const WindowGeometry fiveTimes{3200, 2400, 3200, 2400, 640, 480};
+  const WindowGeometry wide{1920, 1080, 1920, 1080, 640, 480};  // bars of 240 left and right
+  const WindowGeometry dense{640, 480, 1280, 960, 640, 480};    // two output pixels per window point
+  const WindowGeometry textMode{1280, 960, 1280, 960, 640, 400};
+  const Case cases[] = {
+      {fiveTimes, 0, 0, true, 0, 0},
+      {fiveTimes, 4, 4, true, 0, 0},  // all of a frame pixel's block
+      {fiveTimes, 5, 9, true, 1, 1},
+      {fiveTimes, 3199, 2399, true, 639, 479},
+      {wide, 239, 500, false, 0, 0},  // on a bar
+      {wide, 240, 0, true, 0, 0},
+      {wide, 1679, 1079, true, 639, 479},
+      {wide, 1680, 10, false, 0, 0},
+      {dense, 100, 200, true, 100, 200},
+      {textMode, 1279, 959, true, 639, 399},  // the text mode's rows, stretched to 4:3
+      {{0, 0, 0, 0, 640, 480}, 0, 0, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.windowX << "," << c.windowY << " in " << c.geometry.windowWidth << "x"
+                                      << c.geometry.windowHeight);
+    int x = -1, y = -1;
+    ASSERT_EQ(framePixelAt(c.geometry, c.windowX, c.windowY, x, y), c.inside);
+    if (c.inside) {
+      EXPECT_EQ(x, c.frameX);
+      EXPECT_EQ(y, c.frameY);
+    }
+  }
+}
+
 // The room is the desktop's usable area less the window manager's frame, as
 // the window's first size counts it.
 TEST(WindowScale, TheFirstSizeFitsTheRoomLeftByTheFrame) {

@@ -22,10 +22,10 @@ struct Row {
   int special = 0;       // kBrowser, kNothing, or 0
 };
 
-const std::string kUp{'\0', 72}, kLeft{'\0', 75}, kHome{'\0', 71}, kShiftTab{'\0', 15}, kF1{'\0', 59};
+const std::string kUp{'\0', 72}, kLeft{'\0', 75}, kHome{'\0', 71}, kF1{'\0', 59};
 
 // clang-format off
-const std::array<Row, 20> kRows = {{
+const std::array<Row, 21> kRows = {{
     {"KeyA",         "a",         false, false, false, false, "a"},
     {"KeyA",         "A",         true,  false, false, false, "A"},
     {"KeyQ",         "a",         false, false, false, false, "a"},   // a French layout's A
@@ -39,7 +39,8 @@ const std::array<Row, 20> kRows = {{
     {"Numpad4",      "4",         false, false, false, false, kLeft},  // the game's Num Lock is off
     {"Numpad7",      "Home",      false, false, false, false, kHome},
     {"NumpadDivide", "/",         false, false, false, false, "/"},
-    {"Tab",          "Tab",       true,  false, false, false, kShiftTab},
+    {"Tab",          "Tab",       false, false, false, false, "", kBrowser},  // the focus moves on
+    {"Tab",          "Tab",       true,  false, false, false, "", kBrowser},  // and back
     {"F1",           "F1",        false, false, false, false, kF1},
     {"KeyB",         "b",         false, false, true,  false, {'\0', 48}},  // Alt+B
     {"F5",           "F5",        false, false, false, false, "", kBrowser},

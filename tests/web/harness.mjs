@@ -34,11 +34,20 @@ const contentTypes = {
   ".png": "image/png", ".webmanifest": "application/manifest+json",
 };
 
-// A static server for the page folder, as any web server would serve it.
+// A static server for the page folder, as any web server would serve it (no
+// caching headers), counting the requests for each path. /blank.html is an
+// empty page to measure against.
 export async function servePage() {
+  const requests = new Map();
   const server = http.createServer((request, response) => {
     let name = decodeURIComponent(new URL(request.url, "http://page").pathname);
     if (name.endsWith("/")) name += "index.html";
+    requests.set(name, (requests.get(name) || 0) + 1);
+    if (name === "/blank.html") {
+      response.writeHead(200, { "content-type": "text/html" });
+      response.end("<!DOCTYPE html><title>blank</title>");
+      return;
+    }
     const file = path.join(pageFolder, path.normalize(name));
     fs.readFile(file, (error, body) => {
       if (error || !file.startsWith(pageFolder)) {
@@ -51,27 +60,86 @@ export async function servePage() {
     });
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  return { url: `http://127.0.0.1:${server.address().port}/`, requests, close: () => server.close() };
 }
+
+const browserArgs = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync"];
 
 export function launchBrowser() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
-  });
+  return chromium.launch({ executablePath: chromiumPath(), args: browserArgs });
 }
 
+// A browser on a profile of its own on disk, its one context the browser's
+// default one: the storage quota can be overridden only there.
+export async function openOnProfile(url) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vanto14-profile-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(), args: browserArgs, serviceWorkers: "block", viewport: { width: 960, height: 760 },
+  });
+  const { page, errors } = await openTab(context, url);
+  const close = context.close.bind(context);
+  context.close = async () => {
+    await close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { context, page, errors };
+}
+
+// Phones as the touch tests hold them.
+export const phones = {
+  portrait: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  landscape: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+};
+
 // A page of its own storage, loaded and showing its first frame.
-export async function openPage(browser, url, { serviceWorkers = "block", initScript } = {}) {
-  const context = await browser.newContext({ serviceWorkers, acceptDownloads: true, viewport: { width: 960, height: 760 } });
+export async function openPage(browser, url, { serviceWorkers = "block", initScript, device } = {}) {
+  const context = await browser.newContext({
+    serviceWorkers, acceptDownloads: true, ...(device || { viewport: { width: 960, height: 760 } }),
+  });
+  const { page, errors } = await openTab(context, url, { initScript });
+  return { context, page, errors };
+}
+
+// Another tab of the same browser context: the same storage, the same locks.
+export async function openTab(context, url, { initScript, waitFrame = true } = {}) {
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   if (initScript) await page.addInitScript(initScript);
   await page.goto(url);
-  await waitForFirstFrame(page);
-  return { context, page, errors };
+  if (waitFrame) await waitForFirstFrame(page);
+  return { page, errors };
+}
+
+// Where a frame pixel is on the page, in CSS pixels.
+export async function pageSpot(page, frameX, frameY) {
+  const box = await page.locator("#screen").boundingBox();
+  const frameHeight = await page.evaluate(() => document.getElementById("screen").height);
+  return { x: box.x + ((frameX + 0.5) * box.width) / 640, y: box.y + ((frameY + 0.5) * box.height) / frameHeight };
+}
+
+// The saved game's bytes as the page's folder holds them, or null.
+export async function savedBytes(page) {
+  const bytes = await page.evaluate(() => {
+    try {
+      return Array.from(Module.FS.readFile("/save/vanto14.sav"));
+    } catch (error) {
+      return null;
+    }
+  });
+  return bytes && Buffer.from(bytes);
+}
+
+// Waits until the live region says `expected`; on a timeout fails with what it says.
+export async function expectWords(page, expected, name, timeoutMs = 8000) {
+  try {
+    await page.waitForFunction((text) => document.getElementById("screen-words").textContent === text, expected,
+                               { timeout: timeoutMs });
+  } catch (error) {
+    const said = await page.evaluate(() => document.getElementById("screen-words").textContent);
+    throw new Error(`${name}: the live region says ${JSON.stringify(said)}, not ${JSON.stringify(expected)}`);
+  }
 }
 
 export async function waitForFirstFrame(page) {
@@ -110,7 +178,12 @@ export function scratchFolder() {
 export function nativeScreen(tokens, folder = scratchFolder()) {
   fs.writeFileSync(path.join(folder, "keys.txt"), tokens.join(" "));
   const shot = path.join(folder, "expected.png");
-  execFileSync(nativeProgram, ["--headless", "--keys", "keys.txt", "--screenshot", shot], { cwd: folder });
+  try {
+    execFileSync(nativeProgram, ["--headless", "--keys", "keys.txt", "--screenshot", shot], { cwd: folder, stdio: "pipe" });
+  } catch (error) {
+    // A run whose save fails ends with an exit code that says so; its screen is still the one to compare with.
+    if (!fs.existsSync(shot)) throw error;
+  }
   return decodePng(shot);
 }
 

@@ -3,7 +3,9 @@
 //     beside the same browser showing a blank page, in the same run;
 //   - a key event to the changed canvas (the frame put on the canvas, and the
 //     browser's next animation frame after it);
-//   - page load to the first frame, and the title prompt's blink cycle;
+//   - page load to the first frame, cold (a fresh browser profile: nothing
+//     cached) and warm (a reload, from the service worker's cache), beside a
+//     blank page's load in the same run; and the title prompt's blink cycle;
 //   - vanto14.wasm and vanto14.js, raw and gzipped.
 //
 //   node tests/web/measure.mjs [seconds]   (after scripts/web.sh --build-only)
@@ -59,11 +61,22 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const server = await servePage();
 const browser = await launchBrowser();
 
-// Page load to the first frame, over a few fresh loads.
-const firstFrames = [];
+// Page load to the first frame, over a few fresh profiles: cold, then warm
+// from the service worker once it has the files; and a blank page's load.
+const coldFrames = [];
+const warmFrames = [];
+const blankLoads = [];
 for (let i = 0; i < 5; ++i) {
-  const { context, page } = await openPage(browser, server.url);
-  firstFrames.push(await page.evaluate(() => window.vanto.firstFrameMs));
+  const { context, page } = await openPage(browser, server.url, { serviceWorkers: "allow" });
+  coldFrames.push(await page.evaluate(() => window.vanto.firstFrameMs));
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(async () => (await caches.keys()).length === 1);
+  await page.reload();
+  await page.waitForFunction(() => window.vanto && window.vanto.framesShown > 0);
+  warmFrames.push(await page.evaluate(() => window.vanto.firstFrameMs));
+  await page.goto(`${server.url}blank.html`);
+  await page.waitForFunction(() => performance.getEntriesByType("navigation")[0].loadEventEnd > 0);
+  blankLoads.push(await page.evaluate(() => performance.getEntriesByType("navigation")[0].loadEventEnd));
   await context.close();
 }
 
@@ -126,6 +139,9 @@ console.log(`idle in the key loop: ${idleGame.toFixed(2)} % of one core (all bro
 console.log(`blank page:           ${idleBlank.toFixed(2)} % of one core (same browser, ${seconds} s)`);
 console.log(`key event to frame on the canvas: median ${ms(median(toPut))}, max ${ms(Math.max(...toPut))} (${toPut.length} keys)`);
 console.log(`key event to the next animation frame: median ${ms(median(toPaint))}, max ${ms(Math.max(...toPaint))}`);
-console.log(`page load to first frame: median ${ms(median(firstFrames))} (${firstFrames.map((v) => v.toFixed(0)).join(", ")})`);
+const runs = (values) => `median ${ms(median(values))} (${values.map((v) => v.toFixed(0)).join(", ")})`;
+console.log(`page load to first frame, cold: ${runs(coldFrames)}`);
+console.log(`page load to first frame, warm: ${runs(warmFrames)}`);
+console.log(`blank page, load to its load event: ${runs(blankLoads)}`);
 console.log(`title prompt: one show-and-hide cycle every ${ms(blinkCycleMs)}`);
 for (const line of sizes) console.log(line);

@@ -156,13 +156,13 @@ test("keys the game takes keep their browser defaults away; browser keys keep th
     window.prevented = {};
     window.addEventListener("keydown", (event) => { window.prevented[event.key] = event.defaultPrevented; });
   });
-  await pressKeys(page, ["Space", " ", "/", "Tab", "Control+f", "F12"]);
+  await pressKeys(page, ["Space", " ", "/", "Control+f", "F12"]);
   const state = await page.evaluate(() => ({
     prevented: window.prevented,
     scrolled: window.scrollY + document.documentElement.scrollTop,
     focus: document.activeElement && document.activeElement.id,
   }));
-  assert.deepEqual(state.prevented, { " ": true, "/": true, Tab: true, Control: false, f: false, F12: false });
+  assert.deepEqual(state.prevented, { " ": true, "/": true, Control: false, f: false, F12: false });
   assert.equal(state.scrolled, 0);
   assert.equal(state.focus, "screen");
   // A click elsewhere on the page gives the keyboard back to the screen.
@@ -195,6 +195,7 @@ test("leaving during play asks first; at the closing notice it does not", async 
   const dialog = new Promise((resolve) => page.once("dialog", (d) => { resolve(d.type()); d.dismiss(); }));
   await page.close({ runBeforeUnload: true });
   assert.equal(await dialog, "beforeunload");
+  await page.close();  // the player stays, then closes it after all: the next tab may play
 
   const second = await context.newPage();
   await second.goto(server.url);

@@ -3,25 +3,30 @@
 
 Makes a 13x13 block pattern around fixed theme entries (symmetric under a half
 turn, every white square in an across and a down word of 3 or more letters,
-all white squares connected), then fills it with words of the list so that no
-word comes twice. Prints the pattern and the fill as 13 rows ('#' a block),
-ready for build.py.
+all white squares connected, no square of four blocks away from the edges and
+no four blocks in a line), then fills it with words of the list so that no
+word comes twice. Prints the fill as 13 rows ('#' a block) and its answers,
+ready to be written up as a sheet for build.py.
 
-    timeout 600 python3 tools/filler/series.py --seed 3 \\
-        --theme 3,0,A,TOMATOES --theme 9,5,A,RADISHES --theme 6,2,A,SEEDLINGS
+    timeout 400 python3 tools/filler/series.py --seed 15 --max-size 50 --seconds 200 \\
+        --theme 2,0,A,TOMATOES --theme 10,5,A,RADISHES --theme 6,2,A,SEEDLINGS \\
+        --avoid tools/filler/puzzle-14-answers.txt
 
 --theme ROW,COLUMN,A|D,WORD fixes an entry; every entry needs its partner at
 the half-turn position (an entry through the centre is its own partner).
---avoid FILE leaves out the answers of other puzzles of the series (a file of
-13 fill rows, or a list of words), so the weeks do not repeat each other.
+--seconds keeps the best fill found in that time, by how common its words are.
+--avoid FILE leaves out the answers of another fill or word list (Puzzle #14's
+words, so the weeks do not repeat it). --refill FILL --free 26D [--around]
+fills a kept fill again but for the named words (and, with --around, the
+words crossing them), to trade a weak word for a better one.
 
 Words come from /usr/share/dict/american-english (Debian's wamerican):
 lower-case entries of 3 to 13 letters without apostrophes, plus the reviewed
-phrases of data/puzzles/phrases.txt, less tools/filler/blocked_words.txt.
-They are ranked by the size-graded lists of Debian's scowl package (apt-get
-install scowl); --max-size 35 keeps only words of the lists up to size 35,
-which keeps the fill to words most solvers know. Two answers where one is the
-other plus S, ES, D, ED, ER or ING are not allowed together.
+phrases of data/puzzles/phrases.txt, less tools/filler/blocked_words.txt, less
+the words that are part of a theme entry. They are ranked by the size-graded
+lists of Debian's scowl package (apt-get install scowl); --max-size 35 keeps
+only words of the lists up to size 35. Two answers where one is the other plus
+S, ES, D, ED, ER or ING are not allowed together.
 """
 
 import argparse
@@ -128,10 +133,6 @@ def clusters(blocks):
     return count
 
 
-def acceptable(blocks):
-    return all(len(run) >= 3 for run in runs(blocks)) and not clusters(blocks)
-
-
 def faults(blocks, theme_runs, longest, fewest, most):
     """How far a pattern is from the rules: 0 for a pattern that keeps them all."""
     score = 0
@@ -216,10 +217,6 @@ def bits(mask):
         low = mask & -mask
         yield low.bit_length() - 1
         mask ^= low
-
-
-def related(a, b):
-    return any(a + e == b or b + e == a for e in ENDINGS)
 
 
 class Filler:

@@ -1,6 +1,7 @@
 // The puzzles of the series shipped in data/puzzles: each file against the
 // rules a puzzle of the weekly keeps (its grid, its words, its clues and its
-// credits), read as the ipuz JSON it is.
+// credits). The puzzle is what the program's own reader makes of the file;
+// the file's JSON is read too, for what the reader does not keep.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/formats/export_file.h"
 #include "puzzle/builtin_puzzle.h"
 #include "puzzle/puzzle.h"
 
@@ -22,17 +24,18 @@ namespace {
 struct Week {
   int number;
   const char* date;  // as ipuz writes it, mm/dd/yyyy
+  const char* printed;
   std::vector<std::string> themeEntries;
   friend void PrintTo(const Week& week, std::ostream* out) { *out << "Puzzle #" << week.number; }
 };
 
 const std::vector<Week> kSeries = {
-    {15, "05/22/1995", {"TOMATOES", "RADISHES", "SEEDLINGS"}},
-    {16, "05/29/1995", {"SANDWICH", "LEMONADE", "BLANKET"}},
-    {17, "06/05/1995", {"SEASHELLS", "SUNSCREEN", "SANDPIPER"}},
-    {18, "06/12/1995", {"BOUQUETS", "ENGAGED", "MARRIAGE"}},
-    {19, "06/19/1995", {"NECKTIES", "BARBECUE", "TOOLBOX"}},
-    {20, "06/26/1995", {"CAMPFIRE", "LANTERNS", "STARLIGHT"}},
+    {15, "05/22/1995", "May 22, 1995", {"TOMATOES", "RADISHES", "SEEDLINGS"}},
+    {16, "05/29/1995", "May 29, 1995", {"SANDWICH", "LEMONADE", "BLANKET"}},
+    {17, "06/05/1995", "June 5, 1995", {"SEASHELLS", "SUNSCREEN", "SANDPIPER"}},
+    {18, "06/12/1995", "June 12, 1995", {"BOUQUETS", "ENGAGED", "MARRIAGE"}},
+    {19, "06/19/1995", "June 19, 1995", {"NECKTIES", "BARBECUE", "TOOLBOX"}},
+    {20, "06/26/1995", "June 26, 1995", {"CAMPFIRE", "LANTERNS", "STARLIGHT"}},
 };
 
 std::string upper(std::string word) {
@@ -69,44 +72,18 @@ std::set<std::string> listed(const std::string& path) {
   return entries;
 }
 
+std::string ipuzPath(int number) {
+  return std::string(VANTO14_SOURCE_DIR) + "/data/puzzles/puzzle-" + std::to_string(number) + ".ipuz";
+}
+
 nlohmann::json readIpuz(int number) {
-  std::ifstream file(std::string(VANTO14_SOURCE_DIR) + "/data/puzzles/puzzle-" + std::to_string(number) + ".ipuz");
+  std::ifstream file(ipuzPath(number));
   if (!file) return nullptr;
   return nlohmann::json::parse(file, nullptr, false);
 }
 
-// The puzzle of an ipuz document, made as the program makes any puzzle.
-std::optional<Puzzle> puzzleOf(const nlohmann::json& document) {
-  if (!document.is_object()) return std::nullopt;
-  PuzzleDraft draft;
-  draft.width = document["dimensions"]["width"];
-  draft.height = document["dimensions"]["height"];
-  for (const auto& row : document["solution"]) {
-    for (const auto& square : row) {
-      const std::string letter = square;
-      PuzzleSquare made;
-      if (letter == "#") {
-        made.block = true;
-      } else {
-        made.solution = letter;
-      }
-      draft.squares.push_back(made);
-    }
-  }
-  for (const auto& [key, direction] : {std::pair{"Across", &draft.across}, std::pair{"Down", &draft.down}}) {
-    for (const auto& clue : document["clues"][key]) direction->push_back({clue[0].get<int>(), clue[1]});
-  }
-  return Puzzle::make(std::move(draft)).puzzle;
-}
-
-std::string answerOf(const Puzzle& puzzle, const PuzzleWord& word) {
-  std::string answer;
-  for (int k = 0; k < word.length; ++k) {
-    const bool across = word.direction == Direction::across;
-    answer += puzzle.square(word.row + (across ? 0 : k), word.column + (across ? k : 0)).solution;
-  }
-  return answer;
-}
+// The puzzle as the program reads it.
+std::optional<Puzzle> puzzleOf(int number) { return openPuzzleFile(ipuzPath(number)).puzzle; }
 
 // A word less its ending, where three letters or more are left.
 std::string stemOf(const std::string& word) {
@@ -129,7 +106,10 @@ bool givesAway(const std::string& clue, const std::string& answer) {
     }
     if (ch == '\'') continue;
     if (word.size() >= 3 && (word == answer || stemOf(word) == stemOf(answer))) return true;
-    if (answer.size() >= 4 && word.starts_with(answer)) return true;  // INFO in "informally"
+    // A longer word of the answer's own (INFO in "informally"), or a part of
+    // it (SHELL of SEASHELLS).
+    if (word.size() > answer.size() && word.starts_with(answer)) return true;
+    if (word.size() >= 4 && answer.find(word) != std::string::npos) return true;
     word.clear();
   }
   return false;
@@ -141,6 +121,8 @@ TEST(Series, GivesAwayFindsTheAnswerAndItsForms) {
   EXPECT_TRUE(givesAway("It's planted", "PLANTING"));
   EXPECT_TRUE(givesAway("Sunscreens", "SUNSCREEN"));
   EXPECT_TRUE(givesAway("Data, informally", "INFO"));
+  EXPECT_TRUE(givesAway("Guitar amplifier, briefly", "AMP"));
+  EXPECT_TRUE(givesAway("Shell collection", "SEASHELLS"));
   EXPECT_FALSE(givesAway("Smart and quick", "ART"));
   EXPECT_FALSE(givesAway("Possessive pronoun", "ITS"));
 }
@@ -160,13 +142,18 @@ TEST_P(SeriesPuzzle, HasTheCreditsOfTheWeekly) {
   EXPECT_EQ(document["publisher"], "Glenhollow Press");
   EXPECT_EQ(document["copyright"], "(C) 1995 Edwina Clarabeau, Glenhollow Press");
   EXPECT_FALSE(document["notes"].get<std::string>().empty()) << "no theme";
+  // The program shows the date as the weekly prints it.
+  const std::optional<Puzzle> made = puzzleOf(week.number);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->text().date, week.printed);
+  EXPECT_EQ(made->text().notes, document["notes"]);
 }
 
 TEST_P(SeriesPuzzle, GridKeepsTheRulesOfTheSeries) {
   const Week& week = GetParam();
   const nlohmann::json document = readIpuz(week.number);
   ASSERT_TRUE(document.is_object());
-  const std::optional<Puzzle> made = puzzleOf(document);
+  const std::optional<Puzzle> made = puzzleOf(week.number);
   ASSERT_TRUE(made);
   const Puzzle& puzzle = *made;
   ASSERT_EQ(puzzle.width(), 13);
@@ -218,7 +205,7 @@ TEST_P(SeriesPuzzle, GridKeepsTheRulesOfTheSeries) {
 
 TEST_P(SeriesPuzzle, AnswersAreWordsOnceEachWithTheThemeInPlace) {
   const Week& week = GetParam();
-  const std::optional<Puzzle> made = puzzleOf(readIpuz(week.number));
+  const std::optional<Puzzle> made = puzzleOf(week.number);
   ASSERT_TRUE(made);
   ASSERT_FALSE(wordList().empty()) << "the word list of Debian's wamerican is missing";
   const std::set<std::string> phrases = listed(VANTO14_SOURCE_DIR "/data/puzzles/phrases.txt");
@@ -226,7 +213,7 @@ TEST_P(SeriesPuzzle, AnswersAreWordsOnceEachWithTheThemeInPlace) {
   std::map<std::string, int> uses;
   for (const Direction direction : {Direction::across, Direction::down}) {
     for (const PuzzleWord& word : made->words(direction)) {
-      const std::string answer = answerOf(*made, word);
+      const std::string answer = answerOf(*made, word.direction, word.number);
       ++uses[answer];
       EXPECT_TRUE(wordList().count(answer) || phrases.count(answer)) << answer << " is not a known word";
     }
@@ -237,14 +224,14 @@ TEST_P(SeriesPuzzle, AnswersAreWordsOnceEachWithTheThemeInPlace) {
 
 TEST_P(SeriesPuzzle, EveryWordHasAClueThatFitsTheClueLine) {
   const Week& week = GetParam();
-  const std::optional<Puzzle> made = puzzleOf(readIpuz(week.number));
+  const std::optional<Puzzle> made = puzzleOf(week.number);
   ASSERT_TRUE(made);
   for (const Direction direction : {Direction::across, Direction::down}) {
     const auto& words = made->words(direction);
     ASSERT_EQ(made->clues(direction).size(), words.size());
     for (const PuzzleWord& word : words) {
       const std::string& text = made->clue(direction, word.number);
-      const std::string answer = answerOf(*made, word);
+      const std::string answer = answerOf(*made, word.direction, word.number);
       std::string trace = std::to_string(word.number);
       trace += direction == Direction::across ? " across " : " down ";
       trace += answer;
@@ -269,11 +256,11 @@ TEST(Series, ReusesFewAnswersOfPuzzle14) {
   ASSERT_EQ(puzzle14.size(), 58u);
   int reused = 0;
   for (const Week& week : kSeries) {
-    const std::optional<Puzzle> made = puzzleOf(readIpuz(week.number));
+    const std::optional<Puzzle> made = puzzleOf(week.number);
     ASSERT_TRUE(made) << week.number;
     for (const Direction direction : {Direction::across, Direction::down}) {
       for (const PuzzleWord& word : made->words(direction))
-        reused += static_cast<int>(puzzle14.count(answerOf(*made, word)));
+        reused += static_cast<int>(puzzle14.count(answerOf(*made, word.direction, word.number)));
     }
   }
   EXPECT_LE(reused, 6);

@@ -1,0 +1,152 @@
+// The saved-game folder in the browser's storage: IndexedDB through
+// Emscripten's IDBFS. Every operation on it ends within a bound, whatever the
+// browser does: IDBFS reports neither a transaction that aborts (as a write
+// does when the storage's quota is reached) nor a request that fails, so each
+// of its transactions is watched here and fails its sync at once, and a sync
+// that gets no answer at all fails when its time is up. The program's own
+// flushes (fsync) go through the same syncs.
+//
+// The folder is mounted before the program starts but read only when the
+// program asks for the saved game, after the title, so the title never waits
+// for the storage to open.
+"use strict";
+
+(function () {
+  const vanto = window.vanto;
+  const saveFolder = "/save";
+  const openWaitMs = 5000;  // a storage that does not open by then counts as none
+  const syncWaitMs = 3000;  // one read or write of the folder
+
+  const stored = 0;
+  const unavailable = 1;
+  const full = 2;
+
+  let opened = Promise.resolve(false);
+  let failCurrentSync = null;
+
+  vanto.storageAvailable = false;
+  vanto.lastSyncFailure = stored;
+
+  function hasIndexedDb() {
+    try {
+      return typeof window.indexedDB === "object" && window.indexedDB !== null;
+    } catch (error) {
+      return false;  // a browser that forbids the page its storage
+    }
+  }
+
+  function isQuota(error) {
+    return /quota/i.test(String((error && (error.name || error.message)) || error));
+  }
+
+  // Each transaction IDBFS opens fails the sync that opened it when it aborts
+  // or one of its requests fails.
+  function watchTransactions(db) {
+    if (db.vantoWatched) return;
+    db.vantoWatched = true;
+    const transaction = db.transaction.bind(db);
+    db.transaction = (...args) => {
+      const watched = transaction(...args);
+      const fail = failCurrentSync;
+      watched.addEventListener("error", (event) => fail && fail(event.target.error));
+      watched.addEventListener("abort", () => fail && fail(watched.error));
+      return watched;
+    };
+  }
+
+  function boundIdbfs(IDBFS) {
+    const getDB = IDBFS.getDB;
+    IDBFS.getDB = (name, callback) =>
+      getDB(name, (error, db) => {
+        if (db) watchTransactions(db);
+        callback(error, db);
+      });
+
+    // Once one sync of a save has failed, the save is lost: the syncs after it
+    // (the program's flush of the folder, the final write-through) fail at
+    // once, and the player sees the notice within one bound.
+    const syncfs = IDBFS.syncfs;
+    IDBFS.syncfs = (mount, populate, callback) => {
+      if (vanto.lastSyncFailure !== stored) {
+        setTimeout(() => callback(new Error("the storage failed this save already")), 0);
+        return;
+      }
+      let settled = false;
+      const finish = (error) => {
+        if (settled) return;
+        settled = true;
+        clearTimeout(timer);
+        if (failCurrentSync === fail) failCurrentSync = null;
+        if (error) vanto.lastSyncFailure = isQuota(error) ? full : unavailable;
+        callback(error || null);
+      };
+      const fail = (error) => finish(error || new Error("the storage gave up the write"));
+      const timer = setTimeout(() => finish(new Error("the storage did not answer")), syncWaitMs);
+      failCurrentSync = fail;
+      try {
+        syncfs(mount, populate, (error) => finish(error));
+      } catch (error) {
+        finish(error);
+      }
+    };
+  }
+
+  // One sync of the whole folder: from the storage (populate) or to it.
+  function sync(populate) {
+    return new Promise((resolve) => {
+      try {
+        Module.FS.syncfs(populate, (error) => resolve(error || null));
+      } catch (error) {
+        resolve(error);
+      }
+    });
+  }
+
+  function withinBound(promise, ms, late) {
+    return Promise.race([promise, new Promise((resolve) => setTimeout(() => resolve(late), ms))]);
+  }
+
+  // Called before the program starts (preRun); returns at once.
+  vanto.mountStorage = function () {
+    const FS = Module.FS;
+    FS.mkdir(saveFolder);
+    if (!hasIndexedDb()) {
+      vanto.say("This browser gives the page no storage: games played here are not kept.");
+      return;
+    }
+    try {
+      boundIdbfs(FS.filesystems.IDBFS);
+      FS.mount(FS.filesystems.IDBFS, {}, saveFolder);
+    } catch (error) {
+      vanto.say("The browser's storage cannot be opened: games played here are not kept.");
+      return;
+    }
+    opened = withinBound(sync(true).then((error) => !error), openWaitMs, false).then((available) => {
+      vanto.storageAvailable = available;
+      if (!available) vanto.say("The browser's storage does not answer: games played here are not kept.");
+      return available;
+    });
+  };
+
+  // The folder brought up to what the storage holds (another tab may have
+  // saved meanwhile); false when there is no storage to read.
+  vanto.loadStorage = async function () {
+    vanto.lastSyncFailure = stored;
+    if (!(await opened)) return false;
+    return !(await sync(true));
+  };
+
+  // Whether the storage opened (waiting for it to, within its bound).
+  vanto.storageOpened = async function () {
+    vanto.lastSyncFailure = stored;
+    return await opened;
+  };
+
+  // 0 stored, 1 the storage cannot be written, 2 it is full.
+  vanto.syncStorage = async function () {
+    if (!(await opened)) return unavailable;
+    const error = await sync(false);
+    if (!error) return stored;
+    return isQuota(error) ? full : unavailable;
+  };
+})();
