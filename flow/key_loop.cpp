@@ -153,6 +153,9 @@ constexpr std::array<KeyRow, 11> kPlayKeys = {{
 // clang-format on
 
 Play actOn(Program& program, KeyCode key) {
+  // A poll that found no key (a live host polls between a player's keys)
+  // does nothing; above all it leaves a rebus being entered open.
+  if (key.empty()) return Play::goesOn;
   if (takenByRebus(program, key)) return Play::goesOn;
   for (const KeyRow& row : kPlayKeys) {
     if (row.key == key) {

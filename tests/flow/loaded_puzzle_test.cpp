@@ -79,6 +79,43 @@ TEST(LoadedPuzzle, EscLeavesARebusSquareAsItWasAndAnArrowPutsTheLettersIn) {
   EXPECT_EQ(moved.program.state.cursorCell, 2);
 }
 
+// A live host's key loop polls many times between two keys of a player; a
+// poll that finds no key must leave the rebus being entered as it is.
+TEST(LoadedPuzzle, PollsThatFindNoKeyLeaveARebusBeingEntered) {
+  const std::vector<std::vector<KeyPress>> scripts = {
+      std::vector<KeyPress>{namedKey(Key::insert)} + typed("star") + std::vector<KeyPress>{namedKey(Key::enter)},
+      typed("q") + std::vector<KeyPress>{namedKey(Key::insert)} + typed("stax") +
+          std::vector<KeyPress>{namedKey(Key::backspace)} + typed("r") + std::vector<KeyPress>{namedKey(Key::insert)},
+      typed("q") + std::vector<KeyPress>{namedKey(Key::insert)} + typed("ab") +
+          std::vector<KeyPress>{namedKey(Key::escape)},
+      std::vector<KeyPress>{namedKey(Key::insert)} + typed("ab") + kRight,
+  };
+  for (std::size_t i = 0; i < scripts.size(); ++i) {
+    SCOPED_TRACE("script " + std::to_string(i));
+    const std::vector<KeyPress>& script = scripts[i];
+    ScriptedRun straight(rebusPuzzle());
+    straight.run(kLeaveTitle + script);
+    std::vector<testing::ScriptedKeys::Press> withIdlePolls = {kLeaveTitle.front()};
+    for (const KeyPress& press : script) {
+      withIdlePolls.emplace_back(press);
+      withIdlePolls.insert(withIdlePolls.end(), 3, testing::IdlePoll{});
+    }
+    ScriptedRun polled(rebusPuzzle());
+    polled.run(withIdlePolls);
+    EXPECT_EQ(polled.program.state.cellEntries, straight.program.state.cellEntries);
+    EXPECT_EQ(polled.program.state.cursorCell, straight.program.state.cursorCell);
+    EXPECT_EQ(polled.program.enteringRebus, straight.program.enteringRebus);
+    EXPECT_EQ(testing::firstDifference(testing::pixelsOf(straight.console.surface()),
+                                       testing::pixelsOf(polled.console.surface())),
+              "");
+  }
+  // Polls that find no key after Insert: the square still takes the letters.
+  ScriptedRun run(rebusPuzzle());
+  run.run({kLeaveTitle.front(), namedKey(Key::insert), testing::IdlePoll{}, letterKey('s'), testing::IdlePoll{},
+           letterKey('t'), namedKey(Key::enter)});
+  EXPECT_EQ(run.program.state.cellEntries[1], CellEntry::ofLetters("ST"));
+}
+
 TEST(LoadedPuzzle, TheSidePanelTellsTheSolvedGrid) {
   // Reading order, one square after the other: Right wraps within a row.
   const std::vector<KeyPress> allButLast = kLeaveTitle + std::vector<KeyPress>{namedKey(Key::insert)} + typed("star") +

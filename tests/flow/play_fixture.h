@@ -31,29 +31,44 @@ inline KeyPress altCodeKey(int code) {
   return press;
 }
 
+// A poll that finds no key, as a live host's key loop finds between a
+// player's keys; a wait passes over it.
+struct IdlePoll {};
+
 // One press per request, like a person typing or pointing; a script used up
 // stops the run.
 class ScriptedKeys : public KeySource {
  public:
-  using Press = std::variant<KeyPress, PointerPress>;
+  using Press = std::variant<KeyPress, PointerPress, IdlePoll>;
   void add(const Press& press) { script_.push_back(press); }
   void add(std::initializer_list<KeyPress> presses) { script_.insert(script_.end(), presses.begin(), presses.end()); }
   std::size_t left() const { return script_.size(); }
   std::function<void()> onRequest;  // called each time the program asks for a key
 
-  void deliverPending(Keyboard& keyboard) override { deliverAtLeastOne(keyboard); }
+  void deliverPending(Keyboard& keyboard) override {
+    if (onRequest) onRequest();
+    deliverNext(keyboard);
+  }
   void deliverAtLeastOne(Keyboard& keyboard) override {
     if (onRequest) onRequest();
-    if (script_.empty()) throw RunStopped{};
-    if (const auto* key = std::get_if<KeyPress>(&script_.front())) {
-      keyboard.press(*key);
-    } else {
-      keyboard.pressPointer(std::get<PointerPress>(script_.front()));
+    while (!deliverNext(keyboard)) {
     }
-    script_.pop_front();
   }
 
  private:
+  // Hands over the next press; false for an idle poll.
+  bool deliverNext(Keyboard& keyboard) {
+    if (script_.empty()) throw RunStopped{};
+    const Press press = script_.front();
+    script_.pop_front();
+    if (const auto* key = std::get_if<KeyPress>(&press)) {
+      keyboard.press(*key);
+    } else if (const auto* where = std::get_if<PointerPress>(&press)) {
+      keyboard.pressPointer(*where);
+    }
+    return !std::holds_alternative<IdlePoll>(press);
+  }
+
   std::deque<Press> script_;
 };
 

@@ -2,7 +2,9 @@
 # A crossword file played in a real window: `vanto14 FILE` opens it, and at
 # each point the window, scaled back, equals the headless host's screenshot of
 # the same file after the same keys; the game saved with Y is kept in the
-# puzzle's own file, and vanto14.sav is not written.
+# puzzle's own file, and vanto14.sav is not written. The rebus comes after
+# other typing, with the key loop polling and finding no key between Insert
+# and its letters, as it does whenever a player types.
 #
 #   window_puzzle_file.sh VANTO14 [XCLOSE]
 set -u
@@ -24,6 +26,7 @@ checkpoints=(
   "title||"
   "play|x|x"
   "letters-and-arrows|c Right a Down f Left e|c Right a Down f Left e"
+  "rebus|Up Right Insert s t a r Return|up right ins s t a r enter"
 )
 failures=0
 tokens=""
@@ -54,7 +57,7 @@ wait_for_game_end 10
 code=$?
 [ "$code" -eq 0 ] && echo "ok   exit code 0" || { echo "FAIL exit code $code"; failures=$((failures + 1)); }
 saved=$(cd "$work/window" && ls ./*.sav 2>/dev/null)  # vanto14.sav would be listed too
-if [[ "$saved" =~ ^\./cafe-corners-[0-9a-f]{16}\.sav$ ]] && grep -q '^##CA\.' "$work/window/$saved"; then
+if [[ "$saved" =~ ^\./cafe-corners-[0-9a-f]{16}\.sav$ ]] && grep -q '^##C(STAR)\.' "$work/window/$saved"; then
   echo "ok   the game is kept in $saved"
 else
   echo "FAIL the saved games are: $saved"
