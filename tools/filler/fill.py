@@ -23,7 +23,7 @@ the size-graded lists of Debian's scowl package (apt-get install scowl, or
 size 20, and so on up to 50; --max-size 35 keeps only words of the lists up
 to size 35. Without scowl every word ranks alike. Two answers where one is the
 other plus S, ES, D, ED, ER or ING are not allowed together. The grid pattern
-is read from puzzle/grid_layout.h.
+is read from puzzle/builtin_puzzle.h.
 """
 
 import argparse
@@ -52,10 +52,10 @@ def read_tiers(folder):
 
 
 def read_pattern():
-    text = (ROOT / "puzzle" / "grid_layout.h").read_text()
+    text = (ROOT / "puzzle" / "builtin_puzzle.h").read_text()
     rows = re.findall(r'^\s*"([X.]{13})",', text, re.MULTILINE)
     if len(rows) != 13:
-        sys.exit("fill.py: cannot read the 13 pattern rows of puzzle/grid_layout.h")
+        sys.exit("fill.py: cannot read the 13 pattern rows of puzzle/builtin_puzzle.h")
     return rows
 
 
