@@ -68,9 +68,15 @@ def words_of(grid):
 
 
 def main():
+    if len(sys.argv) == 2 and sys.argv[1] in ("-h", "--help"):
+        print(__doc__)
+        return 0
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    sheet = read_sheet(sys.argv[1])
+    try:
+        sheet = read_sheet(sys.argv[1])
+    except OSError as error:
+        sys.exit(f"build.py: {sys.argv[1]}: cannot read the sheet ({error.strerror})")
     grid = sheet["grid"]
     if len(grid) != SIZE or any(len(row) != SIZE for row in grid):
         sys.exit(f"build.py: {sys.argv[1]}: the grid is not 13 rows of 13")
