@@ -133,3 +133,21 @@ expect_window() {
     sleep 0.1
   done
 }
+
+# check_checkpoint NAME EXPECTED.png ACTUAL.png KEPT: waits up to 15 s for the
+# window to show the expected screenshot and says "ok" or "FAIL" for the
+# checkpoint; on failure both screenshots are kept as KEPT-EXPECTED.png and
+# KEPT-ACTUAL.png, and it returns 1.
+check_checkpoint() {
+  local name=$1 expected=$2 actual=$3 kept=$4
+  if expect_window "$expected" 15 "$actual"; then
+    echo "ok   $name"
+    return 0
+  fi
+  echo "FAIL $name: the window differs from the headless screenshot in" \
+    "$(differing_pixels "$actual" "$expected") pixels" \
+    "(see $kept-EXPECTED.png and -ACTUAL.png)"
+  cp "$expected" "$kept-EXPECTED.png"
+  cp "$actual" "$kept-ACTUAL.png"
+  return 1
+}
