@@ -130,7 +130,7 @@ std::string letteringOf(const PuzzleWords& words, const LetterGlyphs& letters) {
         year = text->substr(k, 4);
   }
   const std::size_t lastBlank = author.rfind(' ');
-  const std::string shortAuthor =
+  std::string shortAuthor =
       lastBlank == std::string::npos ? author : author.substr(0, 1) + ". " + author.substr(lastBlank + 1);
   const std::string candidates[] = {copyright, "(C) " + shortAuthor + (year.empty() ? "" : " " + year), shortAuthor};
   for (const std::string& candidate : candidates) {

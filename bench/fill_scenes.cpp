@@ -3,88 +3,19 @@
 // are in fill_pictures.cpp.
 #include <algorithm>
 #include <cstring>
-#include <deque>
+#include <limits>
 
 #include "fill_scenes.h"
 #include "parent_span_fill.h"
 #include "scan_line_fill.h"
+#include "support/literal_fill.h"
 
 namespace vanto::bench {
 namespace {
 
 constexpr std::size_t kFramePixels = std::size_t(kScreenWidth) * kScreenHeight;
-
-// The steps of the fill, pixel by pixel, as a reference that can say which
-// pixels were painted (a painted pixel may keep its colour).
-class LiteralSteps {
- public:
-  LiteralSteps(std::vector<std::uint8_t>& pixels, std::vector<bool>& painted, const FillCall& call)
-      : pixels_(pixels), painted_(painted), view_(call.viewport), paint_(call.paint), border_(call.border) {}
-
-  void run(Pixel seed) {
-    if (at(seed.x, seed.y) == border_) return;
-    int first = seed.x, last = seed.x;
-    while (first > view_.xmin && at(first - 1, seed.y) != border_) --first;
-    while (last < view_.xmax && at(last + 1, seed.y) != border_) ++last;
-    paintRun(seed.y, first, last);
-    queue_.push_back({seed.y, first, last, +1});
-    process({seed.y, first, last, -1});
-    while (!queue_.empty()) {
-      const Span span = queue_.front();
-      queue_.pop_front();
-      process(span);
-    }
-  }
-
- private:
-  struct Span {
-    int row, first, last, direction;
-  };
-  std::uint8_t& at(int x, int y) { return pixels_[std::size_t(y) * kScreenWidth + x]; }
-  bool paintRun(int y, int first, int last) {
-    bool changed = false;
-    for (int x = first; x <= last; ++x) {
-      changed |= at(x, y) != paint_;
-      at(x, y) = paint_;
-      painted_[std::size_t(y) * kScreenWidth + x] = true;
-    }
-    return changed;
-  }
-  int extendRight(int x, int y) {
-    while (x < view_.xmax && at(x + 1, y) != border_) ++x;
-    return x;
-  }
-  void process(Span parent) {
-    const int y = parent.row + parent.direction;
-    if (y < view_.ymin || y > view_.ymax) return;
-    int x = parent.first;
-    while (x <= parent.last && at(x, y) == border_) ++x;
-    if (x > parent.last) return;
-    int first = x;
-    if (x == parent.first)
-      while (first > view_.xmin && at(first - 1, y) != border_) --first;
-    int last = extendRight(x, y);
-    bool leftChanged = false;
-    for (int c = first; c < parent.first; ++c) leftChanged |= at(c, y) != paint_;
-    const bool changed = paintRun(y, first, last);
-    if (leftChanged && parent.first - first >= 2) queue_.push_back({y, first, parent.first - 1, -parent.direction});
-    if (changed) queue_.push_back({y, first, last, parent.direction});
-    for (x = last + 1; x <= parent.last; ++x) {
-      if (at(x, y) == border_) continue;
-      const int runLast = extendRight(x, y);
-      if (paintRun(y, x, runLast)) queue_.push_back({y, x, runLast, parent.direction});
-      last = runLast;
-      x = runLast;
-    }
-    if (last - parent.last >= 2) queue_.push_back({y, parent.last + 2, last, -parent.direction});
-  }
-
-  std::vector<std::uint8_t>& pixels_;
-  std::vector<bool>& painted_;
-  Rect view_;
-  std::uint8_t paint_, border_;
-  std::deque<Span> queue_;
-};
+// The literal steps run to the end: they are to find every pixel a fill paints.
+constexpr std::size_t kNoQueueLimit = std::numeric_limits<std::size_t>::max();
 
 std::vector<std::uint8_t> pixelsOf(const Surface& surface) {
   return {surface.frame().pixels().begin(), surface.frame().pixels().end()};
@@ -111,7 +42,8 @@ void FillScene::complete() {
   textbookBefore = start;
   for (const FillCall& call : calls) {
     std::vector<bool> painted(kFramePixels, false);
-    LiteralSteps(literal, painted, call).run(call.seed);
+    testing::LiteralFill(literal, call.viewport, call.paint, call.border, kNoQueueLimit, &painted)
+        .run(call.seed.x, call.seed.y);
     // A textbook fill stops at pixels of the paint colour, so the pixels this
     // call repaints in their own colour are marked for it in another colour.
     // Such a call stops where rows already had its colour, short of pixels

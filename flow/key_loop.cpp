@@ -68,7 +68,8 @@ void tellIfSolved(Program& program) {
   drawSidePanel(program.console.screen, program.puzzle, solved);
 }
 
-// Tab shows the next two rows of clues longer than the wide boxes' rows.
+// PgDn shows the next two rows of clues longer than the wide boxes' rows
+// (Tab is left to the page, whose focus it moves).
 Play showMoreOfClues(Program& program) {
   if (!program.clueBook.wideBoxes()) return Play::goesOn;
   ++program.state.cluePage;
@@ -84,7 +85,7 @@ Play showMoreOfClues(Program& program) {
 constexpr KeyCode kInsertKey = KeyCode::scanCode(82);
 constexpr KeyCode kEnterKey = KeyCode::character(std::uint8_t{13});
 constexpr KeyCode kBackspaceKey = KeyCode::character(std::uint8_t{8});
-constexpr KeyCode kTabKey = KeyCode::character(std::uint8_t{9});
+constexpr KeyCode kPageDownKey = KeyCode::scanCode(81);
 
 void showRebusDraft(Program& program) {
   eraseSquare(program);
@@ -148,7 +149,7 @@ constexpr std::array<KeyRow, 11> kPlayKeys = {{
     {kSpaceKey,      eraseEntry},
     {kPointerKey,    moveCursorToPointer},
     {kInsertKey,     startRebus},
-    {kTabKey,        showMoreOfClues},
+    {kPageDownKey,   showMoreOfClues},
 }};
 // clang-format on
 

@@ -52,7 +52,7 @@ constexpr int kClueBoxColumn = 2;
 // The keys a loaded puzzle adds, in the rows Puzzle #14's panel leaves blank.
 constexpr TextRow kRebusKeys = {
     25, 45, {{{"  ", kGrey}, {"Ins", kYellow}, {" Letters ", kGrey}, {"Enter", kYellow}, {" For A Rebus    ", kGrey}}}};
-constexpr TextRow kMoreKey = {28, 45, {{{"    ", kGrey}, {"Tab", kYellow}, {" Shows More Of The Clue     ", kGrey}}}};
+constexpr TextRow kMoreKey = {28, 45, {{{"   ", kGrey}, {"PgDn", kYellow}, {" Shows More Of The Clue     ", kGrey}}}};
 
 std::string repeated(std::string_view piece, int count) {
   std::string text;

@@ -9,26 +9,22 @@
 
 namespace vanto {
 
-namespace {
-
-std::string joined(std::string_view folder, std::string_view name) {
+std::string joinedPath(std::string_view folder, std::string_view name) {
   std::string path(folder);
   if (!path.empty() && path.back() != '/') path += '/';
   return path.append(name);
 }
-
-}  // namespace
 
 std::vector<std::string> modulePaths(const Module& module, std::string_view programPath,
                                      std::string_view relativeInstallFolder, std::string_view installFolder) {
   std::vector<std::string> paths;
   const std::string programFolder = std::filesystem::path(programPath).parent_path().string();
   if (!programFolder.empty()) {
-    paths.push_back(joined(programFolder, module.file));
+    paths.push_back(joinedPath(programFolder, module.file));
     if (!relativeInstallFolder.empty())
-      paths.push_back(joined(joined(programFolder, relativeInstallFolder), module.file));
+      paths.push_back(joinedPath(joinedPath(programFolder, relativeInstallFolder), module.file));
   }
-  if (!installFolder.empty()) paths.push_back(joined(installFolder, module.file));
+  if (!installFolder.empty()) paths.push_back(joinedPath(installFolder, module.file));
   return paths;
 }
 

@@ -21,6 +21,10 @@ struct Module {
 inline constexpr Module kWindowModule{"vanto14-window.so", "vanto14RunWindowed", "window module"};
 inline constexpr Module kPngModule{"vanto14-png.so", "vanto14EncodePng", "screenshot module"};
 
+// The name within the folder: folder + '/' + name, with no second '/' where
+// the folder ends in one, and the name alone for an empty folder.
+std::string joinedPath(std::string_view folder, std::string_view name);
+
 // Where a module is looked for, in order: the program's own folder (the build
 // tree), the install folder relative to the program (an install tree moved or
 // installed under another prefix), then the install folder given when the

@@ -19,12 +19,6 @@ namespace vanto {
 
 namespace {
 
-std::string joined(std::string_view folder, std::string_view name) {
-  std::string path(folder);
-  if (!path.empty() && path.back() != '/') path += '/';
-  return path.append(name);
-}
-
 // How far a game has got, from the classic bytes of its saved game.
 std::string progressOf(const Puzzle& puzzle, const std::string& classicBytes) {
   const SaveFileContents contents = parseSaveFile(classicBytes, puzzle.whiteSquares());
@@ -54,8 +48,8 @@ std::vector<std::string> seriesFolders(std::string_view programPath, std::string
   std::vector<std::string> folders;
   const std::string programFolder = std::filesystem::path(programPath).parent_path().string();
   if (!programFolder.empty()) {
-    folders.push_back(joined(programFolder, "puzzles"));
-    if (!relativeInstallFolder.empty()) folders.push_back(joined(programFolder, relativeInstallFolder));
+    folders.push_back(joinedPath(programFolder, "puzzles"));
+    if (!relativeInstallFolder.empty()) folders.push_back(joinedPath(programFolder, relativeInstallFolder));
   }
   if (!installFolder.empty()) folders.emplace_back(installFolder);
   return folders;
@@ -64,7 +58,7 @@ std::vector<std::string> seriesFolders(std::string_view programPath, std::string
 std::string seriesPuzzlePath(int number, const std::vector<std::string>& folders, std::string& error) {
   const std::string name = seriesFileName(number);
   for (const std::string& folder : folders) {
-    std::string path = joined(folder, name);
+    std::string path = joinedPath(folder, name);
     if (access(path.c_str(), F_OK) == 0) return path;
   }
   error = "Puzzle #" + std::to_string(number) + " is not installed: no " + name + " (looked in";
@@ -91,7 +85,7 @@ std::string seriesListing(const std::string& saveFolder, const std::vector<std::
     const std::string path = seriesPuzzlePath(number, folders, error);
     const OpenedPuzzle opened = path.empty() ? OpenedPuzzle{} : openPuzzleFile(path);
     if (!opened.puzzle) {
-      listing += listingLine(number, "", "not installed");
+      listing += listingLine(number, "", path.empty() ? "not installed" : "cannot be opened: " + opened.reason);
       continue;
     }
     const Puzzle& puzzle = *opened.puzzle;

@@ -1,8 +1,8 @@
 // Play of a puzzle from a file: a rebus square by Insert, letters and Enter
 // (Esc leaves the square as it was), a clue longer than its row wrapped in the
-// wider boxes and paged with Tab, and the side panel telling a solved grid.
-// Its closing notice has its own words. Puzzle #14 keeps its keys: Insert and
-// Tab do nothing there.
+// wider boxes and paged with PgDn, and the side panel telling a solved grid.
+// Its closing notice has its own words. Puzzle #14 keeps its keys: Insert, Tab
+// and PgDn do nothing there.
 #include <gtest/gtest.h>
 
 #include "flow/closing_screen.h"
@@ -18,7 +18,7 @@ using testing::ScriptedRun;
 using testing::shownText;
 
 constexpr std::string_view kLongClue =
-    "A clue long enough to need three rows of the clue box, so that Tab has a second page to show";
+    "A clue long enough to need three rows of the clue box, so that PgDn has a second page to show";
 
 // 3x3, no blocks: 1 Across is STAR+O+W in its first square (a rebus), the
 // rest one letter a square.
@@ -101,7 +101,7 @@ TEST(LoadedPuzzle, TheSidePanelTellsTheSolvedGrid) {
   EXPECT_EQ(shownText(undone.console.surface(), 19, 47, 29).find("Solved"), std::string::npos);
 }
 
-TEST(LoadedPuzzle, ALongClueWrapsOntoTwoRowsAndTabShowsTheRest) {
+TEST(LoadedPuzzle, ALongClueWrapsOntoTwoRowsAndPageDownShowsTheRest) {
   ScriptedRun run(rebusPuzzle());
   run.run(kLeaveTitle);
   const Surface& screen = run.console.surface();
@@ -111,8 +111,8 @@ TEST(LoadedPuzzle, ALongClueWrapsOntoTwoRowsAndTabShowsTheRest) {
   EXPECT_EQ(shownText(screen, 27, 8, 19), "Sky light and a cat");
 
   ScriptedRun paged(rebusPuzzle());
-  paged.run(kLeaveTitle + std::vector<KeyPress>{namedKey(Key::tab)});
-  EXPECT_EQ(shownText(paged.console.surface(), 24, 8, 32), "that Tab has a second page to   ");
+  paged.run(kLeaveTitle + std::vector<KeyPress>{namedKey(Key::pageDown)});
+  EXPECT_EQ(shownText(paged.console.surface(), 24, 8, 32), "that PgDn has a second page to  ");
   EXPECT_EQ(shownText(paged.console.surface(), 25, 8, 32), "show                            ");
 }
 
@@ -128,11 +128,12 @@ TEST(LoadedPuzzle, TheClosingNoticeHasItsOwnWordsAndNoneOfTheSeries) {
   EXPECT_NE(notice14.find("Edwina Clarabeau"), std::string::npos);
 }
 
-TEST(BuiltInPuzzle, InsertAndTabDoNothing) {
+TEST(BuiltInPuzzle, InsertTabAndPageDownDoNothing) {
   ScriptedRun plain;
   plain.run(kLeaveTitle + typed("c"));
   ScriptedRun pressed;
-  pressed.run(kLeaveTitle + std::vector<KeyPress>{namedKey(Key::insert), namedKey(Key::tab)} + typed("c"));
+  pressed.run(kLeaveTitle + std::vector<KeyPress>{namedKey(Key::insert), namedKey(Key::tab), namedKey(Key::pageDown)} +
+              typed("c"));
   EXPECT_EQ(pressed.program.state.cellEntries[1], CellEntry::of('C'));
   EXPECT_EQ(testing::firstDifference(testing::pixelsOf(plain.console.surface()),
                                      testing::pixelsOf(pressed.console.surface())),

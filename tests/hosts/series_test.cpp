@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -159,6 +160,14 @@ TEST(SeriesListing, GivesEachPuzzleItsDateAndProgress) {
             "Puzzle #20  June 26, 1995   not started\n");
   EXPECT_NE(seriesListing(folder.path().string(), {"/nowhere"}).find("Puzzle #15                  not installed"),
             std::string::npos);
+  // A damaged file is named as such, and the others are listed all the same.
+  fs::create_directory(folder.path() / "puzzles");
+  for (const auto& entry : fs::directory_iterator(kSeriesFolder))
+    fs::copy_file(entry.path(), folder.path() / "puzzles" / entry.path().filename());
+  std::ofstream(folder.path() / "puzzles" / "puzzle-17.ipuz") << "{\"version\": ";
+  const std::string damaged = seriesListing(folder.path().string(), {(folder.path() / "puzzles").string()});
+  EXPECT_NE(damaged.find("Puzzle #17                  cannot be opened: "), std::string::npos) << damaged;
+  EXPECT_NE(damaged.find("Puzzle #18  June 12, 1995   not started"), std::string::npos) << damaged;
 }
 
 }  // namespace

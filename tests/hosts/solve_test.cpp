@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <queue>
 #include <sstream>
@@ -64,9 +65,11 @@ std::string solvingKeys(const Puzzle& puzzle) {
   return keys;
 }
 
-struct HeadlessRun {
+// The implicit move is noexcept; the JSON value's own move only asserts its
+// invariant, which the check takes for a possible throw.
+struct HeadlessRun {  // NOLINT(bugprone-exception-escape)
   IndexedImage screen;
-  nlohmann::json report;
+  std::optional<bool> solved;  // the report's field; none without one
 };
 
 HeadlessRun runOn(const std::string& puzzlePath, const std::string& keys, const fs::path& folder) {
@@ -82,7 +85,9 @@ HeadlessRun runOn(const std::string& puzzlePath, const std::string& keys, const 
   std::ifstream in(options.reportPath);
   std::stringstream text;
   text << in.rdbuf();
-  run.report = nlohmann::json::parse(text.str(), nullptr, false);
+  const nlohmann::json report = nlohmann::json::parse(text.str(), nullptr, false);
+  if (report.is_object() && report.contains("solved") && report["solved"].is_boolean())
+    run.solved = report["solved"].get<bool>();
   return run;
 }
 
@@ -96,16 +101,16 @@ TEST_P(SolvedByKeys, TellsTheCompletionAndReopensTheSavedGame) {
   const std::string keys = solvingKeys(*opened.puzzle);
 
   const HeadlessRun solved = runOn(path, keys + "idle", folder.path());
-  EXPECT_EQ(solved.report.value("solved", false), true) << solved.report;
+  EXPECT_EQ(solved.solved, true);
 
   // One square short is not solved.
   const std::string lastSquare = keys.substr(0, keys.rfind(' ', keys.size() - 2) + 1);
-  EXPECT_EQ(runOn(path, lastSquare + "Space idle", folder.path()).report.value("solved", true), false);
+  EXPECT_EQ(runOn(path, lastSquare + "Space idle", folder.path()).solved, false);
 
   // Saved at the prompt, continued in the next run: the same screen.
   runOn(path, keys + "Esc y", folder.path());
   const HeadlessRun reopened = runOn(path, "Space c idle", folder.path());
-  EXPECT_EQ(reopened.report.value("solved", false), true);
+  EXPECT_EQ(reopened.solved, true);
   EXPECT_TRUE(reopened.screen.pixels == solved.screen.pixels) << "the reopened game's screen differs";
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <queue>
 #include <random>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "support/literal_fill.h"
 
 namespace vanto {
 namespace {
@@ -60,6 +60,20 @@ class FloodFillTest : public ::testing::Test {
     for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
       n += surface->pixel(i % kScreenWidth, i / kScreenWidth) == colour;
     return n;
+  }
+  // Fills from the seed in red bounded by black with the queue limit, and
+  // holds the frame, the queue's peak and the out-of-memory error to the
+  // literal steps on the same picture.
+  void matchLiteralSteps(Pixel seed, std::size_t limit) {
+    surface->setFillQueueLimit(limit);
+    const int raisedBefore = errors.raisedCount();
+    std::vector<std::uint8_t> expected(surface->frame().pixels().begin(), surface->frame().pixels().end());
+    testing::LiteralFill literal(expected, surface->viewport(), 4, 0, limit);
+    literal.run(seed.x, seed.y);
+    surface->fillFrom(seed, 4, 0);
+    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), surface->frame().pixels().begin()));
+    EXPECT_EQ(surface->lastFillQueuePeak(), literal.peak());
+    EXPECT_EQ(errors.raisedCount() - raisedBefore, literal.ranOutOfRoom() ? 1 : 0);
   }
 };
 
@@ -255,91 +269,6 @@ TEST_F(FloodFillTest, FullQueueStopsWithOutOfMemoryKeepingThePaint) {
   EXPECT_EQ(errors.raisedCount(), 2);
 }
 
-// The steps of the fill read literally, one pixel at a time, with the
-// queue's limit: a span that finds the queue holding `limit` spans stops the
-// fill where it is.
-class LiteralFill {
- public:
-  LiteralFill(std::vector<std::uint8_t>& pixels, Rect view, std::uint8_t paint, std::uint8_t border,
-              std::size_t limit = Surface::kDefaultFillQueueLimit)
-      : pixels_(pixels), view_(view), paint_(paint), border_(border), limit_(limit) {}
-
-  void run(int x, int y) {
-    if (at(x, y) == border_) return;
-    int first = x, last = x;
-    while (first > view_.xmin && at(first - 1, y) != border_) --first;
-    while (last < view_.xmax && at(last + 1, y) != border_) ++last;
-    paintRun(y, first, last);
-    if (!push({y, first, last, +1})) return;
-    process({y, first, last, -1});
-    while (!full_ && !queue_.empty()) {
-      const Span span = queue_.front();
-      queue_.pop_front();
-      process(span);
-    }
-  }
-  std::size_t peak() const { return peak_; }
-  bool ranOutOfRoom() const { return full_; }
-
- private:
-  struct Span {
-    int row, first, last, direction;
-  };
-  std::uint8_t& at(int x, int y) { return pixels_[y * kScreenWidth + x]; }
-  bool push(Span span) {
-    if (queue_.size() >= limit_) {
-      full_ = true;
-      return false;
-    }
-    queue_.push_back(span);
-    peak_ = std::max(peak_, queue_.size());
-    return true;
-  }
-  bool paintRun(int y, int first, int last) {
-    bool changed = false;
-    for (int x = first; x <= last; ++x) {
-      changed |= at(x, y) != paint_;
-      at(x, y) = paint_;
-    }
-    return changed;
-  }
-  int extendRight(int x, int y) {
-    while (x < view_.xmax && at(x + 1, y) != border_) ++x;
-    return x;
-  }
-  void process(Span parent) {
-    const int y = parent.row + parent.direction;
-    if (y < view_.ymin || y > view_.ymax) return;
-    int x = parent.first;
-    while (x <= parent.last && at(x, y) == border_) ++x;
-    if (x > parent.last) return;
-    int first = x;
-    if (x == parent.first)
-      while (first > view_.xmin && at(first - 1, y) != border_) --first;
-    int last = extendRight(x, y);
-    bool leftChanged = false;
-    for (int c = first; c < parent.first; ++c) leftChanged |= at(c, y) != paint_;
-    const bool changed = paintRun(y, first, last);
-    if (leftChanged && parent.first - first >= 2 && !push({y, first, parent.first - 1, -parent.direction})) return;
-    if (changed && !push({y, first, last, parent.direction})) return;
-    for (x = last + 1; x <= parent.last; ++x) {
-      if (at(x, y) == border_) continue;
-      const int runLast = extendRight(x, y);
-      if (paintRun(y, x, runLast) && !push({y, x, runLast, parent.direction})) return;
-      last = runLast;
-      x = runLast;
-    }
-    if (last - parent.last >= 2) push({y, parent.last + 2, last, -parent.direction});
-  }
-
-  std::vector<std::uint8_t>& pixels_;
-  Rect view_;
-  std::uint8_t paint_, border_;
-  std::size_t limit_, peak_ = 0;
-  bool full_ = false;
-  std::deque<Span> queue_;
-};
-
 // Random pictures, with the default queue and with queues so small that the
 // fill runs out of room part of the way: the same pixels, the same peak and
 // the same out-of-memory error as the literal steps.
@@ -364,16 +293,7 @@ TEST_F(FloodFillTest, MatchesTheLiteralStepsOnRandomPictures) {
       }
     const Pixel seed{x1 + int(random() % (x2 - x1 + 1)), y1 + int(random() % (y2 - y1 + 1))};
     const std::size_t limit = trial % 2 == 0 ? Surface::kDefaultFillQueueLimit : 1 + random() % 60;
-    surface->setFillQueueLimit(limit);
-    const int raisedBefore = errors.raisedCount();
-
-    std::vector<std::uint8_t> expected(surface->frame().pixels().begin(), surface->frame().pixels().end());
-    LiteralFill literal(expected, surface->viewport(), 4, 0, limit);
-    literal.run(seed.x, seed.y);
-    surface->fillFrom(seed, 4, 0);
-    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), surface->frame().pixels().begin()));
-    EXPECT_EQ(surface->lastFillQueuePeak(), literal.peak());
-    EXPECT_EQ(errors.raisedCount() - raisedBefore, literal.ranOutOfRoom() ? 1 : 0);
+    ASSERT_NO_FATAL_FAILURE(matchLiteralSteps(seed, limit));
   }
 }
 
@@ -407,16 +327,7 @@ TEST_F(FloodFillTest, MatchesTheLiteralStepsOnBoxesAndBands) {
     }
     const Pixel seed{between(x1, x2), between(y1, y2)};
     const std::size_t limit = trial % 3 == 0 ? 1 + random() % 8 : Surface::kDefaultFillQueueLimit;
-    surface->setFillQueueLimit(limit);
-    const int raisedBefore = errors.raisedCount();
-
-    std::vector<std::uint8_t> expected(surface->frame().pixels().begin(), surface->frame().pixels().end());
-    LiteralFill literal(expected, surface->viewport(), 4, 0, limit);
-    literal.run(seed.x, seed.y);
-    surface->fillFrom(seed, 4, 0);
-    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), surface->frame().pixels().begin()));
-    EXPECT_EQ(surface->lastFillQueuePeak(), literal.peak());
-    EXPECT_EQ(errors.raisedCount() - raisedBefore, literal.ranOutOfRoom() ? 1 : 0);
+    ASSERT_NO_FATAL_FAILURE(matchLiteralSteps(seed, limit));
   }
 }
 

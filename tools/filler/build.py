@@ -27,7 +27,8 @@ import re
 import sys
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
+from words import ROOT, SIZE, slots_of
+
 AUTHOR = "Edwina Clarabeau"
 PUBLISHER = "Glenhollow Press"
 COPYRIGHT = "(C) 1995 Edwina Clarabeau, Glenhollow Press"
@@ -55,39 +56,29 @@ def read_sheet(path):
 
 
 def words_of(grid):
-    """(number, direction, answer) of every word, and the number of each square."""
-    size = len(grid)
-    white = lambda r, c: 0 <= r < size and 0 <= c < size and grid[r][c] != "#"
-    numbers = [[0] * size for _ in range(size)]
-    words, number = {"across": [], "down": []}, 0
-    for r in range(size):
-        for c in range(size):
-            if not white(r, c):
-                continue
-            across = not white(r, c - 1) and white(r, c + 1)
-            down = not white(r - 1, c) and white(r + 1, c)
-            if across or down:
-                number += 1
-                numbers[r][c] = number
-            if across:
-                k = c
-                while white(r, k):
-                    k += 1
-                words["across"].append((number, grid[r][c:k]))
-            if down:
-                k = r
-                while white(k, c):
-                    k += 1
-                words["down"].append((number, "".join(grid[j][c] for j in range(r, k))))
+    """(number, answer) of every word by direction, and the number of each square."""
+    blocks = {(r, c) for r, row in enumerate(grid) for c, ch in enumerate(row) if ch == "#"}
+    numbers = [[0] * SIZE for _ in range(SIZE)]
+    words = {"across": [], "down": []}
+    for name, cells in slots_of(blocks):
+        number = int(name[:-1])
+        numbers[cells[0][0]][cells[0][1]] = number
+        words["across" if name.endswith("A") else "down"].append((number, "".join(grid[r][c] for r, c in cells)))
     return words, numbers
 
 
 def main():
+    if len(sys.argv) == 2 and sys.argv[1] in ("-h", "--help"):
+        print(__doc__)
+        return 0
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    sheet = read_sheet(sys.argv[1])
+    try:
+        sheet = read_sheet(sys.argv[1])
+    except OSError as error:
+        sys.exit(f"build.py: {sys.argv[1]}: cannot read the sheet ({error.strerror})")
     grid = sheet["grid"]
-    if len(grid) != 13 or any(len(row) != 13 for row in grid):
+    if len(grid) != SIZE or any(len(row) != SIZE for row in grid):
         sys.exit(f"build.py: {sys.argv[1]}: the grid is not 13 rows of 13")
     words, numbers = words_of(grid)
     for direction in ("across", "down"):

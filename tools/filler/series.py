@@ -3,25 +3,30 @@
 
 Makes a 13x13 block pattern around fixed theme entries (symmetric under a half
 turn, every white square in an across and a down word of 3 or more letters,
-all white squares connected), then fills it with words of the list so that no
-word comes twice. Prints the pattern and the fill as 13 rows ('#' a block),
-ready for build.py.
+all white squares connected, no square of four blocks away from the edges and
+no four blocks in a line), then fills it with words of the list so that no
+word comes twice. Prints the fill as 13 rows ('#' a block) and its answers,
+ready to be written up as a sheet for build.py.
 
-    timeout 600 python3 tools/filler/series.py --seed 3 \\
-        --theme 3,0,A,TOMATOES --theme 9,5,A,RADISHES --theme 6,2,A,SEEDLINGS
+    timeout 400 python3 tools/filler/series.py --seed 15 --max-size 50 --seconds 200 \\
+        --theme 2,0,A,TOMATOES --theme 10,5,A,RADISHES --theme 6,2,A,SEEDLINGS \\
+        --avoid tools/filler/puzzle-14-answers.txt
 
 --theme ROW,COLUMN,A|D,WORD fixes an entry; every entry needs its partner at
 the half-turn position (an entry through the centre is its own partner).
---avoid FILE leaves out the answers of other puzzles of the series (a file of
-13 fill rows, or a list of words), so the weeks do not repeat each other.
+--seconds keeps the best fill found in that time, by how common its words are.
+--avoid FILE leaves out the answers of another fill or word list (Puzzle #14's
+words, so the weeks do not repeat it). --refill FILL --free 26D [--around]
+fills a kept fill again but for the named words (and, with --around, the
+words crossing them), to trade a weak word for a better one.
 
 Words come from /usr/share/dict/american-english (Debian's wamerican):
 lower-case entries of 3 to 13 letters without apostrophes, plus the reviewed
-phrases of data/puzzles/phrases.txt, less tools/filler/blocked_words.txt.
-They are ranked by the size-graded lists of Debian's scowl package (apt-get
-install scowl); --max-size 35 keeps only words of the lists up to size 35,
-which keeps the fill to words most solvers know. Two answers where one is the
-other plus S, ES, D, ED, ER or ING are not allowed together.
+phrases of data/puzzles/phrases.txt, less tools/filler/blocked_words.txt, less
+the words that are part of a theme entry. They are ranked by the size-graded
+lists of Debian's scowl package (apt-get install scowl); --max-size 35 keeps
+only words of the lists up to size 35. Two answers where one is the other plus
+S, ES, D, ED, ER or ING are not allowed together.
 """
 
 import argparse
@@ -32,42 +37,7 @@ import sys
 import time
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
-SIZE = 13
-ENDINGS = ("S", "ES", "D", "ED", "ER", "ING")
-TIERS = (10, 20, 35, 40, 50)  # scowl list sizes, most common words first
-
-
-def read_listed(path):
-    """Upper-case entries of a hand-kept list; '#' starts a comment."""
-    entries = set()
-    if Path(path).exists():
-        for line in Path(path).read_text().splitlines():
-            entry = line.split("#", 1)[0].strip().upper()
-            if entry:
-                entries.add(entry.split()[0])
-    return entries
-
-
-def read_words(path, longest=SIZE):
-    words = set()
-    for line in Path(path).read_text(encoding="utf-8", errors="replace").splitlines():
-        word = line.strip()
-        if 3 <= len(word) <= longest and re.fullmatch(r"[a-z]+", word):
-            words.add(word.upper())
-    return words
-
-
-def read_tiers(folder):
-    """Word -> the smallest scowl size whose lists hold it."""
-    tier = {}
-    for size in reversed(TIERS):
-        for kind in ("english-words", "american-words"):
-            path = Path(folder) / f"{kind}.{size}"
-            if path.exists():
-                for word in read_words(path):
-                    tier[word] = size
-    return tier
+from words import ENDINGS, ROOT, SIZE, TIERS, Dictionary, Filler, ranked_words, read_listed, slots_of
 
 
 def mirror(cell):
@@ -128,10 +98,6 @@ def clusters(blocks):
     return count
 
 
-def acceptable(blocks):
-    return all(len(run) >= 3 for run in runs(blocks)) and not clusters(blocks)
-
-
 def faults(blocks, theme_runs, longest, fewest, most):
     """How far a pattern is from the rules: 0 for a pattern that keeps them all."""
     score = 0
@@ -185,129 +151,6 @@ def theme_span(row, column, direction, word):
     return {(row + dr * i, column + dc * i) for i in range(len(word))}
 
 
-class Dictionary:
-    """Words by length, with a bit mask of the words having letter x at position i."""
-
-    def __init__(self, words, score):
-        self.words, self.masks, self.full = {}, {}, {}
-        for length in range(3, SIZE + 1):
-            group = sorted((w for w in words if len(w) == length), key=lambda w: (-score[w], w))
-            self.words[length] = group
-            self.full[length] = (1 << len(group)) - 1
-            masks = [dict() for _ in range(length)]
-            for bit, word in enumerate(group):
-                for i, letter in enumerate(word):
-                    masks[i][letter] = masks[i].get(letter, 0) | (1 << bit)
-            self.masks[length] = masks
-
-    def candidates(self, pattern):
-        length = len(pattern)
-        mask = self.full[length]
-        for i, letter in enumerate(pattern):
-            if letter != ".":
-                mask &= self.masks[length][i].get(letter, 0)
-                if not mask:
-                    break
-        return mask
-
-
-def bits(mask):
-    while mask:
-        low = mask & -mask
-        yield low.bit_length() - 1
-        mask ^= low
-
-
-def related(a, b):
-    return any(a + e == b or b + e == a for e in ENDINGS)
-
-
-class Filler:
-    def __init__(self, slots, dictionary, score, rng, node_limit):
-        self.slots = slots
-        self.cells = dict(slots)
-        self.grid = {cell: "." for _, cells in slots for cell in cells}
-        self.dict, self.score, self.rng = dictionary, score, rng
-        self.node_limit, self.nodes = node_limit, 0
-        self.crossing = {name: [o for o, c2 in slots if o != name and set(cells) & set(c2)] for name, cells in slots}
-        self.used = set()
-
-    def pattern_of(self, name):
-        return "".join(self.grid[cell] for cell in self.cells[name])
-
-    def place(self, name, word):
-        changed = [cell for cell in self.cells[name] if self.grid[cell] == "."]
-        for cell, letter in zip(self.cells[name], word):
-            self.grid[cell] = letter
-        self.used.add(word)
-        return changed
-
-    def unplace(self, word, changed):
-        for cell in changed:
-            self.grid[cell] = "."
-        self.used.discard(word)
-
-    def viable(self, name):
-        pattern = self.pattern_of(name)
-        if "." not in pattern:
-            return pattern in self.score
-        return any(self.dict.words[len(pattern)][b] not in self.used for b in bits(self.dict.candidates(pattern)))
-
-    def distinct(self):
-        done = [self.pattern_of(n) for n, _ in self.slots if "." not in self.pattern_of(n)]
-        if len(set(done)) != len(done):
-            return False
-        seen = set(done)
-        return not any(w + e in seen for w in done for e in ENDINGS)
-
-    def solve(self):
-        self.nodes += 1
-        if self.nodes > self.node_limit:
-            return False
-        best, best_mask, best_count = None, 0, None
-        for name, _ in self.slots:
-            pattern = self.pattern_of(name)
-            if "." not in pattern:
-                continue
-            mask = self.dict.candidates(pattern)
-            count = mask.bit_count()
-            if best_count is None or count < best_count:
-                best, best_mask, best_count = name, mask, count
-                if count == 0:
-                    return False
-        if best is None:
-            return True
-        length = len(self.cells[best])
-        words = [self.dict.words[length][b] for b in bits(best_mask)]
-        words = [w for w in words if w not in self.used]
-        words.sort(key=lambda w: -(self.score[w] + self.rng.random() * 1.5))
-        for word in words[:40]:
-            changed = self.place(best, word)
-            if all(self.viable(o) for o in self.crossing[best]) and self.distinct() and self.solve():
-                return True
-            self.unplace(word, changed)
-        return False
-
-
-def slots_of(blocks):
-    """Numbered words in reading order: (name, cells) with name like '17D'."""
-    white = lambda r, c: 0 <= r < SIZE and 0 <= c < SIZE and (r, c) not in blocks
-    slots, number = [], 0
-    for r in range(SIZE):
-        for c in range(SIZE):
-            if not white(r, c):
-                continue
-            across = not white(r, c - 1) and white(r, c + 1)
-            down = not white(r - 1, c) and white(r + 1, c)
-            if across or down:
-                number += 1
-            if across:
-                slots.append((f"{number}A", [(r, k) for k in range(c, SIZE) if all(white(r, j) for j in range(c, k + 1))]))
-            if down:
-                slots.append((f"{number}D", [(k, c) for k in range(r, SIZE) if all(white(j, c) for j in range(r, k + 1))]))
-    return slots
-
-
 def avoided(paths):
     words = set()
     for path in paths:
@@ -349,13 +192,8 @@ def main():
     args.themes = themes
 
     extras = read_listed(ROOT / "data" / "puzzles" / "phrases.txt")
-    blocked = read_listed(ROOT / "tools" / "filler" / "blocked_words.txt")
-    tier = read_tiers(args.tiers)
-    words = {w for w in read_words(args.words) if tier.get(w, 99) <= args.max_size}
-    words = (words | extras) - blocked - {w.upper() for w in args.ban} - avoided(args.avoid)
-    score = {w: len(TIERS) + 1 - TIERS.index(tier[w]) if w in tier else 1 for w in words}
-    for word in extras:
-        score[word] = len(TIERS)
+    leave_out = {w.upper() for w in args.ban} | avoided(args.avoid)
+    words, score = ranked_words(args.words, args.tiers, args.max_size, extras, SIZE, leave_out)
     # A word that is part of a theme entry, or is one but for an ending, would
     # be the entry's own word twice (BOXES beside TOOLBOX).
     entries = [word for *_, word in themes]
@@ -364,7 +202,7 @@ def main():
     for *_, word in themes:
         words.add(word)
         score[word] = len(TIERS)
-    dictionary = Dictionary(words, score)
+    dictionary = Dictionary(words, score, SIZE)
 
     rng = random.Random(args.seed)
     if args.refill:
@@ -378,7 +216,7 @@ def main():
         if blocks is None:
             continue
         slots = slots_of(blocks)
-        filler = Filler(slots, dictionary, score, rng, args.nodes)
+        filler = Filler(slots, dictionary, score, rng, args.nodes, breadth=40)
         names = dict(slots)
         for row, column, direction, word in themes:
             name = next((n for n, cells in slots if n.endswith(direction) and cells[0] == (row, column)), None)
@@ -412,7 +250,7 @@ def refill(args, dictionary, score, rng):
     theme = set(theme_cells(args.themes)[0])
     free = {cell for name in freed for cell in names[name]} - theme
     for attempt in range(args.grids):
-        filler = Filler(slots, dictionary, score, rng, args.nodes)
+        filler = Filler(slots, dictionary, score, rng, args.nodes, breadth=40)
         for cell in filler.grid:
             if cell not in free:
                 filler.grid[cell] = rows[cell[0]][cell[1]]
