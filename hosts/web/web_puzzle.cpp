@@ -64,7 +64,8 @@ bool readWhole(const std::string& path, std::string& bytes) {
 
 // A file name as the page shows and keeps it: no folders, no control characters.
 std::string plainName(std::string_view name) {
-  if (const std::size_t slash = name.find_last_of("/\\"); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+  if (const std::size_t slash = name.find_last_of("/\\"); slash != std::string_view::npos)
+    name.remove_prefix(slash + 1);
   std::string plain;
   for (const char c : name.substr(0, 120)) plain += static_cast<unsigned char>(c) < ' ' || c == 0x7f ? ' ' : c;
   return plain.empty() || plain == "." || plain == ".." ? "puzzle" : plain;
