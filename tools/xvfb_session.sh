@@ -52,16 +52,26 @@ start_game() {
   (cd "$folder" && HOME="$folder" LSAN_OPTIONS="detect_leaks=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" exec "$@" \
     >"$folder/stdout.txt" 2>"$folder/stderr.txt") &
   GAME_PID=$!
+  if ! await_game_window; then
+    echo "the game's window did not appear" >&2
+    return 1
+  fi
+}
+
+# await_game_window: waits up to ten seconds for the window of the game
+# GAME_PID to appear (GAME_WINDOW) and gives it the focus; 1 if it does not
+# appear or the game ends first.
+await_game_window() {
   local tries=0
   GAME_WINDOW=""
   while [ -z "$GAME_WINDOW" ]; do
     GAME_WINDOW=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -n 1)
+    [ -n "$GAME_WINDOW" ] && break
     tries=$((tries + 1))
     if [ "$tries" -gt 200 ] || ! kill -0 "$GAME_PID" 2>/dev/null; then
-      echo "the game's window did not appear" >&2
       return 1
     fi
-    [ -z "$GAME_WINDOW" ] && sleep 0.05
+    sleep 0.05
   done
   xdotool windowfocus --sync "$GAME_WINDOW"
 }
@@ -132,4 +142,22 @@ expect_window() {
     fi
     sleep 0.1
   done
+}
+
+# check_checkpoint NAME EXPECTED.png ACTUAL.png KEPT: waits up to 15 s for the
+# window to show the expected screenshot and says "ok" or "FAIL" for the
+# checkpoint; on failure both screenshots are kept as KEPT-EXPECTED.png and
+# KEPT-ACTUAL.png, and it returns 1.
+check_checkpoint() {
+  local name=$1 expected=$2 actual=$3 kept=$4
+  if expect_window "$expected" 15 "$actual"; then
+    echo "ok   $name"
+    return 0
+  fi
+  echo "FAIL $name: the window differs from the headless screenshot in" \
+    "$(differing_pixels "$actual" "$expected") pixels" \
+    "(see $kept-EXPECTED.png and -ACTUAL.png)"
+  cp "$expected" "$kept-EXPECTED.png"
+  cp "$actual" "$kept-ACTUAL.png"
+  return 1
 }

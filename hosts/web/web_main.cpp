@@ -4,7 +4,10 @@
 // the saved game again). When another tab takes the game over, the run ends
 // as a session end does (a game in play is saved first); the page starts
 // afresh if the game comes back. The page's script passes key events, taps
-// and the take-over in through the functions exported here.
+// and the take-over in through the functions exported here. The puzzle a
+// run plays is the one the page names as it starts (web_puzzle.h); when it
+// asks for another during a run, the game in play is saved as a session end
+// saves it and the page starts afresh with that one.
 //
 // What the page supports: the whole game at the window's pixels, typematic
 // repeat, Alt codes, the saved game in the browser's storage. What it lacks:
@@ -20,6 +23,7 @@
 
 #include "flow/program.h"
 #include "hosts/web/browser.h"
+#include "hosts/web/web_puzzle.h"
 #include "hosts/web/web_save_store.h"
 #include "hosts/web/web_session.h"
 
@@ -89,15 +93,22 @@ int main() {
   // Emscripten starts with a umask that lets nobody read a new file; the
   // saved game gets a desktop's usual permissions instead.
   ::umask(022);
-  vanto::WebSaveStore saves;
   vanto::browser::awaitTurn();
+  vanto::awaitStartPuzzle();
+  vanto::WebPuzzle playing;
+  if (std::optional<vanto::WebPuzzle> asked = vanto::takeAskedPuzzle()) {
+    playing = std::move(*asked);
+    vanto::keepPuzzleFile(playing);
+  }
   for (;;) {
+    const vanto::Puzzle& puzzle = playing.loaded ? *playing.loaded : vanto::builtInPuzzle();
+    const std::unique_ptr<vanto::SaveStore> saves = vanto::webSaveStoreFor(playing);
     auto console = std::make_unique<vanto::Console>();
-    auto program = std::make_unique<vanto::Program>(*console);
+    auto program = std::make_unique<vanto::Program>(*console, puzzle);
     vanto::WebSession session(*console);
     console->keyboard.connect(&session);
     console->timer = &session;
-    console->saves = &saves;
+    console->saves = saves.get();
     session.followRun(*program);
     current = &session;
     vanto::runProgram(*program);

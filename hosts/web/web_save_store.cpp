@@ -33,18 +33,25 @@ void putBack(const std::string& path, const std::string* earlier) {
 
 }  // namespace
 
+WebSaveStore::WebSaveStore()
+    : WebSaveStore(std::make_unique<FileSaveStore>(std::string(kWebSaveFolder) + "/" + std::string(kSaveFileName)),
+                   std::string(kWebSaveFolder) + "/" + std::string(kSaveFileName)) {}
+
+WebSaveStore::WebSaveStore(std::unique_ptr<SaveStore> file, std::string path)
+    : file_(std::move(file)), path_(std::move(path)) {}
+
 IoResult WebSaveStore::load(std::string& bytes) {
   if (!browser::loadStorage()) return {kFileNotFound, "the browser gives this page no storage"};
-  return file_.load(bytes);
+  return file_->load(bytes);
 }
 
 IoResult WebSaveStore::store(std::string_view bytes) {
   if (!browser::storageOpened()) return {kPathAccessError, "the browser gives this page no storage"};
   std::string earlier;
-  const bool hadEarlier = file_.load(earlier).ok();
+  const bool hadEarlier = readSaveFile(path_, earlier).ok();  // the file's own bytes
   // The writer's flushes reach the storage too, each within its bound; one
   // that fails leaves the earlier file in place and no temporary file.
-  IoResult written = file_.store(bytes);
+  IoResult written = file_->store(bytes);
   if (written.ok()) {
     const browser::SyncFailure synced = browser::syncStorage();
     if (synced == browser::SyncFailure::none) return {};
@@ -54,7 +61,7 @@ IoResult WebSaveStore::store(std::string_view bytes) {
   }
   // The storage still holds the earlier game (or none): so does the folder,
   // and the file offered for download is the one that is kept.
-  putBack(file_.where(), hadEarlier ? &earlier : nullptr);
+  putBack(path_, hadEarlier ? &earlier : nullptr);
   return written;
 }
 

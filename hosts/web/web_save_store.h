@@ -1,15 +1,15 @@
-// The saved game in the browser: vanto14.sav in a folder that Emscripten's
-// IDBFS keeps in IndexedDB. Each load first brings the folder up to what the
-// storage holds (another tab may have saved meanwhile); a save writes the
-// file as the desktop does and waits until the browser's storage has it, so
-// a reload right after keeps the new game. Every wait is bounded. When the
-// storage is unavailable, full or silent the save fails, the folder goes back
-// to the game the storage still holds, and the program says so as it does
-// for a failed desktop save.
+// The saved game in the browser: vanto14.sav (or a loaded puzzle's own saved
+// game beside it) in a folder that Emscripten's IDBFS keeps in IndexedDB. Each load first brings the folder up to what
+// the storage holds (another tab may have saved meanwhile); a save writes the file as the desktop does and waits until
+// the browser's storage has it, so a reload right after keeps the new game. Every wait is bounded. When the storage is
+// unavailable, full or silent the save fails, the folder goes back to the game the storage still holds, and the program
+// says so as it does for a failed desktop save.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include <memory>
 
 #include "hosts/files/file_save_store.h"
 #include "platform/console.h"
@@ -20,13 +20,18 @@ inline constexpr const char* kWebSaveFolder = "/save";
 
 class WebSaveStore final : public SaveStore {
  public:
+  // Puzzle #14's vanto14.sav.
+  WebSaveStore();
+  // The store of a game kept in the folder at `path`, as `file` reads and writes it.
+  WebSaveStore(std::unique_ptr<SaveStore> file, std::string path);
   IoResult load(std::string& bytes) override;
   IoResult store(std::string_view bytes) override;
   std::string where() const override { return "the browser's storage"; }
 
  private:
   // The file in the folder, written and read as the desktop's is.
-  FileSaveStore file_{std::string(kWebSaveFolder) + "/" + std::string(kSaveFileName)};
+  std::unique_ptr<SaveStore> file_;
+  std::string path_;
 };
 
 }  // namespace vanto

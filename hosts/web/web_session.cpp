@@ -3,6 +3,7 @@
 #include "flow/screen_description.h"
 #include "flow/session_end.h"
 #include "hosts/web/browser.h"
+#include "hosts/web/web_puzzle.h"
 #include "platform/palette.h"
 
 namespace vanto {
@@ -58,6 +59,7 @@ void WebSession::wait(double ms) {
   tellScreen();
   browser::rest(ms);
   if (stopRequested_) handOver();
+  if (puzzleAsked()) switchPuzzle(program_);
 }
 
 // Between two keys, as a closed session ends a run: a game in play is saved,
@@ -72,6 +74,7 @@ void WebSession::handOver() {
 // What the screen shows, told again only when it changes.
 void WebSession::tellScreen() {
   if (!program_) return;
+  tellPuzzleState(*program_);
   std::pair<Showing, std::string> words{program_->showing, describeScreen(*program_)};
   if (told_ == words) return;
   browser::tellScreen(static_cast<int>(words.first), words.second);

@@ -53,16 +53,7 @@ for entry in "${checkpoints[@]}"; do
     key\ *) press ${where#key } ;;
     *) click $where ;;
   esac
-  if expect_window "$expected" 15 "$work/$name-actual.png"; then
-    echo "ok   $name"
-  else
-    echo "FAIL $name: the window differs from the headless screenshot in" \
-      "$(differing_pixels "$work/$name-actual.png" "$expected") pixels" \
-      "(see $results/$name-EXPECTED.png and -ACTUAL.png)"
-    cp "$expected" "$results/$name-EXPECTED.png"
-    cp "$work/$name-actual.png" "$results/$name-ACTUAL.png"
-    failures=$((failures + 1))
-  fi
+  check_checkpoint "$name" "$expected" "$work/$name-actual.png" "$results/$name" || failures=$((failures + 1))
 done
 
 # A click on the closing notice ends the run as a key does.

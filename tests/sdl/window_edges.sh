@@ -77,16 +77,9 @@ mkdir -p "$work/$name"
 (cd "$work/$name" && HOME="$work/$name" LSAN_OPTIONS="detect_leaks=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
   exec "$program" --scale 1 >"$work/$name/stdout.txt" 2>&-) &
 GAME_PID=$!
-GAME_WINDOW=""
-for _ in $(seq 1 200); do
-  GAME_WINDOW=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -n 1)
-  [ -n "$GAME_WINDOW" ] && break
-  sleep 0.05
-done
-if [ -z "$GAME_WINDOW" ]; then
+if ! await_game_window; then
   fail "$name: no window"
 else
-  xdotool windowfocus --sync "$GAME_WINDOW"
   press x k
   if check "$name" "x k"; then
     kill -TERM "$GAME_PID"

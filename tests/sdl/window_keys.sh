@@ -58,16 +58,7 @@ for entry in "${checkpoints[@]}"; do
       *) press "$key" ;;
     esac
   done
-  if expect_window "$expected" 15 "$work/$name-actual.png"; then
-    echo "ok   $name"
-  else
-    echo "FAIL $name: the window differs from the headless screenshot in" \
-      "$(differing_pixels "$work/$name-actual.png" "$expected") pixels" \
-      "(see $results/$name-EXPECTED.png and -ACTUAL.png)"
-    cp "$expected" "$results/$name-EXPECTED.png"
-    cp "$work/$name-actual.png" "$results/$name-ACTUAL.png"
-    failures=$((failures + 1))
-  fi
+  check_checkpoint "$name" "$expected" "$work/$name-actual.png" "$results/$name" || failures=$((failures + 1))
   # Without a save prompt yet, Esc already led to the closing notice.
   if [ "$name" = "esc" ] && [ "$(png_size "$expected")" = "640 400" ]; then
     echo "note: no save prompt in this build; Esc went straight to the closing notice"

@@ -36,16 +36,7 @@ for entry in "${checkpoints[@]}"; do
   expected="$work/$name-expected.png"
   headless_screenshot "$work/headless-$name" "$tokens" "$expected" "$wrapper" >/dev/null
   for key in $xkeys; do press "$key"; done
-  if expect_window "$expected" 15 "$work/$name-actual.png"; then
-    echo "ok   $name"
-  else
-    echo "FAIL $name: the window differs from the headless screenshot in" \
-      "$(differing_pixels "$work/$name-actual.png" "$expected") pixels" \
-      "(see $results/puzzle-$name-EXPECTED.png and -ACTUAL.png)"
-    cp "$expected" "$results/puzzle-$name-EXPECTED.png"
-    cp "$work/$name-actual.png" "$results/puzzle-$name-ACTUAL.png"
-    failures=$((failures + 1))
-  fi
+  check_checkpoint "$name" "$expected" "$work/$name-actual.png" "$results/puzzle-$name" || failures=$((failures + 1))
 done
 
 press Escape

@@ -88,14 +88,7 @@ reader=$!
   exec "$program" --scale 1 --save-dir kept >/dev/null 2>"$folder/stderr") &
 GAME_PID=$!
 wait "$reader"
-GAME_WINDOW=""
-for _ in $(seq 1 200); do
-  GAME_WINDOW=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -n 1)
-  [ -n "$GAME_WINDOW" ] && break
-  sleep 0.05
-done
-[ -n "$GAME_WINDOW" ] || { fail "pipe: no window"; exit 1; }
-xdotool windowfocus --sync "$GAME_WINDOW"
+await_game_window || { fail "pipe: no window"; exit 1; }
 press x ctrl+F5 k
 if check pipe "x k" && kill -0 "$GAME_PID" 2>/dev/null; then
   echo "ok   pipe: the game goes on after Ctrl+F5"

@@ -1,0 +1,254 @@
+// The page's puzzles: the one asked for, its saved game, the files kept in
+// the storage, and what the page lists and says of them. The page hands a
+// file in by writing it to kIncomingPath and its name to vantoPuzzleName().
+#include "hosts/web/web_puzzle.h"
+
+#include <dirent.h>
+#include <emscripten/emscripten.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <utility>
+
+#include "flow/save_file.h"
+#include "flow/session_end.h"
+#include "hosts/files/file_writer.h"
+#include "hosts/files/puzzle_save.h"
+#include "hosts/formats/export_file.h"
+#include "hosts/formats/puzzle_file.h"
+#include "hosts/web/browser.h"
+#include "hosts/web/web_save_store.h"
+#include "puzzle/builtin_puzzle.h"
+#include "puzzle/completion.h"
+
+// clang-format off
+EM_JS(void, vanto_tell_solved, (int solved, const char* title), { Module.vanto.tellSolved(!!solved, UTF8ToString(title)); });
+EM_JS(void, vanto_puzzles_changed, (), { Module.vanto.puzzlesChanged(); });
+EM_ASYNC_JS(void, vanto_await_start_puzzle, (), { await Module.vanto.startPuzzle; });
+EM_JS(void, vanto_start_afresh, (), { Module.vanto.startAfresh(); });
+// clang-format on
+
+namespace vanto {
+namespace {
+
+constexpr const char* kIncomingPath = "/incoming";  // outside the storage's folder
+const std::string kKeptFolder = std::string(kWebSaveFolder) + "/puzzles";
+
+constexpr int kNameSize = 256;
+char incomingName[kNameSize];
+
+std::optional<WebPuzzle> asked;
+std::string answer;  // what the last exported call returns
+
+struct Told {
+  bool solved = false;
+  std::string title;
+  Showing showing = Showing::title;
+};
+std::optional<Told> told;
+
+bool readWhole(const std::string& path, std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bytes.clear();
+  char chunk[65536];
+  ssize_t got = 0;
+  while ((got = ::read(fd, chunk, sizeof chunk)) > 0 && bytes.size() <= kLargestPuzzleFile) {
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return got == 0;
+}
+
+// A file name as the page shows and keeps it: no folders, no control characters.
+std::string plainName(std::string_view name) {
+  if (const std::size_t slash = name.find_last_of("/\\"); slash != std::string_view::npos)
+    name.remove_prefix(slash + 1);
+  std::string plain;
+  for (const char c : name.substr(0, 120)) plain += static_cast<unsigned char>(c) < ' ' || c == 0x7f ? ' ' : c;
+  return plain.empty() || plain == "." || plain == ".." ? "puzzle" : plain;
+}
+
+// A text for one field of the page's lists: no tabs or line breaks.
+std::string field(std::string_view text) {
+  std::string plain(text);
+  for (char& c : plain) c = c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+  return plain;
+}
+
+// How far a saved game has got, as the series listing says it.
+std::string progressOf(const Puzzle& puzzle, SaveStore& store) {
+  std::string bytes;
+  if (!store.load(bytes).ok()) return "not started";
+  const SaveFileContents contents = parseSaveFile(bytes, puzzle.whiteSquares());
+  GameState state(puzzle.whiteSquares());
+  int filled = 0;
+  for (std::size_t k = 0; k < contents.squares.size(); ++k) {
+    state.cellEntries[k + 1] = CellEntry::of(contents.squares[k]);
+    filled += !state.cellEntries[k + 1].empty();
+  }
+  if (filled == 0) return "not started";
+  if (gridSolved(puzzle, state)) return "solved";
+  return std::to_string(filled) + " of " + std::to_string(puzzle.whiteSquares()) + " squares";
+}
+
+std::string progressOfFile(const Puzzle& puzzle, const std::string& name) {
+  PuzzleSaveStore store(puzzle, findPuzzleSave(kWebSaveFolder, name, puzzle));
+  return progressOf(puzzle, store);
+}
+
+// "NAME<tab>TITLE<tab>DATE<tab>PROGRESS"
+std::string summaryLine(const std::string& name, const Puzzle& puzzle, const std::string& progress) {
+  return field(name) + "\t" + field(puzzle.text().title) + "\t" + field(puzzle.text().date) + "\t" + progress;
+}
+
+void removeFolder(const std::string& folder) {
+  if (DIR* directory = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(directory)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") ::unlink((folder + "/" + name).c_str());
+    }
+    ::closedir(directory);
+  }
+  ::rmdir(folder.c_str());
+}
+
+template <typename Each>
+void forEachKept(Each each) {
+  DIR* folders = ::opendir(kKeptFolder.c_str());
+  if (!folders) return;
+  while (const dirent* folder = ::readdir(folders)) {
+    const std::string digest = folder->d_name;
+    if (digest == "." || digest == "..") continue;
+    if (DIR* files = ::opendir((kKeptFolder + "/" + digest).c_str())) {
+      while (const dirent* file = ::readdir(files)) {
+        const std::string name = file->d_name;
+        if (name != "." && name != "..") each(digest, name, kKeptFolder + "/" + digest + "/" + name);
+      }
+      ::closedir(files);
+    }
+  }
+  ::closedir(folders);
+}
+
+}  // namespace
+
+void awaitStartPuzzle() { vanto_await_start_puzzle(); }
+
+bool puzzleAsked() { return asked.has_value(); }
+
+void switchPuzzle(Program* program) {
+  if (program) endWithSession(*program);
+  browser::setLeaveGuard(false);
+  vanto_start_afresh();
+  for (;;) browser::rest(60000);
+}
+
+std::optional<WebPuzzle> takeAskedPuzzle() { return std::exchange(asked, std::nullopt); }
+
+void keepPuzzleFile(WebPuzzle& puzzle) {
+  const std::string bytes = std::exchange(puzzle.bytes, {});
+  if (bytes.empty() || !puzzle.loaded || !browser::loadStorage()) return;
+  const std::string folder = kKeptFolder + "/" + digestText(puzzleDigest(*puzzle.loaded));
+  removeFolder(folder);  // the same puzzle under an earlier name
+  ::mkdir(kKeptFolder.c_str(), 0755);
+  ::mkdir(folder.c_str(), 0755);
+  if (writeFileSafely(folder + "/" + puzzle.fileName, bytes).ok()) browser::syncStorage();
+}
+
+std::unique_ptr<SaveStore> webSaveStoreFor(const WebPuzzle& puzzle) {
+  if (!puzzle.loaded) return std::make_unique<WebSaveStore>();
+  browser::loadStorage();  // the folder as the storage holds it, to find the game in
+  std::string path = findPuzzleSave(kWebSaveFolder, puzzle.fileName, *puzzle.loaded);
+  return std::make_unique<WebSaveStore>(std::make_unique<PuzzleSaveStore>(*puzzle.loaded, path), path);
+}
+
+void tellPuzzleState(const Program& program) {
+  Told now{gridSolved(program.puzzle, program.state), playTitle(program.puzzle, false), program.showing};
+  if (told && told->solved == now.solved && told->title == now.title && told->showing == now.showing) return;
+  const bool moved = !told || told->showing != now.showing || told->title != now.title;
+  if (!told || told->solved != now.solved || told->title != now.title) vanto_tell_solved(now.solved, now.title.c_str());
+  told = std::move(now);
+  if (moved) vanto_puzzles_changed();
+}
+
+}  // namespace vanto
+
+using vanto::answer;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE char* vantoPuzzleName() { return vanto::incomingName; }
+
+// Opens the file the page wrote: "" when it plays (as the first run, or once
+// the run in play has ended for it), else the one line that says why not.
+// `keep`: the file is kept in the storage and listed.
+EMSCRIPTEN_KEEPALIVE const char* vantoOpenPuzzle(int keep) {
+  const std::string name = vanto::plainName({vanto::incomingName, strnlen(vanto::incomingName, vanto::kNameSize)});
+  std::string bytes;
+  const bool read = vanto::readWhole(vanto::kIncomingPath, bytes);
+  ::unlink(vanto::kIncomingPath);
+  vanto::OpenedPuzzle opened =
+      read ? vanto::openPuzzle(bytes) : vanto::OpenedPuzzle{std::nullopt, "the file cannot be read", {}};
+  if (!opened.puzzle) {
+    answer = vanto::openRefusal(name, opened.reason);
+    return answer.c_str();
+  }
+  vanto::asked = vanto::WebPuzzle{std::move(opened.puzzle), name, keep ? std::move(bytes) : std::string()};
+  answer.clear();
+  return answer.c_str();
+}
+
+// Puzzle #14 again.
+EMSCRIPTEN_KEEPALIVE void vantoOpenBuiltIn() { vanto::asked = vanto::WebPuzzle{}; }
+
+// The page could not start afresh with the puzzle asked for: the run goes on.
+EMSCRIPTEN_KEEPALIVE void vantoForgetAskedPuzzle() { vanto::asked.reset(); }
+
+// The file the page wrote, for its lists: "NAME<tab>TITLE<tab>DATE<tab>PROGRESS"
+// (the progress of its saved game), "" when it cannot be played.
+EMSCRIPTEN_KEEPALIVE const char* vantoPuzzleSummary() {
+  const std::string name = vanto::plainName({vanto::incomingName, strnlen(vanto::incomingName, vanto::kNameSize)});
+  std::string bytes;
+  const bool read = vanto::readWhole(vanto::kIncomingPath, bytes);
+  ::unlink(vanto::kIncomingPath);
+  const vanto::OpenedPuzzle opened = read ? vanto::openPuzzle(bytes) : vanto::OpenedPuzzle{};
+  answer = opened.puzzle ? vanto::summaryLine(name, *opened.puzzle, vanto::progressOfFile(*opened.puzzle, name)) : "";
+  return answer.c_str();
+}
+
+// Puzzle #14 and the puzzles kept in the storage, one line each:
+// "NAME<tab>TITLE<tab>DATE<tab>PROGRESS", Puzzle #14's name empty.
+EMSCRIPTEN_KEEPALIVE const char* vantoKeptPuzzles() {
+  // Read as the folder holds it: no wait for the storage here, as the program waits meanwhile.
+  vanto::FileSaveStore builtIn(std::string(vanto::kWebSaveFolder) + "/" + std::string(vanto::kSaveFileName));
+  answer = vanto::summaryLine("", vanto::builtInPuzzle(), vanto::progressOf(vanto::builtInPuzzle(), builtIn)) + "\n";
+  vanto::forEachKept([](const std::string&, const std::string& name, const std::string& path) {
+    std::string bytes;
+    if (!vanto::readWhole(path, bytes)) return;
+    const vanto::OpenedPuzzle opened = vanto::openPuzzle(bytes);
+    if (opened.puzzle) {
+      answer += vanto::summaryLine(name, *opened.puzzle, vanto::progressOfFile(*opened.puzzle, name)) + "\n";
+    }
+  });
+  return answer.c_str();
+}
+
+// Opens a kept puzzle again by its name; "" when it plays, else why not.
+EMSCRIPTEN_KEEPALIVE const char* vantoOpenKept() {
+  const std::string wanted = vanto::plainName({vanto::incomingName, strnlen(vanto::incomingName, vanto::kNameSize)});
+  answer = vanto::openRefusal(wanted, "the browser's storage no longer holds it");
+  vanto::forEachKept([&wanted](const std::string&, const std::string& name, const std::string& path) {
+    std::string bytes;
+    if (name != wanted || !vanto::readWhole(path, bytes)) return;
+    vanto::OpenedPuzzle opened = vanto::openPuzzle(bytes);
+    if (!opened.puzzle) return;
+    vanto::asked = vanto::WebPuzzle{std::move(opened.puzzle), name, {}};
+    answer.clear();
+  });
+  return answer.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,49 @@
+// The puzzle the page plays: Puzzle #14, or one the page hands in (a file
+// chosen, dropped or fetched, a puzzle of the series, one opened before),
+// with its saved game beside vanto14.sav as the desktop names it. A puzzle
+// opened from a file is kept in the storage too (/save/puzzles/DIGEST/NAME),
+// so that the page lists it with its progress and opens it again. The page's
+// side is web/vanto14-puzzles.js.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "flow/program.h"
+#include "platform/console.h"
+#include "puzzle/puzzle.h"
+
+namespace vanto {
+
+struct WebPuzzle {
+  std::optional<Puzzle> loaded;  // none: Puzzle #14
+  std::string fileName;          // the name its saved game is named from
+  std::string bytes;             // the file, when it is to be kept
+};
+
+// Waits until the page has named the puzzle to start with (bounded by the
+// page: a puzzle it fetches first).
+void awaitStartPuzzle();
+// The puzzle the page asked for, if any; taking it ends the request.
+std::optional<WebPuzzle> takeAskedPuzzle();
+
+// Whether the page asked for another puzzle during a run.
+bool puzzleAsked();
+// Ends the run for it between two keys: a game in play is saved as a session
+// end saves it, then the page starts afresh with the puzzle asked for. The
+// run never goes on.
+[[noreturn]] void switchPuzzle(Program* program);
+
+// Keeps the file of a puzzle opened from a file in the storage (bounded);
+// the bytes are let go either way.
+void keepPuzzleFile(WebPuzzle& puzzle);
+
+// The store of the puzzle's saved game, its folder brought up to date first.
+std::unique_ptr<SaveStore> webSaveStoreFor(const WebPuzzle& puzzle);
+
+// Tells the page whether the grid is solved (it says so under the canvas)
+// and, when the screen changed, that the progress it lists may have moved.
+void tellPuzzleState(const Program& program);
+
+}  // namespace vanto

@@ -1,0 +1,309 @@
+// The page's puzzles (the program's side is hosts/web/web_puzzle.cpp): a
+// puzzle file opened by the button under the canvas, by dropping it on the
+// page, by ?puzzle=RELATIVE-URL (a file of this page's own site only) or by
+// the installed web app's file handler; the series from Puzzle #14 on and the
+// puzzles opened before, listed with their progress and opened by a click;
+// the line that says the grid is solved. A file that cannot be played is
+// named with the reason on one line under the canvas, and the game in play
+// goes on.
+"use strict";
+
+(function () {
+  const vanto = window.vanto;
+  const incoming = "/incoming";
+  const nameSize = 256;
+  const readLimit = (4 << 20) + 1;  // the reader refuses more, and says so
+  const firstNumber = 14;
+  const lastNumber = 20;
+
+  const screen = document.getElementById("screen");
+  const solvedLine = document.getElementById("puzzle-solved");
+  const message = document.getElementById("puzzle-message");
+  const seriesList = document.getElementById("series-list");
+  const openedList = document.getElementById("opened-list");
+  const openedSection = document.getElementById("opened-puzzles");
+  const chooser = document.getElementById("puzzle-file");
+
+  const seriesBytes = new Map();  // number -> the file's bytes, fetched once
+  let seriesFetched = false;      // the list shows the series' files once they are fetched
+  let playing = "";               // the file name of the puzzle in play, "" for Puzzle #14
+
+  // The program is ready once its functions can be called.
+  const ready = new Promise((resolve) => {
+    const check = () => (vanto.running && window.Module && Module._vantoOpenPuzzle ? resolve() : setTimeout(check, 20));
+    check();
+  });
+
+  function handIn(name, bytes) {
+    if (bytes) Module.FS.writeFile(incoming, bytes);
+    Module.stringToUTF8(name, Module._vantoPuzzleName(), nameSize);
+  }
+
+  function refuse(text) {
+    message.textContent = text;
+  }
+
+  // The puzzle this tab plays, kept for the tab's session: a file's bytes,
+  // a puzzle kept in the storage by name, or Puzzle #14. The page starts
+  // with it, and starts afresh with another when one is chosen: the program
+  // saves the game in play first, as a session end does.
+  const recordKey = "vanto14-puzzle";
+  function remember(record) {
+    try {
+      sessionStorage.setItem(recordKey, JSON.stringify(record));
+      return true;
+    } catch (error) {
+      return false;
+    }
+  }
+  function recalled() {
+    try {
+      return JSON.parse(sessionStorage.getItem(recordKey));
+    } catch (error) {
+      return null;
+    }
+  }
+  function base64(bytes) {
+    let binary = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return btoa(binary);
+  }
+  const unbase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  const recordName = (record) => (record.builtIn ? "" : record.kept || record.name);
+
+  // Hands the record's puzzle to the program: "" when it plays, else why not.
+  function ask(record) {
+    if (record.builtIn) {
+      Module._vantoOpenBuiltIn();
+      return "";
+    }
+    if (record.kept) {
+      handIn(record.kept, null);
+      return Module.UTF8ToString(Module._vantoOpenKept());
+    }
+    handIn(record.name, unbase64(record.bytes));
+    return Module.UTF8ToString(Module._vantoOpenPuzzle(record.keep ? 1 : 0));
+  }
+
+  let runStarted = false;  // the program has taken the puzzle it starts with
+  async function choose(record) {
+    await ready;
+    const refusal = ask(record);
+    refuse(refusal);
+    if (refusal) return false;
+    if (!remember(record)) {
+      if (runStarted) {
+        Module._vantoForgetAskedPuzzle();
+        refuse(`vanto14: cannot open ${recordName(record)}: the browser gives this tab no room for it`);
+        return false;
+      }
+    }
+    playing = recordName(record);
+    if (runStarted) vanto.wakeProgram();  // the run ends for it at once
+    return true;
+  }
+
+  vanto.startAfresh = () => {
+    vanto.leaveGuard = false;
+    location.replace(location.pathname);  // without ?puzzle=, the tab's record names the puzzle
+  };
+
+  const openBytes = (name, bytes, keep) => choose({ name, bytes: base64(bytes), keep });
+
+  async function openFile(file) {
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.slice(0, readLimit).arrayBuffer());
+    } catch (error) {
+      refuse(`vanto14: cannot open ${file.name}: the file cannot be read`);
+      return false;
+    }
+    return openBytes(file.name, bytes, true);
+  }
+
+  // The file chooser, a real button in front of the hidden input.
+  document.getElementById("open-puzzle").addEventListener("click", () => chooser.click());
+  chooser.addEventListener("change", () => {
+    const file = chooser.files && chooser.files[0];
+    chooser.value = "";
+    if (file) openFile(file);
+  });
+
+  // A file dropped anywhere on the page; the browser never opens it itself.
+  const carriesFiles = (event) => event.dataTransfer && Array.from(event.dataTransfer.types).includes("Files");
+  document.addEventListener("dragover", (event) => {
+    if (!carriesFiles(event)) return;
+    event.preventDefault();
+    event.dataTransfer.dropEffect = "copy";
+  });
+  document.addEventListener("drop", (event) => {
+    if (!carriesFiles(event)) return;
+    event.preventDefault();
+    const file = event.dataTransfer.files[0];
+    if (file) openFile(file);
+  });
+
+  // The installed web app opens the files it is the handler of.
+  if ("launchQueue" in window) {
+    window.launchQueue.setConsumer(async (params) => {
+      const handle = params.files && params.files[0];
+      if (handle) openFile(await handle.getFile());
+    });
+  }
+
+  // ?puzzle=RELATIVE-URL: a file of this page's own site, never another's.
+  function sameSite(value) {
+    if (/^[a-z][a-z0-9+.-]*:/i.test(value) || /^[\\/][\\/]/.test(value)) return null;
+    try {
+      const url = new URL(value, location.href);
+      return url.origin === location.origin ? url : null;
+    } catch (error) {
+      return null;
+    }
+  }
+
+  async function openAddress(value) {
+    const url = sameSite(value);
+    if (!url) {
+      refuse(`vanto14: cannot open ${value}: only a file of this page's own site opens here`);
+      return;
+    }
+    const name = decodeURIComponent(url.pathname.split("/").pop() || "puzzle");
+    let bytes;
+    try {
+      const response = await fetch(url, { credentials: "same-origin" });
+      if (new URL(response.url).origin !== location.origin) {
+        refuse(`vanto14: cannot open ${value}: it leads to another site`);
+        return;
+      }
+      if (!response.ok) {
+        refuse(`vanto14: cannot open ${value}: the site answers ${response.status}`);
+        return;
+      }
+      bytes = new Uint8Array(await response.arrayBuffer()).subarray(0, readLimit);
+    } catch (error) {
+      refuse(`vanto14: cannot open ${value}: it cannot be fetched`);
+      return;
+    }
+    openBytes(name, bytes, true);
+  }
+
+  // What the first run plays: ?puzzle= first, then the tab's record.
+  vanto.startPuzzle = (async () => {
+    await ready;
+    try {
+      await vanto.loadStorage();  // the kept puzzles and saved games
+      const address = new URLSearchParams(location.search).get("puzzle");
+      const record = recalled();
+      if (address !== null) {
+        await openAddress(address);
+      } else if (record) {
+        const refusal = ask(record);
+        refuse(refusal);
+        if (!refusal) playing = recordName(record);
+      }
+    } finally {
+      runStarted = true;
+    }
+  })();
+
+  // The lists ----------------------------------------------------------------------
+
+  const seriesName = (number) => `puzzle-${number}.ipuz`;
+
+  function entry(list, label, progress, current, open) {
+    const item = document.createElement("li");
+    const button = document.createElement("button");
+    button.type = "button";
+    const name = document.createElement("span");
+    name.className = "puzzle-name";
+    name.textContent = label;
+    const done = document.createElement("span");
+    done.className = "puzzle-progress";
+    done.textContent = progress;
+    button.append(name, ": ", done);
+    if (current) button.setAttribute("aria-current", "true");
+    button.addEventListener("click", open);
+    item.append(button);
+    list.append(item);
+  }
+
+  const label = (title, date) => (date ? `${title}, ${date}` : title);
+
+  // The series' files from the service worker's cache once it has them (so a
+  // first visit fetches each once), else from the site.
+  async function fetchSeries() {
+    if ("serviceWorker" in navigator) {
+      await Promise.race([navigator.serviceWorker.ready, new Promise((resolve) => setTimeout(resolve, 3000))]);
+    }
+    await Promise.all(Array.from({ length: lastNumber - firstNumber }, async (unused, k) => {
+      const number = firstNumber + 1 + k;
+      try {
+        const address = `puzzles/${seriesName(number)}`;
+        const response = (window.caches && (await caches.match(address, { ignoreSearch: true }))) || (await fetch(address));
+        if (response.ok) seriesBytes.set(number, new Uint8Array(await response.arrayBuffer()));
+      } catch (error) {
+        // Not installed: the list says so.
+      }
+    }));
+  }
+
+  function showLists() {
+    const kept = Module.UTF8ToString(Module._vantoKeptPuzzles()).split("\n").filter(Boolean)
+      .map((line) => line.split("\t"));
+    if (kept.length === 0) return;
+    const [, title, date, progress] = kept[0];
+    seriesList.replaceChildren();
+    entry(seriesList, label(title, date), progress, playing === "", () => choose({ builtIn: true }));
+    for (let number = firstNumber + 1; seriesFetched && number <= lastNumber; ++number) {
+      const name = seriesName(number);
+      const bytes = seriesBytes.get(number);
+      let fields = [];
+      if (bytes) {
+        handIn(name, bytes);
+        fields = Module.UTF8ToString(Module._vantoPuzzleSummary()).split("\t").slice(1);
+      }
+      if (fields.length < 3) {
+        entry(seriesList, `Puzzle #${number}`, "not installed", false, () => {
+          refuse(`vanto14: cannot open ${name}: the page has no such file`);
+        });
+        continue;
+      }
+      entry(seriesList, label(fields[0], fields[1]), fields[2], playing === name, () => {
+        openBytes(name, seriesBytes.get(number), false);
+      });
+    }
+    openedList.replaceChildren();
+    for (const [name, title, date, progress] of kept.slice(1)) {
+      entry(openedList, `${label(title, date)} (${name})`, progress, playing === name, () => choose({ kept: name }));
+    }
+    openedSection.hidden = kept.length < 2;
+  }
+
+  let listsDue = false;
+  // The program says when progress may have moved (a new screen).
+  vanto.puzzlesChanged = () => {
+    if (listsDue) return;
+    listsDue = true;
+    setTimeout(async () => {
+      // As the folder holds it: bringing it up to the storage here could
+      // overtake a save of the program's on its way there.
+      await ready;
+      listsDue = false;
+      showLists();
+    }, 0);
+  };
+
+  // Said under the canvas once every square holds its solution.
+  vanto.tellSolved = (solved, title) => {
+    const name = title.replace(/^vanto14 - /, "");
+    solvedLine.textContent = solved ? `${name} is solved: every square holds its solution.` : "";
+    document.body.classList.toggle("solved", solved);
+  };
+
+  ready.then(() => vanto.puzzlesChanged());  // Puzzle #14 and the kept puzzles at once
+  ready.then(fetchSeries).then(() => {
+    seriesFetched = true;
+    vanto.puzzlesChanged();
+  });
+})();
