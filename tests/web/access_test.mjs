@@ -5,22 +5,13 @@
 //
 //   node --test tests/web/   (after scripts/web.sh --build-only and a native build)
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { expectWords, launchBrowser, openPage, pressKeys, servePage } from "./harness.mjs";
+import {
+  browser, expectWords, openPage, pressKeys, servePageToBrowser, server,
+} from "./harness.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await servePage();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+servePageToBrowser();
 
 const square1 =
   "Row 1, column 3, empty. 1 across: Papa's partner. 4 letters: blank, blank, blank, blank. " +

@@ -10,6 +10,7 @@ import fs from "node:fs";
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
+import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { PNG } from "pngjs";
@@ -37,6 +38,21 @@ const contentTypes = {
 // A static server for the page folder, as any web server would serve it (no
 // caching headers), counting the requests for each path. /blank.html is an
 // empty page to measure against.
+// The page served and one browser, for the tests of one file: a test file
+// calls servePageToBrowser() once, and its tests use `server` and `browser`.
+export let server;
+export let browser;
+export function servePageToBrowser() {
+  before(async () => {
+    server = await servePage();
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+}
+
 export async function servePage() {
   const requests = new Map();
   const server = http.createServer((request, response) => {

@@ -8,24 +8,13 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import {
-  expectScreen, launchBrowser, nativeScreen, openPage, pressKeys, scratchFolder, servePage, waitForFirstFrame,
+  browser, expectScreen, nativeScreen, openPage, pressKeys, scratchFolder, servePageToBrowser, server, waitForFirstFrame,
 } from "./harness.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await servePage();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+servePageToBrowser();
 
 // One run through the game; each checkpoint adds its keys to those before it.
 // [name, keys pressed in the browser, the same keys as headless tokens]

@@ -9,25 +9,13 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import {
-  expectScreen, launchBrowser, nativeScreen, openOnProfile, openPage, openTab, pressKeys, savedBytes, scratchFolder, servePage,
-  waitForFirstFrame,
+  browser, expectScreen, nativeScreen, openOnProfile, openPage, openTab, pressKeys, savedBytes, scratchFolder, servePage, servePageToBrowser, server, waitForFirstFrame,
 } from "./harness.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await servePage();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+servePageToBrowser();
 
 // The native host's folder after the given runs, each a list of tokens.
 function nativeFolder(...runs) {

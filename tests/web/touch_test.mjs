@@ -8,25 +8,14 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import { arrowsBetween, isBlack, middleOf, placeOf } from "./grid.mjs";
 import {
-  expectScreen, launchBrowser, nativeScreen, openPage, pageSpot, phones, savedBytes, scratchFolder, servePage,
+  browser, expectScreen, nativeScreen, openPage, pageSpot, phones, savedBytes, scratchFolder, servePageToBrowser, server,
 } from "./harness.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await servePage();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+servePageToBrowser();
 
 function middleOfCell(cell) {
   const [row, column] = placeOf(cell);
