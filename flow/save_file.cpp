@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string>
 
+#include "puzzle/completion.h"
+
 namespace vanto {
 
 SaveFileContents parseSaveFile(std::string_view bytes, int whiteSquares) {
@@ -64,6 +66,19 @@ std::string formatSaveFile(const GameState& state) {
   }
   if (!rebus.empty()) bytes += "rebus:" + rebus + "\r\n";
   return bytes;
+}
+
+std::string progressOfSavedGame(const Puzzle& puzzle, std::string_view bytes) {
+  const SaveFileContents contents = parseSaveFile(bytes, puzzle.whiteSquares());
+  GameState state(puzzle.whiteSquares());
+  int filled = 0;
+  for (std::size_t k = 0; k < contents.squares.size(); ++k) {
+    state.cellEntries[k + 1] = CellEntry::of(contents.squares[k]);
+    filled += !state.cellEntries[k + 1].empty();
+  }
+  if (filled == 0) return "not started";
+  if (gridSolved(puzzle, state)) return "solved";
+  return std::to_string(filled) + " of " + std::to_string(puzzle.whiteSquares()) + " squares";
 }
 
 }  // namespace vanto

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "puzzle/game_state.h"
+#include "puzzle/puzzle.h"
 
 namespace vanto {
 
@@ -29,5 +30,8 @@ struct SaveFileContents {
 
 SaveFileContents parseSaveFile(std::string_view bytes, int whiteSquares = 125);
 std::string formatSaveFile(const GameState& state);
+// How far the saved game in the bytes has got, as the puzzle lists say it:
+// "not started", "N of M squares" or "solved".
+std::string progressOfSavedGame(const Puzzle& puzzle, std::string_view bytes);
 
 }  // namespace vanto

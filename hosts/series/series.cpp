@@ -13,25 +13,10 @@
 #include "hosts/modules/module_loader.h"
 #include "hosts/program/command_line.h"
 #include "puzzle/builtin_puzzle.h"
-#include "puzzle/completion.h"
 
 namespace vanto {
 
 namespace {
-
-// How far a game has got, from the classic bytes of its saved game.
-std::string progressOf(const Puzzle& puzzle, const std::string& classicBytes) {
-  const SaveFileContents contents = parseSaveFile(classicBytes, puzzle.whiteSquares());
-  GameState state(puzzle.whiteSquares());
-  int filled = 0;
-  for (std::size_t k = 0; k < contents.squares.size(); ++k) {
-    state.cellEntries[k + 1] = CellEntry::of(contents.squares[k]);
-    filled += !state.cellEntries[k + 1].empty();
-  }
-  if (filled == 0) return "not started";
-  if (gridSolved(puzzle, state)) return "solved";
-  return std::to_string(filled) + " of " + std::to_string(puzzle.whiteSquares()) + " squares";
-}
 
 std::string listingLine(int number, const std::string& date, const std::string& progress) {
   std::string line = "Puzzle #" + std::to_string(number) + "  " + date;
@@ -78,7 +63,8 @@ std::string seriesListing(const std::string& saveFolder, const std::vector<std::
     const Puzzle& puzzle = builtInPuzzle();
     std::string bytes;
     const bool saved = readSaveFile(inFolder(saveFolder, kSaveFileName), bytes).ok();
-    listing += listingLine(kFirstSeriesNumber, puzzle.text().date, saved ? progressOf(puzzle, bytes) : "not started");
+    listing +=
+        listingLine(kFirstSeriesNumber, puzzle.text().date, saved ? progressOfSavedGame(puzzle, bytes) : "not started");
   }
   for (int number = kFirstSeriesNumber + 1; number <= kLastSeriesNumber; ++number) {
     std::string error;
@@ -92,7 +78,7 @@ std::string seriesListing(const std::string& saveFolder, const std::vector<std::
     std::string text, bytes;
     const std::string save = findPuzzleSave(saveFolder, path, puzzle);
     const bool saved = readSaveFile(save, text).ok() && classicBytesOf(puzzle, text, bytes);
-    listing += listingLine(number, puzzle.text().date, saved ? progressOf(puzzle, bytes) : "not started");
+    listing += listingLine(number, puzzle.text().date, saved ? progressOfSavedGame(puzzle, bytes) : "not started");
   }
   return listing;
 }

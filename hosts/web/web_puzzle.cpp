@@ -82,16 +82,7 @@ std::string field(std::string_view text) {
 std::string progressOf(const Puzzle& puzzle, SaveStore& store) {
   std::string bytes;
   if (!store.load(bytes).ok()) return "not started";
-  const SaveFileContents contents = parseSaveFile(bytes, puzzle.whiteSquares());
-  GameState state(puzzle.whiteSquares());
-  int filled = 0;
-  for (std::size_t k = 0; k < contents.squares.size(); ++k) {
-    state.cellEntries[k + 1] = CellEntry::of(contents.squares[k]);
-    filled += !state.cellEntries[k + 1].empty();
-  }
-  if (filled == 0) return "not started";
-  if (gridSolved(puzzle, state)) return "solved";
-  return std::to_string(filled) + " of " + std::to_string(puzzle.whiteSquares()) + " squares";
+  return progressOfSavedGame(puzzle, bytes);
 }
 
 std::string progressOfFile(const Puzzle& puzzle, const std::string& name) {
