@@ -1,7 +1,8 @@
 // The flood fill bounded by a border colour. It works on horizontal runs
 // with a first-in, first-out queue of spans, never recursing, and scans and
 // paints whole runs a word (or a memchr/memset) at a time, because the largest
-// fills of the program cover most of the screen.
+// fills of the program cover most of the screen. A small region bounded by
+// another colour is done on the bit masks of a block of rows (block_fill.h).
 //
 // The order of the steps is part of the result: a child run that was already
 // entirely of the paint colour is not queued, so the fill stops spreading past
@@ -11,6 +12,7 @@
 #include <bit>
 #include <vector>
 
+#include "platform/block_fill.h"
 #include "platform/fill_scan.h"
 #include "platform/surface.h"
 
@@ -381,6 +383,13 @@ std::size_t fillRegion(std::uint8_t* raster, const Rect& view, Pixel seed, std::
   const int seedOffset = seed.y * kScreenWidth;
   std::uint8_t* seedRow = area.pixels + seedOffset;
   if (seedRow[seed.x] == border) return 0;
+  // A fill bounded by its own colour never meets pixels of the paint colour:
+  // every run changes, and its spans go down and up the rows as the column
+  // walk below takes them. One bounded by another colour, like the erase of
+  // a letter, stops at runs that had the paint colour and turns at scattered
+  // pixels, which the block's masks take in fewer steps.
+  if (paint != border)
+    if (const auto peak = fillInBlock(raster, view, seed, paint, border, queueStorage.limit)) return *peak;
   const int first = runStart(area, seedRow, seed.x);
   const int last = runEnd(area, seedRow, seed.x);
   paintRun(area, seedRow, first, last);
