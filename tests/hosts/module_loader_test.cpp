@@ -40,9 +40,12 @@ TEST(ModuleLoaderTest, OwnProgramPathIsThisTestProgram) {
   EXPECT_EQ(std::filesystem::path(ownProgramPath()).filename(), "vanto_hosts_tests");
 }
 
+// Each test has a folder of its own: the tests run side by side, and one
+// test's removal of its folder must not take another's files away.
 class ModuleLoadTest : public ::testing::Test {
  protected:
-  std::string folder = ::testing::TempDir() + "vanto14_module_loader";
+  std::string folder =
+      ::testing::TempDir() + "vanto14_module_loader_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
   void SetUp() override { std::filesystem::create_directories(folder); }
   void TearDown() override { std::filesystem::remove_all(folder); }
   std::string write(const std::string& name, const std::string& bytes) {
