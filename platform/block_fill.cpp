@@ -217,12 +217,9 @@ class BlockFill {
       // which would have held that one child (the seed's push has shown that
       // the limit allows one).
       if (sameRun(open, columns)) {
-        if (count > 0 || !changes(row, columns)) {
-          const bool changed = changes(row, columns);
-          paint(row, columns);
-          return !changed || push({columns, row, direction});
-        }
+        if (!changes(row, columns)) return true;  // painting it would change nothing
         paint(row, columns);
+        if (count > 0) return push({columns, row, direction});
         peak = std::max<std::size_t>(peak, 1);
         for (;;) {
           const int next = row + direction;
@@ -231,9 +228,8 @@ class BlockFill {
           load(next);
           open = ~borders[next] & inView;
           if (!sameRun(open, columns)) return push({columns, row, direction});
-          const bool changed = changes(next, columns);
+          if (!changes(next, columns)) return true;
           paint(next, columns);
-          if (!changed) return true;
           row = next;
         }
       }
