@@ -92,6 +92,18 @@ wait_for_game_end() {
   return $code
 }
 
+# game_ends_cleanly SECONDS WHAT: waits for the game's end and says whether it
+# ended with exit code 0 after WHAT; fails otherwise.
+game_ends_cleanly() {
+  wait_for_game_end "$1"
+  local code=$?
+  if [ "$code" -ne 0 ]; then
+    echo "FAIL the game ended with exit code $code after $2"
+    return 1
+  fi
+  echo "ok   exit code 0 after $2"
+}
+
 # press KEY...: real X key events (XTEST) to the focused game window.
 press() {
   xdotool key --delay 40 "$@"

@@ -58,13 +58,6 @@ done
 
 # A click on the closing notice ends the run as a key does.
 click 320 200
-wait_for_game_end 10
-code=$?
-if [ "$code" -ne 0 ]; then
-  echo "FAIL the game ended with exit code $code after a click on the closing notice"
-  failures=$((failures + 1))
-else
-  echo "ok   exit code 0 after a click on the closing notice"
-fi
+game_ends_cleanly 10 "a click on the closing notice" || failures=$((failures + 1))
 [ -s "$work/window/stderr.txt" ] && { echo "stderr of the game:"; cat "$work/window/stderr.txt"; }
 exit $((failures > 0))

@@ -73,13 +73,6 @@ if ! kill -0 "$GAME_PID" 2>/dev/null; then
   failures=$((failures + 1))
 fi
 press space
-wait_for_game_end 10
-code=$?
-if [ "$code" -ne 0 ]; then
-  echo "FAIL the game ended with exit code $code after the closing notice"
-  failures=$((failures + 1))
-else
-  echo "ok   exit code 0 after a key on the closing notice"
-fi
+game_ends_cleanly 10 "a key on the closing notice" || failures=$((failures + 1))
 [ -s "$work/window/stderr.txt" ] && { echo "stderr of the game:"; cat "$work/window/stderr.txt"; }
 exit $((failures > 0))

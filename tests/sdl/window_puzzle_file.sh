@@ -44,9 +44,7 @@ sleep 0.3
 press y
 sleep 0.5
 press space
-wait_for_game_end 10
-code=$?
-[ "$code" -eq 0 ] && echo "ok   exit code 0" || { echo "FAIL exit code $code"; failures=$((failures + 1)); }
+game_ends_cleanly 10 "the closing notice" || failures=$((failures + 1))
 saved=$(cd "$work/window" && ls ./*.sav 2>/dev/null)  # vanto14.sav would be listed too
 if [[ "$saved" =~ ^\./cafe-corners-[0-9a-f]{16}\.sav$ ]] && grep -q '^##C(STAR)\.' "$work/window/$saved"; then
   echo "ok   the game is kept in $saved"
