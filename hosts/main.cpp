@@ -12,6 +12,7 @@
 #include "hosts/files/save_folder.h"
 #include "hosts/formats/export_file.h"
 #include "hosts/headless/headless_host.h"
+#include "hosts/print/pdf/pdf_export.h"
 #include "hosts/program/command_line.h"
 #include "hosts/program/fatal_error.h"
 #include "hosts/program/script_file.h"
@@ -19,6 +20,7 @@
 #include "hosts/screenshots/screenshot.h"
 #include "hosts/series/series.h"
 #include "hosts/signals/session_signals.h"
+#include "puzzle/builtin_puzzle.h"
 #ifdef VANTO14_HAVE_SDL
 #include "hosts/modules/module_loader.h"
 #include "hosts/sdl/window_entry.h"
@@ -86,7 +88,16 @@ int runWindow([[maybe_unused]] const vanto::CommandLine& line, [[maybe_unused]] 
 #endif
 }
 
+// A .pdf is the puzzle's printed sheet; the other endings are crossword files.
 int exportFromCommandLine(const vanto::CommandLine& line) {
+  if (vanto::isPrintSheetName(line.exportPath)) {
+    vanto::PrintOptions options;
+    options.paper = line.paper.empty() ? vanto::defaultPaper() : *vanto::paperNamed(line.paper);
+    options.solution = line.solution ? vanto::SolutionShown::yes : vanto::SolutionShown::no;
+    if (line.puzzlePath.empty()) return vanto::exportPrintSheet(line.exportPath, vanto::builtInPuzzle(), options);
+    const std::optional<vanto::Puzzle> puzzle = vanto::openPuzzleForPlay(line.puzzlePath);
+    return puzzle ? vanto::exportPrintSheet(line.exportPath, *puzzle, options) : 2;
+  }
   if (line.puzzlePath.empty()) return vanto::exportPuzzleFile(line.exportPath);
   const std::optional<vanto::Puzzle> puzzle = vanto::openPuzzleForPlay(line.puzzlePath);
   return puzzle ? vanto::exportPuzzleFile(line.exportPath, *puzzle) : 2;

@@ -89,7 +89,7 @@ namespace {
 int writePuzzleFile(const std::string& path, const Puzzle& puzzle, bool tellLosses) {
   const std::optional<PuzzleFormat> format = puzzleFormatForName(path);
   if (!format) {
-    std::fprintf(stderr, "vanto14: cannot export to %s: the file name must end in .puz, .ipuz, .jpz or .xd\n",
+    std::fprintf(stderr, "vanto14: cannot export to %s: the file name must end in .puz, .ipuz, .jpz, .xd or .pdf\n",
                  printableName(path).c_str());
     return 2;
   }

@@ -53,7 +53,15 @@ struct HostsAskedFor {
   std::string_view windowOption;    // the first option of the window host given
   std::string_view headlessOption;  // the first option of the headless host given
   std::string_view saveDirOption;   // an option of both hosts
+  std::string_view printOption;     // the first option of a printed sheet given
 };
+
+bool endsInPdf(std::string_view path) {
+  if (path.size() < 4) return false;
+  std::string ending(path.substr(path.size() - 4));
+  for (char& c : ending) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return ending == ".pdf";
+}
 
 // Why the options cannot go together, or nothing.
 std::string mixedOptions(const HostsAskedFor& asked) {
@@ -65,6 +73,8 @@ std::string mixedOptions(const HostsAskedFor& asked) {
   if (!asked.saveDirOption.empty() && asked.exportFile) return "--save-dir is not an option of --export";
   if (!asked.windowOption.empty() && (asked.headless || asked.exportFile))
     return std::string(asked.windowOption) + " is an option of the window";
+  if (!asked.printOption.empty() && !asked.exportFile)
+    return std::string(asked.printOption) + " is an option of --export to a .pdf file";
   return {};
 }
 
@@ -121,6 +131,13 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
         return usageError("--puzzle needs " + kSeriesRange);
     } else if (arg == "--list") {
       asked.list = true;
+    } else if (arg == "--paper") {
+      if (!value(line.paper) || (line.paper != "a4" && line.paper != "letter"))
+        return usageError("--paper needs a4 or letter");
+      asked.printOption = asked.printOption.empty() ? arg : asked.printOption;
+    } else if (arg == "--solution") {
+      line.solution = true;
+      asked.printOption = asked.printOption.empty() ? arg : asked.printOption;
     } else if (arg == "--export") {
       if (!value(line.exportPath)) return usageError("--export needs a file name");
       asked.exportFile = true;
@@ -141,6 +158,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
     return usageError("a puzzle of the series or a FILE, not both");
   if (asked.list && (line.seriesNumber != 0 || !line.puzzlePath.empty()))
     return usageError("--list stands alone (with --save-dir at most)");
+  if (!asked.printOption.empty() && !endsInPdf(line.exportPath))
+    return usageError(std::string(asked.printOption) + " is an option of --export to a .pdf file");
   if (asked.list) line.action = CommandLine::Action::list;
   if (asked.headless) line.action = CommandLine::Action::headless;
   if (asked.exportFile) line.action = CommandLine::Action::exportFile;
@@ -174,7 +193,11 @@ std::string helpText() {
          "  --list               list the series: each puzzle's number, date and progress\n"
          "                       (of the saved games in the current folder or --save-dir)\n"
          "  --export OUT         write the puzzle (Puzzle #14, #N or the one in FILE) as OUT\n"
-         "                       (.puz, .ipuz, .jpz or .xd, by its ending) and exit\n"
+         "                       (.puz, .ipuz, .jpz or .xd, by its ending) and exit; as a\n"
+         "                       .pdf, the puzzle's sheet for printing\n"
+         "  --paper a4|letter    with --export to .pdf: the paper (by default the locale's\n"
+         "                       LC_PAPER, else A4)\n"
+         "  --solution           with --export to .pdf: a page with the filled grid too\n"
          "  --help               show this help and exit\n"
          "  --version            show the version and exit\n"
          "\n"

@@ -24,6 +24,10 @@ struct CommandLine {
   bool capsLock = false;
 
   std::string exportPath;
+  // With --export to a .pdf file: the paper ("a4" or "letter"; empty for the
+  // locale's) and whether the filled grid is printed too.
+  std::string paper;
+  bool solution = false;
   // The crossword file to play or export; empty for Puzzle #14.
   std::string puzzlePath;
   // A puzzle of the series asked for by its number (--puzzle N, or N alone):

@@ -1,0 +1,130 @@
+#include "hosts/print/print_sheet_json.h"
+
+#include <nlohmann/json.hpp>
+
+namespace vanto {
+
+namespace {
+
+using nlohmann::json;
+
+json squareJson(const PrintSquare& square) {
+  json out = json::object();
+  auto flag = [&out](const char* name, bool on) {
+    if (on) out[name] = true;
+  };
+  flag("block", square.block);
+  flag("omitted", square.omitted);
+  flag("circled", square.circled);
+  flag("shaded", square.shaded);
+  flag("barRight", square.barRight);
+  flag("barBelow", square.barBelow);
+  if (square.number != 0) out["number"] = square.number;
+  if (!square.solution.empty()) out["solution"] = square.solution;
+  return out;
+}
+
+bool flagOf(const json& in, const char* name) {
+  const auto found = in.find(name);
+  return found != in.end() && found->is_boolean() && found->get<bool>();
+}
+
+int numberOf(const json& in, const char* name) {
+  const auto found = in.find(name);
+  return found != in.end() && found->is_number_integer() ? found->get<int>() : 0;
+}
+
+std::string textOf(const json& in, const char* name) {
+  const auto found = in.find(name);
+  return found != in.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+PrintSquare squareOf(const json& in) {
+  PrintSquare square;
+  square.block = flagOf(in, "block");
+  square.omitted = flagOf(in, "omitted");
+  square.circled = flagOf(in, "circled");
+  square.shaded = flagOf(in, "shaded");
+  square.barRight = flagOf(in, "barRight");
+  square.barBelow = flagOf(in, "barBelow");
+  square.number = numberOf(in, "number");
+  square.solution = textOf(in, "solution");
+  return square;
+}
+
+// A clue list: {"heading": TEXT, "clues": [[NUMBER, TEXT], ...]}.
+bool clueListOf(const json& in, PrintClueList& list) {
+  if (!in.is_object() || !in.contains("clues") || !in["clues"].is_array()) return false;
+  list.heading = textOf(in, "heading");
+  for (const json& clue : in["clues"]) {
+    if (!clue.is_array() || clue.size() != 2 || !clue[0].is_number_integer() || !clue[1].is_string()) return false;
+    list.clues.push_back({clue[0].get<int>(), clue[1].get<std::string>()});
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string printSheetJson(const PrintSheet& sheet) {
+  json out;
+  out["title"] = sheet.title;
+  out["byline"] = sheet.byline;
+  out["copyright"] = sheet.copyright;
+  out["notes"] = sheet.notes;
+  out["width"] = sheet.width;
+  out["height"] = sheet.height;
+  out["squares"] = json::array();
+  for (const PrintSquare& square : sheet.squares) out["squares"].push_back(squareJson(square));
+  out["clueLists"] = json::array();
+  for (const PrintClueList& list : sheet.clueLists) {
+    json clues = json::array();
+    for (const PrintClue& clue : list.clues) clues.push_back(json::array({clue.number, clue.text}));
+    out["clueLists"].push_back({{"heading", list.heading}, {"clues", clues}});
+  }
+  out["withSolution"] = sheet.withSolution;
+  // Text the puzzle's files could hold that is no UTF-8 is replaced, not refused.
+  return out.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::optional<PrintSheet> printSheetFromJson(std::string_view text, std::string& reason) {
+  const json in = json::parse(text, nullptr, false);
+  if (in.is_discarded() || !in.is_object()) {
+    reason = "the sheet is not a JSON object";
+    return std::nullopt;
+  }
+  PrintSheet sheet;
+  sheet.title = textOf(in, "title");
+  sheet.byline = textOf(in, "byline");
+  sheet.copyright = textOf(in, "copyright");
+  sheet.notes = textOf(in, "notes");
+  sheet.width = numberOf(in, "width");
+  sheet.height = numberOf(in, "height");
+  sheet.withSolution = flagOf(in, "withSolution");
+  const auto squares = in.find("squares");
+  const auto lists = in.find("clueLists");
+  if (squares == in.end() || !squares->is_array() || lists == in.end() || !lists->is_array()) {
+    reason = "the sheet has no squares or no clues";
+    return std::nullopt;
+  }
+  for (const json& square : *squares) {
+    if (!square.is_object()) {
+      reason = "a square of the sheet is not an object";
+      return std::nullopt;
+    }
+    sheet.squares.push_back(squareOf(square));
+  }
+  for (const json& list : *lists) {
+    if (!clueListOf(list, sheet.clueLists.emplace_back())) {
+      reason = "a clue list of the sheet is not [number, text] pairs under a heading";
+      return std::nullopt;
+    }
+  }
+  if (sheet.width < 1 || sheet.height < 1 || sheet.width > kMaximumPuzzleSide || sheet.height > kMaximumPuzzleSide ||
+      sheet.squares.size() != static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(sheet.height)) {
+    reason = "the sheet's squares do not fill its grid";
+    return std::nullopt;
+  }
+  return sheet;
+}
+
+}  // namespace vanto
