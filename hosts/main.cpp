@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -115,18 +116,32 @@ bool findSeriesPuzzle(vanto::CommandLine& line) {
 }
 
 // The series with the progress of the games in the save folder, which is
-// only read: listing makes no folder.
+// only read: listing makes no folder. Without --save-dir that is the current
+// folder, or the menu's (xdg:) when the current one holds no game of the
+// series and the menu's does. The first line names the folder read.
 int listSeries(const vanto::CommandLine& line) {
   std::string folder;
+  std::string error;
+  std::string whose;
   if (!line.saveDir.empty()) {
-    std::string error;
     folder = vanto::saveFolderFor(line.saveDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), error);
     if (folder.empty()) {
       std::fprintf(stderr, "vanto14: no folder for --save-dir %s (%s)\n", line.saveDir.c_str(), error.c_str());
       return 1;
     }
+  } else if (!vanto::holdsSeriesGames(folder)) {
+    const std::string menus = vanto::saveFolderFor(std::string(vanto::kDataFolderValue), std::getenv("XDG_DATA_HOME"),
+                                                   std::getenv("HOME"), error);
+    if (!menus.empty() && vanto::holdsSeriesGames(menus)) {
+      folder = menus;
+      whose = " (the menu's folder, --save-dir xdg:)";
+    }
   }
-  return printToStandardOutput(vanto::seriesListing(folder));
+  std::error_code unknown;
+  const std::string shown = folder.empty() ? "the current folder, " + std::filesystem::current_path(unknown).string()
+                                           : std::filesystem::path(folder).lexically_normal().string();
+  return printToStandardOutput("Saved games of " + vanto::printableName(shown) + whose + ":\n" +
+                               vanto::seriesListing(folder));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ set -euo pipefail
 game=(
   build-essential cmake pkg-config
   libsdl2-dev libpng-dev libfreetype-dev fonts-pc nlohmann-json3-dev
+  libcairo2-dev fonts-dejavu-core
 )
 package=(dpkg-dev file)
 tests=(
@@ -16,6 +17,7 @@ tests=(
   wamerican
   xvfb xdotool x11-apps x11-utils imagemagick python3
   desktop-file-utils appstream
+  poppler-utils
   lintian
 )
 case "${1:-all}" in

@@ -57,12 +57,17 @@ std::string seriesPuzzlePath(int number, std::string& error) {
                           error);
 }
 
-std::string seriesListing(const std::string& saveFolder, const std::vector<std::string>& folders) {
+namespace {
+
+// The listing's lines, and whether any puzzle has a saved game in the folder.
+std::string listingOf(const std::string& saveFolder, const std::vector<std::string>& folders, bool& anySaved) {
   std::string listing;
+  anySaved = false;
   {
     const Puzzle& puzzle = builtInPuzzle();
     std::string bytes;
     const bool saved = readSaveFile(inFolder(saveFolder, kSaveFileName), bytes).ok();
+    anySaved = anySaved || saved;
     listing +=
         listingLine(kFirstSeriesNumber, puzzle.text().date, saved ? progressOfSavedGame(puzzle, bytes) : "not started");
   }
@@ -78,9 +83,27 @@ std::string seriesListing(const std::string& saveFolder, const std::vector<std::
     std::string text, bytes;
     const std::string save = findPuzzleSave(saveFolder, path, puzzle);
     const bool saved = readSaveFile(save, text).ok() && classicBytesOf(puzzle, text, bytes);
+    anySaved = anySaved || saved;
     listing += listingLine(number, puzzle.text().date, saved ? progressOfSavedGame(puzzle, bytes) : "not started");
   }
   return listing;
+}
+
+}  // namespace
+
+std::string seriesListing(const std::string& saveFolder, const std::vector<std::string>& folders) {
+  bool anySaved = false;
+  return listingOf(saveFolder, folders, anySaved);
+}
+
+bool holdsSeriesGames(const std::string& saveFolder, const std::vector<std::string>& folders) {
+  bool anySaved = false;
+  listingOf(saveFolder, folders, anySaved);
+  return anySaved;
+}
+
+bool holdsSeriesGames(const std::string& saveFolder) {
+  return holdsSeriesGames(saveFolder, seriesFolders(ownProgramPath(), VANTO14_SERIES_RELATIVE_DIR, VANTO14_SERIES_DIR));
 }
 
 std::string seriesListing(const std::string& saveFolder) {

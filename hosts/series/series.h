@@ -31,4 +31,9 @@ std::string seriesPuzzlePath(int number, std::string& error);
 std::string seriesListing(const std::string& saveFolder, const std::vector<std::string>& folders);
 std::string seriesListing(const std::string& saveFolder);
 
+// Whether the save folder holds a saved game of any puzzle of the series
+// (what --list without --save-dir asks of the current folder).
+bool holdsSeriesGames(const std::string& saveFolder, const std::vector<std::string>& folders);
+bool holdsSeriesGames(const std::string& saveFolder);
+
 }  // namespace vanto

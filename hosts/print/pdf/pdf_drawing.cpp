@@ -179,9 +179,10 @@ std::string drawSheetPdf(const PrintSheet& sheet, PaperSize paper, std::string& 
   const SheetLayout layout = layOutSheet(sheet, paper, drawing);
   for (const LaidOutPage& page : layout.pages) {
     cairo_set_source_rgb(cairo.get(), 0, 0, 0);
-    for (const PlacedGrid& grid : page.grids) drawing.grid(sheet, grid);
-    for (const PlacedRule& rule : page.rules) drawing.rule(rule);
+    // The words first, so that text taken from the PDF reads from its title on.
     for (const PlacedText& text : page.texts) drawing.text(text);
+    for (const PlacedRule& rule : page.rules) drawing.rule(rule);
+    for (const PlacedGrid& grid : page.grids) drawing.grid(sheet, grid);
     cairo_show_page(cairo.get());
   }
   const cairo_status_t drawn = cairo_status(cairo.get());
