@@ -15,6 +15,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # vanto14_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beside the libraries dpkg-shlibdeps finds: the fonts the print module
+# embeds in a printed sheet, which it loads by their file.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 # The long description, below the summary CPack puts first.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
 vanto14 plays one crossword: Puzzle #14 of a weekly series, a 13x13 grid
@@ -26,7 +29,8 @@ artwork, and is played with the keyboard alone.
 Letters are typed into the squares and moved over with the arrow keys; on
 leaving, the game offers to save them and offers them again the next time.
 A headless mode runs key scripts and writes screenshots for tests, and the
-puzzle can be exported as .ipuz or .puz for other crossword programs.")
+puzzle can be exported as .ipuz or .puz for other crossword programs, or as
+a PDF sheet for printing on A4 or US Letter paper.")
 
 # Files and folders as Debian wants them, whatever the umask of the build.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

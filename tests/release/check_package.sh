@@ -30,10 +30,11 @@ for number in 15 16 17 18 19 20; do
 done
 grep -qx -- '/usr/lib/[^/]*/vanto14/vanto14-window.so' <<<"$listing" || fail "the package lacks the window module"
 grep -qx -- '/usr/lib/[^/]*/vanto14/vanto14-png.so' <<<"$listing" || fail "the package lacks the screenshot module"
+grep -qx -- '/usr/lib/[^/]*/vanto14/vanto14-pdf.so' <<<"$listing" || fail "the package lacks the print module"
 
 info=$(dpkg-deb -I "$deb")
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2 libpng; do
+for library in libsdl2 libpng libcairo2 fonts-dejavu-core; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the section is not games"
@@ -64,6 +65,15 @@ code=0
   [ -s "$work/week20.png" ] || fail "the packaged program did not play Puzzle #20"
 (cd "$work" && "$work/root/usr/games/vanto14" --list | grep -q '^Puzzle #20  June 26, 1995 ') ||
   fail "the packaged program does not list Puzzle #20"
+# The print module is found from the program's place, with its fonts.
+(cd "$work" && "$work/root/usr/games/vanto14" --export p14.pdf --paper letter) && [ -s "$work/p14.pdf" ] ||
+  fail "the packaged program printed no sheet"
+if command -v pdftotext >/dev/null; then
+  pdftotext "$work/p14.pdf" - | grep -q "Papa's partner" || fail "the packaged program's sheet lacks 1 Across"
+fi
+# The desktop entry's actions: one for each puzzle the packaged program lists.
+bash "$(dirname "$0")/check_desktop_actions.sh" "$work/root/usr/share/applications/vanto14.desktop" \
+  "$work/root/usr/games/vanto14" /usr/games/vanto14 || fail "the desktop entry's actions"
 # The man page, the metainfo's newest release and the changelog tell the same version.
 zcat "$work/root/usr/share/man/man6/vanto14.6.gz" | grep -q "^\.TH VANTO14 6 .*\"vanto14 $version\"" || fail "the man page is not of $version"
 grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/io.github.vanto14.metainfo.xml" ||
