@@ -23,6 +23,7 @@
 
 #include "flow/program.h"
 #include "hosts/web/browser.h"
+#include "hosts/web/web_print.h"
 #include "hosts/web/web_puzzle.h"
 #include "hosts/web/web_save_store.h"
 #include "hosts/web/web_session.h"
@@ -105,6 +106,7 @@ int main() {
     const std::unique_ptr<vanto::SaveStore> saves = vanto::webSaveStoreFor(playing);
     auto console = std::make_unique<vanto::Console>();
     auto program = std::make_unique<vanto::Program>(*console, puzzle);
+    vanto::printPuzzle(puzzle);
     vanto::WebSession session(*console);
     console->keyboard.connect(&session);
     console->timer = &session;
