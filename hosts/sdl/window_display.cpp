@@ -12,7 +12,6 @@ namespace {
 
 // Plain ASCII, so that every window manager shows it alike whatever the locale.
 constexpr const char* kWindowTitle = "vanto14 - Puzzle #14 crossword";
-constexpr int kTextFrameHeight = kTextRows * 16;  // 640x400
 constexpr int kIconSize = 48;
 
 std::array<std::uint32_t, 16> argbPalette() {
@@ -75,7 +74,6 @@ bool WindowDisplay::open(const WindowOptions& options, std::string& error) {
                  usable.h, instead.c_str());
   }
   colours_.resize(static_cast<std::size_t>(kScreenWidth * kScreenHeight));
-  textFrame_.resize(static_cast<std::size_t>(kScreenWidth * kTextFrameHeight));
   return true;
 }
 
@@ -104,16 +102,11 @@ void WindowDisplay::setTitle(const std::string& title) {
 }
 
 void WindowDisplay::present(const Screen& screen, bool blinkOn) {
-  const bool text = screen.surface.displayMode() == DisplayMode::text;
-  const int height = text ? kTextFrameHeight : kScreenHeight;
-  const std::uint8_t* indexed = screen.surface.frame().pixels().data();
-  if (text) {
-    renderTextMode(screen.text, textFrame_.data(), blinkOn);
-    indexed = textFrame_.data();
-  }
+  const ShownFrame numbers = shownFrame(screen, textFrame_, blinkOn);
+  const int height = numbers.height;
   static const std::array<std::uint32_t, 16> kArgb = argbPalette();
   const std::size_t count = static_cast<std::size_t>(kScreenWidth * height);
-  for (std::size_t i = 0; i < count; ++i) colours_[i] = kArgb[indexed[i] & 15];
+  for (std::size_t i = 0; i < count; ++i) colours_[i] = kArgb[numbers.pixels[i] & 15];
 
   if (!ensureTexture(frame_, frameWidth_, frameHeight_, kScreenWidth, height, SDL_TEXTUREACCESS_STREAMING,
                      SDL_ScaleModeNearest)) {

@@ -52,7 +52,7 @@ class WindowDisplay {
   int frameWidth_ = 0, frameHeight_ = 0;
   SDL_Texture* whole_ = nullptr;  // the frame at whole multiples, for the smooth last step
   int wholeWidth_ = 0, wholeHeight_ = 0;
-  std::vector<std::uint8_t> textFrame_;
+  std::vector<std::uint8_t> textFrame_;  // the text mode's picture
   std::vector<std::uint32_t> colours_;
 };
 

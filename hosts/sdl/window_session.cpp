@@ -151,9 +151,8 @@ bool WindowSession::hostKey(const SDL_Keysym& key) {
 // A click or a tap (SDL gives a touch as the left button too) on the picture.
 void WindowSession::onClick(const SDL_MouseButtonEvent& event) {
   if (event.button != SDL_BUTTON_LEFT) return;
-  const bool text = console().screen.surface.displayMode() == DisplayMode::text;
   int x = 0, y = 0;
-  if (!display_.framePixelAt(event.x, event.y, text ? kTextRows * 16 : kScreenHeight, x, y)) return;
+  if (!display_.framePixelAt(event.x, event.y, shownHeight(console().screen.surface.displayMode()), x, y)) return;
   closedSinceKey_ = false;
   deliverPointer({x, y});
 }

@@ -8,14 +8,7 @@
 
 namespace vanto {
 
-namespace {
-
-constexpr int kTextFrameHeight = kTextRows * 16;  // 640x400
-
-}  // namespace
-
 WebSession::WebSession(Console& console) : LiveSession(console, kRests) {
-  colourNumbers_.resize(std::size_t{kScreenWidth} * kTextFrameHeight);
   rgba_.resize(std::size_t{kScreenWidth} * kScreenHeight * 4);
 }
 
@@ -93,23 +86,16 @@ void WebSession::updateLeaveGuard() {
 }
 
 void WebSession::present(const FrameState& frame) {
-  const Screen& screen = console().screen;
-  const bool text = frame.mode == DisplayMode::text;
-  const std::uint8_t* numbers = screen.surface.frame().pixels().data();
-  if (text) {
-    renderTextMode(screen.text, colourNumbers_.data(), frame.blinkOn);
-    numbers = colourNumbers_.data();
-  }
-  const int height = text ? kTextFrameHeight : kScreenHeight;
+  const ShownFrame shown = shownFrame(console().screen, textPicture_, frame.blinkOn);
   std::uint8_t* out = rgba_.data();
-  for (int i = 0; i < kScreenWidth * height; ++i, out += 4) {
-    const Rgb colour = kPalette[numbers[i] & 15];
+  for (int i = 0; i < kScreenWidth * shown.height; ++i, out += 4) {
+    const Rgb colour = kPalette[shown.pixels[i] & 15];
     out[0] = colour.r;
     out[1] = colour.g;
     out[2] = colour.b;
     out[3] = 255;
   }
-  browser::present(rgba_.data(), height);
+  browser::present(rgba_.data(), shown.height);
 }
 
 }  // namespace vanto

@@ -68,7 +68,7 @@ class WebSession final : public LiveSession {
   Program* program_ = nullptr;
   std::optional<std::pair<Showing, std::string>> told_;
   bool stopRequested_ = false;
-  std::vector<std::uint8_t> colourNumbers_;  // the text mode's frame, as colour numbers
+  std::vector<std::uint8_t> textPicture_;  // the text mode's picture, as colour numbers
   std::vector<std::uint8_t> rgba_;
 };
 
