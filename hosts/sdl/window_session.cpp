@@ -82,7 +82,7 @@ void WindowSession::pump(Phase phase) {
 
 void WindowSession::handle(const SDL_Event& event, Phase phase) {
   switch (event.type) {
-    case SDL_KEYDOWN: onKeyDown(event.key, phase); break;
+    case SDL_KEYDOWN: onKeyDown(event.key); break;
     case SDL_KEYUP: onKeyUp(event.key); break;
     case SDL_TEXTINPUT: onText(event.text.text); break;
     case SDL_MOUSEBUTTONDOWN: onClick(event.button); break;
@@ -157,34 +157,31 @@ void WindowSession::onClick(const SDL_MouseButtonEvent& event) {
   deliverPointer({x, y});
 }
 
-void WindowSession::onKeyDown(const SDL_KeyboardEvent& event, Phase phase) {
+void WindowSession::onKeyDown(const SDL_KeyboardEvent& event) {
   if (event.repeat) return;  // the game repeats held keys itself
   const SDL_Keysym& key = event.keysym;
   log("key", key.scancode);
   readLocks();
   if (!ignoredForHold(key.scancode)) closedSinceKey_ = false;
   if (hostKey(key)) return;
-  if (phase == Phase::holding) {
-    if (!ignoredForHold(key.scancode)) endHold();
-    return;
-  }
+  KeyDown down;
+  down.keyId = key.scancode;
+  down.endsHold = !ignoredForHold(key.scancode);
   if (const std::optional<int> digit = keypadDigit(key.scancode); digit && (key.mod & KMOD_ALT)) {
-    altDigit(*digit);
-    return;
+    down.kind = KeyDown::Kind::altDigit;
+    down.digit = *digit;
+  } else {
+    const MappedKeyDown mapped = mapKeyDown(key);
+    down.press = mapped.press;
+    switch (mapped.kind) {
+      case MappedKeyDown::Kind::ignored: down.kind = KeyDown::Kind::ignored; break;
+      case MappedKeyDown::Kind::text: down.kind = KeyDown::Kind::text; break;
+      case MappedKeyDown::Kind::press: down.kind = KeyDown::Kind::press; break;
+    }
   }
-  const MappedKeyDown mapped = mapKeyDown(key);
-  switch (mapped.kind) {
-    case MappedKeyDown::Kind::ignored: return;
-    case MappedKeyDown::Kind::text:
-      cancelAltCode();
-      keysAwaitingText_.push_back(key.scancode);
-      if (keysAwaitingText_.size() > 4) keysAwaitingText_.pop_front();  // a key that never typed anything
-      return;
-    case MappedKeyDown::Kind::press:
-      cancelAltCode();
-      pressKey(key.scancode, mapped.press);
-      return;
-  }
+  if (keyDown(down) != KeyDownTaken::awaitsText) return;
+  keysAwaitingText_.push_back(key.scancode);
+  if (keysAwaitingText_.size() > 4) keysAwaitingText_.pop_front();  // a key that never typed anything
 }
 
 void WindowSession::onKeyUp(const SDL_KeyboardEvent& event) {

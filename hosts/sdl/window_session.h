@@ -51,7 +51,7 @@ class WindowSession final : public LiveSession {
   bool canPresent() const override { return !display_.minimised(); }
 
   void handle(const SDL_Event& event, Phase phase);
-  void onKeyDown(const SDL_KeyboardEvent& event, Phase phase);
+  void onKeyDown(const SDL_KeyboardEvent& event);
   void onKeyUp(const SDL_KeyboardEvent& event);
   void onText(const char* text);
   void onClick(const SDL_MouseButtonEvent& event);

@@ -19,18 +19,19 @@ bool WebSession::keyDown(const DomKeyEvent& event, bool repeat, const DomLockSta
   if (action.kind == DomKeyAction::Kind::browser) return false;
   if (repeat) return true;  // the game repeats held keys itself
   if (locks.known) seedLocks(locks.numLock, locks.capsLock);
-  if (action.kind == DomKeyAction::Kind::ignored) return false;
-  if (holding()) {
-    endHold();
-    return true;
+  KeyDown down;
+  down.keyId = keyId(event.code);
+  down.press = action.press;
+  down.digit = action.digit;
+  // A modifier alone is nothing to the page, not even the end of the hold.
+  down.endsHold = action.kind != DomKeyAction::Kind::ignored;
+  switch (action.kind) {
+    case DomKeyAction::Kind::browser:
+    case DomKeyAction::Kind::ignored: down.kind = KeyDown::Kind::ignored; break;
+    case DomKeyAction::Kind::altDigit: down.kind = KeyDown::Kind::altDigit; break;
+    case DomKeyAction::Kind::press: down.kind = KeyDown::Kind::press; break;
   }
-  if (action.kind == DomKeyAction::Kind::altDigit) {
-    altDigit(action.digit);
-    return true;
-  }
-  cancelAltCode();
-  pressKey(keyId(event.code), action.press);
-  return true;
+  return keyDown(down) != KeyDownTaken::no;
 }
 
 bool WebSession::keyUp(const std::string& code) {
