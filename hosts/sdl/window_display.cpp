@@ -10,8 +10,6 @@ namespace vanto {
 
 namespace {
 
-// Plain ASCII, so that every window manager shows it alike whatever the locale.
-constexpr const char* kWindowTitle = "vanto14 - Puzzle #14 crossword";
 constexpr int kIconSize = 48;
 
 std::array<std::uint32_t, 16> argbPalette() {
@@ -40,7 +38,7 @@ bool WindowDisplay::open(const WindowOptions& options, std::string& error) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ =
-      SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+      SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (!window_) {
     error = SDL_GetError();
     return false;
@@ -98,6 +96,7 @@ bool WindowDisplay::ensureTexture(SDL_Texture*& texture, int& width, int& height
 }
 
 void WindowDisplay::setTitle(const std::string& title) {
+  title_ = title;
   if (window_) SDL_SetWindowTitle(window_, title.c_str());
 }
 
@@ -144,11 +143,9 @@ bool WindowDisplay::framePixelAt(int windowX, int windowY, int frameHeight, int&
   return vanto::framePixelAt(geometry, windowX, windowY, frameX, frameY);
 }
 
-void WindowDisplay::showNote(const std::string& note) {
-  SDL_SetWindowTitle(window_, (std::string(kWindowTitle) + " - " + note).c_str());
-}
+void WindowDisplay::showNote(const std::string& note) { SDL_SetWindowTitle(window_, (title_ + " - " + note).c_str()); }
 
-void WindowDisplay::clearNote() { SDL_SetWindowTitle(window_, kWindowTitle); }
+void WindowDisplay::clearNote() { SDL_SetWindowTitle(window_, title_.c_str()); }
 
 void WindowDisplay::toggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;

@@ -36,7 +36,10 @@ bool ignoredForHold(SDL_Scancode scancode) {
 }  // namespace
 
 WindowSession::WindowSession(WindowDisplay& display, Console& console, std::string screenshotFolder)
-    : LiveSession(console, kRests), display_(display), screenshotFolder_(std::move(screenshotFolder)) {
+    : LiveSession(console, kRests),
+      ProgramListener(false),
+      display_(display),
+      screenshotFolder_(std::move(screenshotFolder)) {
   setRefreshMs(display_.refreshIntervalMs());
   if (const char* path = std::getenv("VANTO14_FRAME_LOG"); path && *path) frameLog_ = std::fopen(path, "w");
   log("refresh_us", static_cast<int>(std::lround(display_.refreshIntervalMs() * 1000)));
@@ -230,12 +233,11 @@ void WindowSession::wait(double ms) {
 
 void WindowSession::present(const FrameState& frame) {
   display_.present(console().screen, frame.blinkOn);
-  if (title_) {
-    std::string title = title_();
-    if (title != shownTitle_) display_.setTitle(title);
-    shownTitle_ = std::move(title);
-  }
   log("present");
+}
+
+void WindowSession::changed(const ProgramNews& news, const std::optional<ProgramNews>& before) {
+  if (!before || before->title != news.title) display_.setTitle(news.title);
 }
 
 }  // namespace vanto

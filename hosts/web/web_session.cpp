@@ -1,6 +1,5 @@
 #include "hosts/web/web_session.h"
 
-#include "flow/screen_description.h"
 #include "flow/session_end.h"
 #include "hosts/web/browser.h"
 #include "hosts/web/web_puzzle.h"
@@ -8,7 +7,7 @@
 
 namespace vanto {
 
-WebSession::WebSession(Console& console) : LiveSession(console, kRests) {
+WebSession::WebSession(Console& console) : LiveSession(console, kRests), ProgramListener(true) {
   rgba_.resize(std::size_t{kScreenWidth} * kScreenHeight * 4);
 }
 
@@ -31,7 +30,7 @@ bool WebSession::keyDown(const DomKeyEvent& event, bool repeat, const DomLockSta
     case DomKeyAction::Kind::altDigit: down.kind = KeyDown::Kind::altDigit; break;
     case DomKeyAction::Kind::press: down.kind = KeyDown::Kind::press; break;
   }
-  return keyDown(down) != KeyDownTaken::no;
+  return LiveSession::keyDown(down) != KeyDownTaken::no;
 }
 
 bool WebSession::keyUp(const std::string& code) {
@@ -50,7 +49,6 @@ double WebSession::nowMs() const { return browser::nowMs(); }
 
 void WebSession::wait(double ms) {
   updateLeaveGuard();
-  tellScreen();
   browser::rest(ms);
   if (stopRequested_) handOver();
   if (puzzleAsked()) switchPuzzle(program_);
@@ -65,14 +63,10 @@ void WebSession::handOver() {
   for (;;) browser::rest(kRests.waitMs * 1000);
 }
 
-// What the screen shows, told again only when it changes.
-void WebSession::tellScreen() {
-  if (!program_) return;
-  tellPuzzleState(*program_);
-  std::pair<Showing, std::string> words{program_->showing, describeScreen(*program_)};
-  if (told_ == words) return;
-  browser::tellScreen(static_cast<int>(words.first), words.second);
-  told_ = std::move(words);
+void WebSession::changed(const ProgramNews& news, const std::optional<ProgramNews>& before) {
+  tellPuzzleState(news, before);
+  if (before && before->showing == news.showing && before->words == news.words) return;
+  browser::tellScreen(static_cast<int>(news.showing), news.words);
 }
 
 // A game is in play once the program has taken a key in the graphics mode
