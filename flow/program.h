@@ -43,7 +43,7 @@ struct Program {
   Showing showing = Showing::title;
   bool enteringRebus = false;  // Insert was pressed: letters go into one square
   std::string rebusDraft;
-  bool toldSolved = false;  // a loaded puzzle's panel says the grid is solved
+  bool toldSolved = false;              // a loaded puzzle's panel says the grid is solved
   ProgramListener* listener = nullptr;  // the host's, told the title, "solved" and the words (program_listener.h)
 };
 

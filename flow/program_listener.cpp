@@ -15,12 +15,13 @@ void ProgramListener::tell(const ProgramNews& news) {
 void tellListener(const Program& program) {
   ProgramListener* listener = program.listener;
   if (!listener) return;
-  ProgramNews news;
-  news.solved = gridSolved(program.puzzle, program.state);
-  news.title = playTitle(program.puzzle, news.solved);
-  news.showing = program.showing;
-  if (listener->wantsWords()) news.words = describeScreen(program);
-  listener->tell(news);
+  const bool solved = gridSolved(program.puzzle, program.state);
+  std::string words = listener->wantsWords() ? describeScreen(program) : std::string();
+  // The title follows the puzzle and the grid's state alone, so it is made
+  // only for news.
+  const std::optional<ProgramNews>& told = listener->told();
+  if (told && told->solved == solved && told->showing == program.showing && told->words == words) return;
+  listener->tell({playTitle(program.puzzle, solved), solved, program.showing, std::move(words)});
 }
 
 ListenedKeys::ListenedKeys(Program& program) : program_(program), host_(program.console.keyboard.source()) {

@@ -28,6 +28,8 @@ class ProgramListener {
   virtual ~ProgramListener() = default;
 
   bool wantsWords() const { return wantsWords_; }
+  // What was told last; none before the first news.
+  const std::optional<ProgramNews>& told() const { return told_; }
   // Hands the news on when it differs from what was told last.
   void tell(const ProgramNews& news);
 

@@ -25,7 +25,8 @@ void renderTextMode(const TextLayer& text, std::uint8_t* out640x400, bool blinkO
 }
 
 ShownFrame shownFrame(const Screen& screen, std::vector<std::uint8_t>& textPicture, bool blinkOn) {
-  if (screen.surface.displayMode() == DisplayMode::graphics) return {screen.surface.frame().pixels().data(), kScreenHeight};
+  if (screen.surface.displayMode() == DisplayMode::graphics)
+    return {screen.surface.frame().pixels().data(), kScreenHeight};
   textPicture.resize(std::size_t{kScreenWidth} * kTextModeHeight);
   renderTextMode(screen.text, textPicture.data(), blinkOn);
   return {textPicture.data(), kTextModeHeight};

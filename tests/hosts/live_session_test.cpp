@@ -175,12 +175,18 @@ TEST(LiveSession, KeyDownsTakeAltDigitsThenCancelTheCodeThenPress) {
   const KeyDown text = keyDownOf(KeyDown::Kind::text);
   const KeyDown press = keyDownOf(KeyDown::Kind::press);
   const std::vector<Case> cases = {
-      {"an Alt code", {altDigitDown(6), altDigitDown(5)}, {Taken::altDigit, Taken::altDigit}, true,
+      {"an Alt code",
+       {altDigitDown(6), altDigitDown(5)},
+       {Taken::altDigit, Taken::altDigit},
+       true,
        {KeyCode::character(std::uint8_t{65})}},
       {"a press cancels it", {altDigitDown(6), press}, {Taken::altDigit, Taken::pressed}, false, {kDownArrowKey}},
       {"a key that types text cancels it", {altDigitDown(6), text}, {Taken::altDigit, Taken::awaitsText}, false, {}},
-      {"a key without a code leaves it", {altDigitDown(6), altDigitDown(5), ignored},
-       {Taken::altDigit, Taken::altDigit, Taken::no}, true, {KeyCode::character(std::uint8_t{65})}},
+      {"a key without a code leaves it",
+       {altDigitDown(6), altDigitDown(5), ignored},
+       {Taken::altDigit, Taken::altDigit, Taken::no},
+       true,
+       {KeyCode::character(std::uint8_t{65})}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
