@@ -10,6 +10,7 @@
 #include "flow/key_loop.h"
 #include "flow/keyboard_locks.h"
 #include "flow/panels.h"
+#include "flow/program_listener.h"
 #include "flow/saved_game.h"
 #include "flow/title_phase.h"
 #include "puzzle/grid_layout.h"
@@ -57,12 +58,14 @@ int endProgram(Program& program, int exitCode = kExitCode) {
   program.phase = RunPhase::closingNotice;
   program.showing = Showing::closingNotice;
   showClosingScreen(program);
+  tellListener(program);
   return exitCode;
 }
 
 }  // namespace
 
 int runProgram(Program& program) {
+  const ListenedKeys listened(program);
   program.phase = RunPhase::title;
   program.showing = Showing::title;
   program.console.screen.setDisplayMode(DisplayMode::graphics);

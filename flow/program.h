@@ -27,6 +27,8 @@ enum class RunPhase {
 // (screen_description.h).
 enum class Showing { title, play, solution, continuePrompt, savePrompt, saveFailed, closingNotice };
 
+class ProgramListener;
+
 // What a run holds: the console it draws on, the puzzle it plays, the phase
 // it is in, the play state, and the tables filled once at set-up.
 struct Program {
@@ -41,7 +43,8 @@ struct Program {
   Showing showing = Showing::title;
   bool enteringRebus = false;  // Insert was pressed: letters go into one square
   std::string rebusDraft;
-  bool toldSolved = false;  // a loaded puzzle's panel says the grid is solved
+  bool toldSolved = false;              // a loaded puzzle's panel says the grid is solved
+  ProgramListener* listener = nullptr;  // the host's, told the title, "solved" and the words (program_listener.h)
 };
 
 // Runs the whole program and returns its exit code. A host may end it early

@@ -102,6 +102,7 @@ class Keyboard {
   static constexpr std::size_t kQueueCapacity = 15;
 
   void connect(KeySource* source) { source_ = source; }
+  KeySource* source() const { return source_; }
 
   // Host side: translate and queue one press (lost when the queue is full).
   void press(const KeyPress& press);

@@ -6,6 +6,8 @@
 
 namespace vanto {
 
+static_assert(kTextModeHeight == kTextRows * kGlyphHeight);
+
 void renderTextMode(const TextLayer& text, std::uint8_t* out640x400, bool blinkOn) {
   for (int row = 1; row <= kTextRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
@@ -20,6 +22,14 @@ void renderTextMode(const TextLayer& text, std::uint8_t* out640x400, bool blinkO
       }
     }
   }
+}
+
+ShownFrame shownFrame(const Screen& screen, std::vector<std::uint8_t>& textPicture, bool blinkOn) {
+  if (screen.surface.displayMode() == DisplayMode::graphics)
+    return {screen.surface.frame().pixels().data(), kScreenHeight};
+  textPicture.resize(std::size_t{kScreenWidth} * kTextModeHeight);
+  renderTextMode(screen.text, textPicture.data(), blinkOn);
+  return {textPicture.data(), kTextModeHeight};
 }
 
 }  // namespace vanto

@@ -10,11 +10,11 @@
 
 (function () {
   const vanto = window.vanto;
-  const incoming = "/incoming";
-  const nameSize = 256;
-  const readLimit = (4 << 20) + 1;  // the reader refuses more, and says so
-  const firstNumber = 14;
-  const lastNumber = 20;
+  // The program's own: where a file is handed in, the room for its name, how
+  // much of a file to read (one byte more than the reader takes, so that it
+  // refuses a larger file and says so) and the series' numbers. Known once
+  // the program is ready.
+  let limits = null;
 
   const screen = document.getElementById("screen");
   const solvedLine = document.getElementById("puzzle-solved");
@@ -32,11 +32,13 @@
   const ready = new Promise((resolve) => {
     const check = () => (vanto.running && window.Module && Module._vantoOpenPuzzle ? resolve() : setTimeout(check, 20));
     check();
+  }).then(() => {
+    limits = JSON.parse(Module.UTF8ToString(Module._vantoPageLimits()));
   });
 
   function handIn(name, bytes) {
-    if (bytes) Module.FS.writeFile(incoming, bytes);
-    Module.stringToUTF8(name, Module._vantoPuzzleName(), nameSize);
+    if (bytes) Module.FS.writeFile(limits.incoming, bytes);
+    Module.stringToUTF8(name, Module._vantoPuzzleName(), limits.nameSize);
   }
 
   function refuse(text) {
@@ -111,9 +113,10 @@
   const openBytes = (name, bytes, keep) => choose({ name, bytes: base64(bytes), keep });
 
   async function openFile(file) {
+    await ready;
     let bytes;
     try {
-      bytes = new Uint8Array(await file.slice(0, readLimit).arrayBuffer());
+      bytes = new Uint8Array(await file.slice(0, limits.readLimit).arrayBuffer());
     } catch (error) {
       refuse(`vanto14: cannot open ${file.name}: the file cannot be read`);
       return false;
@@ -180,7 +183,7 @@
         refuse(`vanto14: cannot open ${value}: the site answers ${response.status}`);
         return;
       }
-      bytes = new Uint8Array(await response.arrayBuffer()).subarray(0, readLimit);
+      bytes = new Uint8Array(await response.arrayBuffer()).subarray(0, limits.readLimit);
     } catch (error) {
       refuse(`vanto14: cannot open ${value}: it cannot be fetched`);
       return;
@@ -236,8 +239,8 @@
     if ("serviceWorker" in navigator) {
       await Promise.race([navigator.serviceWorker.ready, new Promise((resolve) => setTimeout(resolve, 3000))]);
     }
-    await Promise.all(Array.from({ length: lastNumber - firstNumber }, async (unused, k) => {
-      const number = firstNumber + 1 + k;
+    await Promise.all(Array.from({ length: limits.lastNumber - limits.firstNumber }, async (unused, k) => {
+      const number = limits.firstNumber + 1 + k;
       try {
         const address = `puzzles/${seriesName(number)}`;
         const response = (window.caches && (await caches.match(address, { ignoreSearch: true }))) || (await fetch(address));
@@ -255,7 +258,7 @@
     const [, title, date, progress] = kept[0];
     seriesList.replaceChildren();
     entry(seriesList, label(title, date), progress, playing === "", () => choose({ builtIn: true }));
-    for (let number = firstNumber + 1; seriesFetched && number <= lastNumber; ++number) {
+    for (let number = limits.firstNumber + 1; seriesFetched && number <= limits.lastNumber; ++number) {
       const name = seriesName(number);
       const bytes = seriesBytes.get(number);
       let fields = [];
@@ -296,7 +299,7 @@
 
   // Said under the canvas once every square holds its solution.
   vanto.tellSolved = (solved, title) => {
-    const name = title.replace(/^vanto14 - /, "");
+    const name = title.replace(/^vanto14 - /, "").replace(/ - solved$/, "");
     solvedLine.textContent = solved ? `${name} is solved: every square holds its solution.` : "";
     document.body.classList.toggle("solved", solved);
   };

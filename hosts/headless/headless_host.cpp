@@ -7,21 +7,17 @@
 #include <cstdio>
 #include <optional>
 
-#include "flow/program.h"
-#include "flow/save_file.h"
+#include "flow/program_listener.h"
 #include "flow/session_end.h"
-#include "hosts/files/file_save_store.h"
 #include "hosts/files/printable_name.h"
-#include "hosts/files/puzzle_save.h"
-#include "hosts/files/save_folder.h"
 #include "hosts/files/saved_game_lock.h"
 #include "hosts/formats/export_file.h"
+#include "hosts/game/game_run.h"
 #include "hosts/headless/script_key_source.h"
 #include "hosts/report/report.h"
 #include "hosts/screenshots/screenshot.h"
 #include "hosts/signals/session_signals.h"
 #include "platform/console.h"
-#include "puzzle/completion.h"
 
 namespace vanto {
 
@@ -53,6 +49,16 @@ class SignalAwareSource : public KeySource {
   KeySource& keys_;
 };
 
+// The report tells whether the grid was solved as the run left it.
+class SolvedListener final : public ProgramListener {
+ public:
+  SolvedListener() : ProgramListener(false) {}
+  bool solved = false;
+
+ private:
+  void changed(const ProgramNews& news, const std::optional<ProgramNews>&) override { solved = news.solved; }
+};
+
 constexpr int kScriptExitCode = 2;
 
 int refuseScript(const KeyTokenReader& reader, const std::string& name) {
@@ -82,45 +88,40 @@ int runHeadless(const HeadlessOptions& options) {
   }
   KeyTokenReader reader(text);
 
-  std::optional<Puzzle> loaded;
-  if (!options.puzzlePath.empty() && !(loaded = openPuzzleForPlay(options.puzzlePath))) return 2;
-  const Puzzle& puzzle = loaded ? *loaded : builtInPuzzle();
-
-  Console console;
-  ScriptKeySource scriptKeys(reader);
-  SignalAwareSource source(scriptKeys);
-  NoTimeTimer timer;
-  const std::string builtInSave = inFolder(options.saveFolder, kSaveFileName);
-  const std::string puzzleSave = loaded ? findPuzzleSave(options.saveFolder, options.puzzlePath, puzzle) : "";
+  PlayedPuzzle played;
+  if (!options.puzzlePath.empty()) {
+    if (!(played.loaded = openPuzzleForPlay(options.puzzlePath))) return 2;
+    played.fileName = options.puzzlePath;
+  }
+  const std::string savePath = savedGamePath(options.saveFolder, played);
   // One running game per saved game: held to the end of the run.
-  const SavedGameLock saveLock = SavedGameLock::take(loaded ? puzzleSave : builtInSave);
+  const SavedGameLock saveLock = SavedGameLock::take(savePath);
   if (saveLock.state() == SavedGameLock::State::busy) {
     std::fprintf(stderr, "vanto14: %s\n", saveLock.busyReason().c_str());
     return 1;
   }
-  FileSaveStore saves(builtInSave);
-  std::optional<PuzzleSaveStore> puzzleSaves;  // a puzzle file's game, in a file of its own
-  if (loaded) puzzleSaves.emplace(puzzle, puzzleSave);
-  console.keyboard.connect(&source);
-  console.timer = &timer;
-  console.saves = puzzleSaves ? static_cast<SaveStore*>(&*puzzleSaves) : &saves;
+
+  GameRun game(played, savedGameStore(played, savePath));
+  ScriptKeySource scriptKeys(reader);
+  SignalAwareSource source(scriptKeys);
+  NoTimeTimer timer;
+  SolvedListener solved;
+  game.connect(source, timer, &solved);
+  Console& console = game.console();
   console.keyboard.writeKeyboardFlags(
       static_cast<std::uint8_t>((options.numLock ? kNumLockFlag : 0) | (options.capsLock ? kCapsLockFlag : 0)));
 
   RunReport report;
-  {
-    Program program(console, puzzle);
-    try {
-      report.exitCode = runProgram(program);
-      report.ended = RunEnd::programEnd;
-    } catch (const RunStopped&) {
-      if (sessionSignal() != 0) return reportSessionEnd(endWithSession(program));
-      if (reader.failed()) return refuseScript(reader, options.keysName);
-      report.exitCode = 0;
-      report.ended = RunEnd::keysUsedUp;
-    }
-    report.solved = gridSolved(program.puzzle, program.state);
+  try {
+    report.exitCode = game.run();
+    report.ended = RunEnd::programEnd;
+  } catch (const RunStopped&) {
+    if (sessionSignal() != 0) return reportSessionEnd(endWithSession(game.program()));
+    if (reader.failed()) return refuseScript(reader, options.keysName);
+    report.exitCode = 0;
+    report.ended = RunEnd::keysUsedUp;
   }
+  report.solved = solved.solved;
   report.keyboardFlags = console.keyboard.readKeyboardFlags();
   report.displayMode = console.screen.surface.displayMode();
   report.cursorRow = console.screen.text.row();

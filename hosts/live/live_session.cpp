@@ -68,6 +68,24 @@ void LiveSession::holdUntilKey() {
 
 // Keys ---------------------------------------------------------------------------
 
+LiveSession::KeyDownTaken LiveSession::keyDown(const KeyDown& down) {
+  if (holding_) {
+    if (!down.endsHold) return KeyDownTaken::no;
+    holdEnded_ = true;
+    return KeyDownTaken::endedHold;
+  }
+  switch (down.kind) {
+    case KeyDown::Kind::ignored: return KeyDownTaken::no;
+    case KeyDown::Kind::altDigit: altCode_.digit(down.digit); return KeyDownTaken::altDigit;
+    case KeyDown::Kind::text: altCode_.cancel(); return KeyDownTaken::awaitsText;
+    case KeyDown::Kind::press:
+      altCode_.cancel();
+      pressKey(down.keyId, down.press);
+      return KeyDownTaken::pressed;
+  }
+  return KeyDownTaken::no;
+}
+
 void LiveSession::pressKey(int keyId, const KeyPress& press) {
   deliver(press);
   if (repeats(press.key)) typematic_.press(keyId, press, static_cast<std::uint64_t>(nowMs()));

@@ -59,6 +59,28 @@ class LiveSession : public KeySource, public PauseTimer {
   virtual void present(const FrameState& frame) = 0;
   virtual bool canPresent() const { return true; }
 
+  // A key going down, as the host's key mapping reads it.
+  struct KeyDown {
+    enum class Kind {
+      ignored,   // nothing for the game (a modifier alone, a key it has no code for)
+      altDigit,  // a keypad digit typed with Alt: part of an Alt code
+      text,      // a key whose character the host reports after it, as text
+      press,     // `press` goes to the game
+    };
+    Kind kind = Kind::ignored;
+    int keyId = 0;  // names the physical key
+    KeyPress press;
+    int digit = 0;
+    bool endsHold = true;  // false: it leaves the last screen held (a modifier alone)
+  };
+  // What became of a key going down.
+  enum class KeyDownTaken { no, endedHold, altDigit, awaitsText, pressed };
+  // Every host's key-down, in one order: during the hold it only ends the
+  // hold; an Alt digit adds to the Alt code; any other key the game takes
+  // cancels the Alt code first, then its press joins the queue (and repeats
+  // while held).
+  KeyDownTaken keyDown(const KeyDown& down);
+
   // A key went down: its press joins the queue and, unless it is a lock or
   // an Alt code, repeats while held. keyId names the physical key.
   void pressKey(int keyId, const KeyPress& press);
@@ -71,8 +93,6 @@ class LiveSession : public KeySource, public PauseTimer {
   // The keyboard's focus went elsewhere: nothing is held any more.
   void focusLost();
 
-  void altDigit(int digit) { altCode_.digit(digit); }
-  void cancelAltCode() { altCode_.cancel(); }
   // Alt was let go: true when it finished a code (delivered, except in the hold).
   bool altReleased();
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/game/series_numbers.h"
+
 namespace vanto {
 
 struct CommandLine {
@@ -48,8 +50,5 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args);
 std::string helpText();
 
 inline constexpr int kLargestScale = 16;
-// The puzzles of the series, by number: 14 (built in) to 20.
-inline constexpr int kFirstSeriesNumber = 14;
-inline constexpr int kLastSeriesNumber = 20;
 
 }  // namespace vanto

@@ -1,27 +1,28 @@
 #include "hosts/program/fatal_error.h"
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
 
+#include "hosts/modules/module_loader.h"
 #ifdef VANTO14_HAVE_SDL
-#include <SDL_messagebox.h>
+#include "hosts/sdl/window_entry.h"
 #endif
 
 namespace vanto {
 
 namespace {
 
-// SDL's message box needs no window and no SDL_Init; its library is loaded
-// only here, so that the program links no SDL code.
+// The box is the window module's (SDL's), loaded only here, so that the
+// program itself loads no SDL. Where the module cannot be loaded the message
+// stays on standard error alone.
 void showInABox([[maybe_unused]] const std::string& message) {
 #ifdef VANTO14_HAVE_SDL
-  void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-  if (!sdl) return;
-  const auto show = reinterpret_cast<decltype(&SDL_ShowSimpleMessageBox)>(dlsym(sdl, "SDL_ShowSimpleMessageBox"));
-  if (show) show(SDL_MESSAGEBOX_ERROR, "vanto14", message.c_str(), nullptr);
+  constexpr Module kMessageBoxModule{kWindowModule.file, "vanto14ShowMessageBox", kWindowModule.what};
+  std::string error;
+  const auto show = reinterpret_cast<Vanto14MessageBoxEntry>(loadModule(kMessageBoxModule, error));
+  if (show) show(message.c_str());
 #endif
 }
 

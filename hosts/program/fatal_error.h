@@ -12,7 +12,8 @@ namespace vanto {
 bool startedFromTerminal();
 
 // Prints the message and, when inABox, shows it in a message box on the
-// desktop (through SDL's, loaded for it; nothing when there is no display).
+// desktop (the window module's, loaded for it; nothing when there is no
+// display or no module).
 // Returns exitCode, so that a caller can end with it.
 int reportFatalError(int exitCode, std::string_view message, bool inABox);
 

@@ -13,8 +13,6 @@ namespace vanto {
 
 namespace {
 
-constexpr int kTextModeHeight = kTextRows * 16;
-
 void appendToString(void* bytes, const unsigned char* data, std::size_t length) {
   static_cast<std::string*>(bytes)->append(reinterpret_cast<const char*>(data), length);
 }
@@ -23,14 +21,14 @@ void appendToString(void* bytes, const unsigned char* data, std::size_t length) 
 
 IndexedImage captureScreen(const Screen& screen) {
   IndexedImage image;
+  std::vector<std::uint8_t> textPicture;
+  const ShownFrame shown = shownFrame(screen, textPicture);
   image.width = kScreenWidth;
-  if (screen.surface.displayMode() == DisplayMode::graphics) {
-    image.height = kScreenHeight;
-    image.pixels.assign(screen.surface.frame().pixels().begin(), screen.surface.frame().pixels().end());
+  image.height = shown.height;
+  if (shown.pixels == textPicture.data()) {
+    image.pixels = std::move(textPicture);
   } else {
-    image.height = kTextModeHeight;
-    image.pixels.assign(std::size_t(kScreenWidth) * kTextModeHeight, 0);
-    renderTextMode(screen.text, image.pixels.data());
+    image.pixels.assign(shown.pixels, shown.pixels + std::size_t{kScreenWidth} * std::size_t(shown.height));
   }
   return image;
 }

@@ -10,9 +10,6 @@ namespace vanto {
 
 namespace {
 
-// Plain ASCII, so that every window manager shows it alike whatever the locale.
-constexpr const char* kWindowTitle = "vanto14 - Puzzle #14 crossword";
-constexpr int kTextFrameHeight = kTextRows * 16;  // 640x400
 constexpr int kIconSize = 48;
 
 std::array<std::uint32_t, 16> argbPalette() {
@@ -41,7 +38,7 @@ bool WindowDisplay::open(const WindowOptions& options, std::string& error) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ =
-      SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+      SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (!window_) {
     error = SDL_GetError();
     return false;
@@ -75,7 +72,6 @@ bool WindowDisplay::open(const WindowOptions& options, std::string& error) {
                  usable.h, instead.c_str());
   }
   colours_.resize(static_cast<std::size_t>(kScreenWidth * kScreenHeight));
-  textFrame_.resize(static_cast<std::size_t>(kScreenWidth * kTextFrameHeight));
   return true;
 }
 
@@ -100,20 +96,16 @@ bool WindowDisplay::ensureTexture(SDL_Texture*& texture, int& width, int& height
 }
 
 void WindowDisplay::setTitle(const std::string& title) {
+  title_ = title;
   if (window_) SDL_SetWindowTitle(window_, title.c_str());
 }
 
 void WindowDisplay::present(const Screen& screen, bool blinkOn) {
-  const bool text = screen.surface.displayMode() == DisplayMode::text;
-  const int height = text ? kTextFrameHeight : kScreenHeight;
-  const std::uint8_t* indexed = screen.surface.frame().pixels().data();
-  if (text) {
-    renderTextMode(screen.text, textFrame_.data(), blinkOn);
-    indexed = textFrame_.data();
-  }
+  const ShownFrame numbers = shownFrame(screen, textFrame_, blinkOn);
+  const int height = numbers.height;
   static const std::array<std::uint32_t, 16> kArgb = argbPalette();
   const std::size_t count = static_cast<std::size_t>(kScreenWidth * height);
-  for (std::size_t i = 0; i < count; ++i) colours_[i] = kArgb[indexed[i] & 15];
+  for (std::size_t i = 0; i < count; ++i) colours_[i] = kArgb[numbers.pixels[i] & 15];
 
   if (!ensureTexture(frame_, frameWidth_, frameHeight_, kScreenWidth, height, SDL_TEXTUREACCESS_STREAMING,
                      SDL_ScaleModeNearest)) {
@@ -151,11 +143,9 @@ bool WindowDisplay::framePixelAt(int windowX, int windowY, int frameHeight, int&
   return vanto::framePixelAt(geometry, windowX, windowY, frameX, frameY);
 }
 
-void WindowDisplay::showNote(const std::string& note) {
-  SDL_SetWindowTitle(window_, (std::string(kWindowTitle) + " - " + note).c_str());
-}
+void WindowDisplay::showNote(const std::string& note) { SDL_SetWindowTitle(window_, (title_ + " - " + note).c_str()); }
 
-void WindowDisplay::clearNote() { SDL_SetWindowTitle(window_, kWindowTitle); }
+void WindowDisplay::clearNote() { SDL_SetWindowTitle(window_, title_.c_str()); }
 
 void WindowDisplay::toggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;

@@ -1,5 +1,5 @@
-// The window module's entry, as the program calls it: plain C, so that no
-// object of the C++ library crosses between the program and the module.
+// The window module's entries, as the program calls them: plain C, so that
+// no object of the C++ library crosses between the program and the module.
 #pragma once
 
 #include <stddef.h>
@@ -18,4 +18,10 @@ enum { kWindowErrorSize = 512 };
 int vanto14RunWindowed(int scale, int fullscreen, const char* saveFolder, const char* puzzlePath, char* error,
                        size_t errorSize);
 using Vanto14WindowEntry = decltype(&vanto14RunWindowed);
+
+// Shows the message in an error box on the desktop, for a game started from
+// a menu that cannot go on; nothing where there is no display. It needs no
+// window of the game's.
+void vanto14ShowMessageBox(const char* message);
+using Vanto14MessageBoxEntry = decltype(&vanto14ShowMessageBox);
 }

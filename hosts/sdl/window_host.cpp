@@ -12,25 +12,18 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "flow/keyboard_locks.h"
-#include "flow/program.h"
-#include "flow/save_file.h"
 #include "flow/session_end.h"
-#include "hosts/files/file_save_store.h"
-#include "hosts/files/puzzle_save.h"
-#include "hosts/files/save_folder.h"
 #include "hosts/files/saved_game_lock.h"
 #include "hosts/formats/export_file.h"
+#include "hosts/game/game_run.h"
 #include "hosts/sdl/display_loss.h"
 #include "hosts/sdl/terminal_notice.h"
 #include "hosts/sdl/window_display.h"
 #include "hosts/sdl/window_session.h"
 #include "hosts/signals/session_signals.h"
-#include "puzzle/completion.h"
 
 namespace vanto {
 
@@ -49,14 +42,15 @@ bool printNoticeToTerminal(const Screen& screen) {
 }
 
 int runInWindow(const WindowOptions& options, std::string& error) {
-  std::optional<Puzzle> loaded;
-  if (!options.puzzlePath.empty() && !(loaded = openPuzzleForPlay(options.puzzlePath))) return 2;
-  const Puzzle& puzzle = loaded ? *loaded : builtInPuzzle();
-  const std::string builtInSave = inFolder(options.saveFolder, kSaveFileName);
-  const std::string puzzleSave = loaded ? findPuzzleSave(options.saveFolder, options.puzzlePath, puzzle) : "";
+  PlayedPuzzle played;
+  if (!options.puzzlePath.empty()) {
+    if (!(played.loaded = openPuzzleForPlay(options.puzzlePath))) return 2;
+    played.fileName = options.puzzlePath;
+  }
+  const std::string savePath = savedGamePath(options.saveFolder, played);
   // One running game per saved game, held to the end of the run; a second
   // one opens no window.
-  const SavedGameLock saveLock = SavedGameLock::take(loaded ? puzzleSave : builtInSave);
+  const SavedGameLock saveLock = SavedGameLock::take(savePath);
   if (saveLock.state() == SavedGameLock::State::busy) {
     error = saveLock.busyReason();
     return 1;
@@ -66,36 +60,29 @@ int runInWindow(const WindowOptions& options, std::string& error) {
     error = "cannot open a window (" + reason + "); try --headless";
     return 1;
   }
-  auto console = std::make_unique<Console>();
-  auto program = std::make_unique<Program>(*console, puzzle);
-  FileSaveStore builtInSaves(builtInSave);
-  std::optional<PuzzleSaveStore> puzzleSaves;  // a puzzle file's game, in a file of its own
-  if (loaded) puzzleSaves.emplace(puzzle, puzzleSave);
-  SaveStore& saves = puzzleSaves ? static_cast<SaveStore&>(*puzzleSaves) : builtInSaves;
-  WindowSession session(display, *console, options.saveFolder);
-  session.followTitle([&program] { return playTitle(program->puzzle, gridSolved(program->puzzle, program->state)); });
-  console->keyboard.connect(&session);
-  console->timer = &session;
-  console->saves = &saves;
+  GameRun game(played, savedGameStore(played, savePath));
+  WindowSession session(display, game.console(), options.saveFolder);
+  game.connect(session, session, &session);
+  Program& program = game.program();
 
   int exitCode = 0;
   bool runOver = false;
   // The window lost under the run ends it as a session end does; on the
   // closing notice the run is over already.
   const DisplayLossWatch loss(display.window(), [&] {
-    return runOver ? exitCode : reportSessionEnd(endWithSession(*program), "the window was lost");
+    return runOver ? exitCode : reportSessionEnd(endWithSession(program), "the window was lost");
   });
   try {
-    exitCode = runProgram(*program);
+    exitCode = game.run();
   } catch (const RunStopped&) {
-    if (sessionSignal() != 0) return reportSessionEnd(endWithSession(*program));
+    if (sessionSignal() != 0) return reportSessionEnd(endWithSession(program));
     // Closed at a prompt: the run ends where it stood, with the locks put back.
-    restoreKeyboardLocks(program->state, console->keyboard);
+    restoreKeyboardLocks(program.state, game.console().keyboard);
     return 0;
   }
   runOver = true;
-  if (!printNoticeToTerminal(console->screen)) exitCode = 1;
-  if (console->screen.surface.displayMode() == DisplayMode::text && !session.closedSinceLastKey() &&
+  if (!printNoticeToTerminal(game.console().screen)) exitCode = 1;
+  if (game.console().screen.surface.displayMode() == DisplayMode::text && !session.closedSinceLastKey() &&
       sessionSignal() == 0) {
     session.holdUntilKey();
   }

@@ -1,5 +1,8 @@
-// The window host's entry when it is built as a loadable module: the program
-// looks this name up with dlsym and calls it with the window options.
+// The window host's entries when it is built as a loadable module: the
+// program looks these names up with dlsym and calls them with the window
+// options, or with the message of a fatal error to show in a box.
+#include <SDL_messagebox.h>
+
 #include <cstdio>
 #include <string>
 
@@ -17,4 +20,9 @@ extern "C" __attribute__((visibility("default"))) int vanto14RunWindowed(int sca
                                           reason);
   if (error && errorSize > 0) std::snprintf(error, errorSize, "%s", reason.c_str());
   return exitCode;
+}
+
+// SDL's message box needs no window and no SDL_Init.
+extern "C" __attribute__((visibility("default"))) void vanto14ShowMessageBox(const char* message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "vanto14", message ? message : "", nullptr);
 }

@@ -36,7 +36,10 @@ bool ignoredForHold(SDL_Scancode scancode) {
 }  // namespace
 
 WindowSession::WindowSession(WindowDisplay& display, Console& console, std::string screenshotFolder)
-    : LiveSession(console, kRests), display_(display), screenshotFolder_(std::move(screenshotFolder)) {
+    : LiveSession(console, kRests),
+      ProgramListener(false),
+      display_(display),
+      screenshotFolder_(std::move(screenshotFolder)) {
   setRefreshMs(display_.refreshIntervalMs());
   if (const char* path = std::getenv("VANTO14_FRAME_LOG"); path && *path) frameLog_ = std::fopen(path, "w");
   log("refresh_us", static_cast<int>(std::lround(display_.refreshIntervalMs() * 1000)));
@@ -82,7 +85,7 @@ void WindowSession::pump(Phase phase) {
 
 void WindowSession::handle(const SDL_Event& event, Phase phase) {
   switch (event.type) {
-    case SDL_KEYDOWN: onKeyDown(event.key, phase); break;
+    case SDL_KEYDOWN: onKeyDown(event.key); break;
     case SDL_KEYUP: onKeyUp(event.key); break;
     case SDL_TEXTINPUT: onText(event.text.text); break;
     case SDL_MOUSEBUTTONDOWN: onClick(event.button); break;
@@ -151,41 +154,37 @@ bool WindowSession::hostKey(const SDL_Keysym& key) {
 // A click or a tap (SDL gives a touch as the left button too) on the picture.
 void WindowSession::onClick(const SDL_MouseButtonEvent& event) {
   if (event.button != SDL_BUTTON_LEFT) return;
-  const bool text = console().screen.surface.displayMode() == DisplayMode::text;
   int x = 0, y = 0;
-  if (!display_.framePixelAt(event.x, event.y, text ? kTextRows * 16 : kScreenHeight, x, y)) return;
+  if (!display_.framePixelAt(event.x, event.y, shownHeight(console().screen.surface.displayMode()), x, y)) return;
   closedSinceKey_ = false;
   deliverPointer({x, y});
 }
 
-void WindowSession::onKeyDown(const SDL_KeyboardEvent& event, Phase phase) {
+void WindowSession::onKeyDown(const SDL_KeyboardEvent& event) {
   if (event.repeat) return;  // the game repeats held keys itself
   const SDL_Keysym& key = event.keysym;
   log("key", key.scancode);
   readLocks();
   if (!ignoredForHold(key.scancode)) closedSinceKey_ = false;
   if (hostKey(key)) return;
-  if (phase == Phase::holding) {
-    if (!ignoredForHold(key.scancode)) endHold();
-    return;
-  }
+  KeyDown down;
+  down.keyId = key.scancode;
+  down.endsHold = !ignoredForHold(key.scancode);
   if (const std::optional<int> digit = keypadDigit(key.scancode); digit && (key.mod & KMOD_ALT)) {
-    altDigit(*digit);
-    return;
+    down.kind = KeyDown::Kind::altDigit;
+    down.digit = *digit;
+  } else {
+    const MappedKeyDown mapped = mapKeyDown(key);
+    down.press = mapped.press;
+    switch (mapped.kind) {
+      case MappedKeyDown::Kind::ignored: down.kind = KeyDown::Kind::ignored; break;
+      case MappedKeyDown::Kind::text: down.kind = KeyDown::Kind::text; break;
+      case MappedKeyDown::Kind::press: down.kind = KeyDown::Kind::press; break;
+    }
   }
-  const MappedKeyDown mapped = mapKeyDown(key);
-  switch (mapped.kind) {
-    case MappedKeyDown::Kind::ignored: return;
-    case MappedKeyDown::Kind::text:
-      cancelAltCode();
-      keysAwaitingText_.push_back(key.scancode);
-      if (keysAwaitingText_.size() > 4) keysAwaitingText_.pop_front();  // a key that never typed anything
-      return;
-    case MappedKeyDown::Kind::press:
-      cancelAltCode();
-      pressKey(key.scancode, mapped.press);
-      return;
-  }
+  if (keyDown(down) != KeyDownTaken::awaitsText) return;
+  keysAwaitingText_.push_back(key.scancode);
+  if (keysAwaitingText_.size() > 4) keysAwaitingText_.pop_front();  // a key that never typed anything
 }
 
 void WindowSession::onKeyUp(const SDL_KeyboardEvent& event) {
@@ -234,12 +233,11 @@ void WindowSession::wait(double ms) {
 
 void WindowSession::present(const FrameState& frame) {
   display_.present(console().screen, frame.blinkOn);
-  if (title_) {
-    std::string title = title_();
-    if (title != shownTitle_) display_.setTitle(title);
-    shownTitle_ = std::move(title);
-  }
   log("present");
+}
+
+void WindowSession::changed(const ProgramNews& news, const std::optional<ProgramNews>& before) {
+  if (!before || before->title != news.title) display_.setTitle(news.title);
 }
 
 }  // namespace vanto

@@ -14,16 +14,16 @@
 
 #include <cstdio>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "flow/program_listener.h"
 #include "hosts/live/live_session.h"
 #include "hosts/sdl/window_display.h"
 
 namespace vanto {
 
-class WindowSession final : public LiveSession {
+class WindowSession final : public LiveSession, public ProgramListener {
  public:
   // A session signal does not wake SDL's wait, so no rest is longer than a
   // wait's; a poll sleeps only briefly.
@@ -39,11 +39,10 @@ class WindowSession final : public LiveSession {
   // wants to leave; nothing more should wait for them).
   bool closedSinceLastKey() const { return closedSinceKey_; }
 
-  // The window's title follows what this says, looked at as each frame is
-  // presented (a solved grid says so).
-  void followTitle(std::function<std::string()> title) { title_ = std::move(title); }
-
  private:
+  // The window's title follows the program's (a solved grid says so).
+  void changed(const ProgramNews& news, const std::optional<ProgramNews>& before) override;
+
   double nowMs() const override;
   void pump(Phase phase) override;
   void wait(double ms) override;
@@ -51,7 +50,7 @@ class WindowSession final : public LiveSession {
   bool canPresent() const override { return !display_.minimised(); }
 
   void handle(const SDL_Event& event, Phase phase);
-  void onKeyDown(const SDL_KeyboardEvent& event, Phase phase);
+  void onKeyDown(const SDL_KeyboardEvent& event);
   void onKeyUp(const SDL_KeyboardEvent& event);
   void onText(const char* text);
   void onClick(const SDL_MouseButtonEvent& event);
@@ -68,9 +67,6 @@ class WindowSession final : public LiveSession {
   bool closeEscQueued_ = false;  // a close became Esc and the program has not taken it yet
   bool closeEscTaken_ = false;
   bool closedSinceKey_ = false;
-
-  std::function<std::string()> title_;
-  std::string shownTitle_;
 
   std::FILE* frameLog_ = nullptr;  // VANTO14_FRAME_LOG: key and present times, for latency figures
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 // The series runs from kFirstSeriesNumber (the built-in puzzle) to
-// kLastSeriesNumber (hosts/program/command_line.h).
+// kLastSeriesNumber (hosts/game/series_numbers.h).
 namespace vanto {
 
 // "puzzle-15.ipuz"

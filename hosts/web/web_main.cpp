@@ -18,10 +18,9 @@
 #include <sys/stat.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 
-#include "flow/program.h"
+#include "hosts/game/game_run.h"
 #include "hosts/web/browser.h"
 #include "hosts/web/web_print.h"
 #include "hosts/web/web_puzzle.h"
@@ -102,18 +101,13 @@ int main() {
     vanto::keepPuzzleFile(playing);
   }
   for (;;) {
-    const vanto::Puzzle& puzzle = playing.loaded ? *playing.loaded : vanto::builtInPuzzle();
-    const std::unique_ptr<vanto::SaveStore> saves = vanto::webSaveStoreFor(playing);
-    auto console = std::make_unique<vanto::Console>();
-    auto program = std::make_unique<vanto::Program>(*console, puzzle);
-    vanto::printPuzzle(puzzle);
-    vanto::WebSession session(*console);
-    console->keyboard.connect(&session);
-    console->timer = &session;
-    console->saves = saves.get();
-    session.followRun(*program);
+    vanto::GameRun game(playing, vanto::webSaveStoreFor(playing));
+    vanto::printPuzzle(game.program().puzzle);
+    vanto::WebSession session(game.console());
+    game.connect(session, session, &session);
+    session.followRun(game.program());
     current = &session;
-    vanto::runProgram(*program);
+    game.run();
     session.holdUntilKey();
     current = nullptr;
   }

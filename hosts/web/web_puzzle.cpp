@@ -18,10 +18,10 @@
 #include "hosts/files/puzzle_save.h"
 #include "hosts/formats/export_file.h"
 #include "hosts/formats/puzzle_file.h"
+#include "hosts/game/series_numbers.h"
 #include "hosts/web/browser.h"
 #include "hosts/web/web_save_store.h"
 #include "puzzle/builtin_puzzle.h"
-#include "puzzle/completion.h"
 
 // clang-format off
 EM_JS(void, vanto_tell_solved, (int solved, const char* title), { Module.vanto.tellSolved(!!solved, UTF8ToString(title)); });
@@ -41,13 +41,6 @@ char incomingName[kNameSize];
 
 std::optional<WebPuzzle> asked;
 std::string answer;  // what the last exported call returns
-
-struct Told {
-  bool solved = false;
-  std::string title;
-  Showing showing = Showing::title;
-};
-std::optional<Told> told;
 
 bool readWhole(const std::string& path, std::string& bytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -150,19 +143,15 @@ void keepPuzzleFile(WebPuzzle& puzzle) {
 }
 
 std::unique_ptr<SaveStore> webSaveStoreFor(const WebPuzzle& puzzle) {
-  if (!puzzle.loaded) return std::make_unique<WebSaveStore>();
-  browser::loadStorage();  // the folder as the storage holds it, to find the game in
-  std::string path = findPuzzleSave(kWebSaveFolder, puzzle.fileName, *puzzle.loaded);
-  return std::make_unique<WebSaveStore>(std::make_unique<PuzzleSaveStore>(*puzzle.loaded, path), path);
+  if (puzzle.loaded) browser::loadStorage();  // the folder as the storage holds it, to find the game in
+  std::string path = savedGamePath(kWebSaveFolder, puzzle);
+  return std::make_unique<WebSaveStore>(savedGameStore(puzzle, path), path);
 }
 
-void tellPuzzleState(const Program& program) {
-  Told now{gridSolved(program.puzzle, program.state), playTitle(program.puzzle, false), program.showing};
-  if (told && told->solved == now.solved && told->title == now.title && told->showing == now.showing) return;
-  const bool moved = !told || told->showing != now.showing || told->title != now.title;
-  if (!told || told->solved != now.solved || told->title != now.title) vanto_tell_solved(now.solved, now.title.c_str());
-  told = std::move(now);
-  if (moved) vanto_puzzles_changed();
+void tellPuzzleState(const ProgramNews& news, const std::optional<ProgramNews>& before) {
+  // The title says "solved" with the grid, so a change of either changes it.
+  if (!before || before->title != news.title) vanto_tell_solved(news.solved, news.title.c_str());
+  if (!before || before->showing != news.showing || before->title != news.title) vanto_puzzles_changed();
 }
 
 }  // namespace vanto
@@ -172,6 +161,19 @@ using vanto::answer;
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE char* vantoPuzzleName() { return vanto::incomingName; }
+
+// What the page's script takes from the program rather than repeats, as JSON:
+// where it writes a file for the calls below and the room for its name, how
+// much of a file it reads (one byte beyond what the reader takes, so that the
+// reader refuses a larger file and says why), and the series' numbers.
+EMSCRIPTEN_KEEPALIVE const char* vantoPageLimits() {
+  answer = std::string("{\"incoming\":\"") + vanto::kIncomingPath +
+           "\",\"nameSize\":" + std::to_string(vanto::kNameSize) +
+           ",\"readLimit\":" + std::to_string(vanto::kLargestPuzzleFile + 1) +
+           ",\"firstNumber\":" + std::to_string(vanto::kFirstSeriesNumber) +
+           ",\"lastNumber\":" + std::to_string(vanto::kLastSeriesNumber) + "}";
+  return answer.c_str();
+}
 
 // Opens the file the page wrote: "" when it plays (as the first run, or once
 // the run in play has ended for it), else the one line that says why not.
@@ -187,7 +189,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantoOpenPuzzle(int keep) {
     answer = vanto::openRefusal(name, opened.reason);
     return answer.c_str();
   }
-  vanto::asked = vanto::WebPuzzle{std::move(opened.puzzle), name, keep ? std::move(bytes) : std::string()};
+  vanto::asked = vanto::WebPuzzle{{std::move(opened.puzzle), name}, keep ? std::move(bytes) : std::string()};
   answer.clear();
   return answer.c_str();
 }
@@ -236,7 +238,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantoOpenKept() {
     if (name != wanted || !vanto::readWhole(path, bytes)) return;
     vanto::OpenedPuzzle opened = vanto::openPuzzle(bytes);
     if (!opened.puzzle) return;
-    vanto::asked = vanto::WebPuzzle{std::move(opened.puzzle), name, {}};
+    vanto::asked = vanto::WebPuzzle{{std::move(opened.puzzle), name}, {}};
     answer.clear();
   });
   return answer.c_str();

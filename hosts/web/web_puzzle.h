@@ -11,15 +11,14 @@
 #include <string>
 
 #include "flow/program.h"
+#include "flow/program_listener.h"
+#include "hosts/game/played_puzzle.h"
 #include "platform/console.h"
-#include "puzzle/puzzle.h"
 
 namespace vanto {
 
-struct WebPuzzle {
-  std::optional<Puzzle> loaded;  // none: Puzzle #14
-  std::string fileName;          // the name its saved game is named from
-  std::string bytes;             // the file, when it is to be kept
+struct WebPuzzle : PlayedPuzzle {
+  std::string bytes;  // the file, when it is to be kept
 };
 
 // Waits until the page has named the puzzle to start with (bounded by the
@@ -44,6 +43,6 @@ std::unique_ptr<SaveStore> webSaveStoreFor(const WebPuzzle& puzzle);
 
 // Tells the page whether the grid is solved (it says so under the canvas)
 // and, when the screen changed, that the progress it lists may have moved.
-void tellPuzzleState(const Program& program);
+void tellPuzzleState(const ProgramNews& news, const std::optional<ProgramNews>& before);
 
 }  // namespace vanto

@@ -33,10 +33,6 @@ void putBack(const std::string& path, const std::string* earlier) {
 
 }  // namespace
 
-WebSaveStore::WebSaveStore()
-    : WebSaveStore(std::make_unique<FileSaveStore>(std::string(kWebSaveFolder) + "/" + std::string(kSaveFileName)),
-                   std::string(kWebSaveFolder) + "/" + std::string(kSaveFileName)) {}
-
 WebSaveStore::WebSaveStore(std::unique_ptr<SaveStore> file, std::string path)
     : file_(std::move(file)), path_(std::move(path)) {}
 

@@ -20,8 +20,6 @@ inline constexpr const char* kWebSaveFolder = "/save";
 
 class WebSaveStore final : public SaveStore {
  public:
-  // Puzzle #14's vanto14.sav.
-  WebSaveStore();
   // The store of a game kept in the folder at `path`, as `file` reads and writes it.
   WebSaveStore(std::unique_ptr<SaveStore> file, std::string path);
   IoResult load(std::string& bytes) override;

@@ -1,6 +1,5 @@
 #include "hosts/web/web_session.h"
 
-#include "flow/screen_description.h"
 #include "flow/session_end.h"
 #include "hosts/web/browser.h"
 #include "hosts/web/web_puzzle.h"
@@ -8,14 +7,7 @@
 
 namespace vanto {
 
-namespace {
-
-constexpr int kTextFrameHeight = kTextRows * 16;  // 640x400
-
-}  // namespace
-
-WebSession::WebSession(Console& console) : LiveSession(console, kRests) {
-  colourNumbers_.resize(std::size_t{kScreenWidth} * kTextFrameHeight);
+WebSession::WebSession(Console& console) : LiveSession(console, kRests), ProgramListener(true) {
   rgba_.resize(std::size_t{kScreenWidth} * kScreenHeight * 4);
 }
 
@@ -26,18 +18,19 @@ bool WebSession::keyDown(const DomKeyEvent& event, bool repeat, const DomLockSta
   if (action.kind == DomKeyAction::Kind::browser) return false;
   if (repeat) return true;  // the game repeats held keys itself
   if (locks.known) seedLocks(locks.numLock, locks.capsLock);
-  if (action.kind == DomKeyAction::Kind::ignored) return false;
-  if (holding()) {
-    endHold();
-    return true;
+  KeyDown down;
+  down.keyId = keyId(event.code);
+  down.press = action.press;
+  down.digit = action.digit;
+  // A modifier alone is nothing to the page, not even the end of the hold.
+  down.endsHold = action.kind != DomKeyAction::Kind::ignored;
+  switch (action.kind) {
+    case DomKeyAction::Kind::browser:
+    case DomKeyAction::Kind::ignored: down.kind = KeyDown::Kind::ignored; break;
+    case DomKeyAction::Kind::altDigit: down.kind = KeyDown::Kind::altDigit; break;
+    case DomKeyAction::Kind::press: down.kind = KeyDown::Kind::press; break;
   }
-  if (action.kind == DomKeyAction::Kind::altDigit) {
-    altDigit(action.digit);
-    return true;
-  }
-  cancelAltCode();
-  pressKey(keyId(event.code), action.press);
-  return true;
+  return LiveSession::keyDown(down) != KeyDownTaken::no;
 }
 
 bool WebSession::keyUp(const std::string& code) {
@@ -56,7 +49,6 @@ double WebSession::nowMs() const { return browser::nowMs(); }
 
 void WebSession::wait(double ms) {
   updateLeaveGuard();
-  tellScreen();
   browser::rest(ms);
   if (stopRequested_) handOver();
   if (puzzleAsked()) switchPuzzle(program_);
@@ -71,14 +63,10 @@ void WebSession::handOver() {
   for (;;) browser::rest(kRests.waitMs * 1000);
 }
 
-// What the screen shows, told again only when it changes.
-void WebSession::tellScreen() {
-  if (!program_) return;
-  tellPuzzleState(*program_);
-  std::pair<Showing, std::string> words{program_->showing, describeScreen(*program_)};
-  if (told_ == words) return;
-  browser::tellScreen(static_cast<int>(words.first), words.second);
-  told_ = std::move(words);
+void WebSession::changed(const ProgramNews& news, const std::optional<ProgramNews>& before) {
+  tellPuzzleState(news, before);
+  if (before && before->showing == news.showing && before->words == news.words) return;
+  browser::tellScreen(static_cast<int>(news.showing), news.words);
 }
 
 // A game is in play once the program has taken a key in the graphics mode
@@ -93,23 +81,16 @@ void WebSession::updateLeaveGuard() {
 }
 
 void WebSession::present(const FrameState& frame) {
-  const Screen& screen = console().screen;
-  const bool text = frame.mode == DisplayMode::text;
-  const std::uint8_t* numbers = screen.surface.frame().pixels().data();
-  if (text) {
-    renderTextMode(screen.text, colourNumbers_.data(), frame.blinkOn);
-    numbers = colourNumbers_.data();
-  }
-  const int height = text ? kTextFrameHeight : kScreenHeight;
+  const ShownFrame shown = shownFrame(console().screen, textPicture_, frame.blinkOn);
   std::uint8_t* out = rgba_.data();
-  for (int i = 0; i < kScreenWidth * height; ++i, out += 4) {
-    const Rgb colour = kPalette[numbers[i] & 15];
+  for (int i = 0; i < kScreenWidth * shown.height; ++i, out += 4) {
+    const Rgb colour = kPalette[shown.pixels[i] & 15];
     out[0] = colour.r;
     out[1] = colour.g;
     out[2] = colour.b;
     out[3] = 255;
   }
-  browser::present(rgba_.data(), height);
+  browser::present(rgba_.data(), shown.height);
 }
 
 }  // namespace vanto

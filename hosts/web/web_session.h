@@ -12,10 +12,10 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "flow/program.h"
+#include "flow/program_listener.h"
 #include "hosts/live/live_session.h"
 #include "hosts/web/dom_keys.h"
 
@@ -27,7 +27,7 @@ struct DomLockStates {
   bool numLock = false;
 };
 
-class WebSession final : public LiveSession {
+class WebSession final : public LiveSession, public ProgramListener {
  public:
   // A key event ends a rest at once, so the page can rest long.
   static constexpr LiveRests kRests{
@@ -46,7 +46,7 @@ class WebSession final : public LiveSession {
   // the closing notice, a square in play.
   void pointerDown(PointerPress where);
 
-  // The run whose screens are told in words, and which a hand-over ends.
+  // The run that a hand-over or another puzzle ends.
   void followRun(Program& program) { program_ = &program; }
   // Another tab takes the game: at its next wait the run saves a game in
   // play and stops for good.
@@ -60,15 +60,15 @@ class WebSession final : public LiveSession {
 
   int keyId(const std::string& code);
   void updateLeaveGuard();
-  void tellScreen();
+  // The screen in words for the live region, the solved line and the lists.
+  void changed(const ProgramNews& news, const std::optional<ProgramNews>& before) override;
   [[noreturn]] void handOver();
 
   std::map<std::string, int> keyIds_;
   std::optional<bool> leaveGuard_;
   Program* program_ = nullptr;
-  std::optional<std::pair<Showing, std::string>> told_;
   bool stopRequested_ = false;
-  std::vector<std::uint8_t> colourNumbers_;  // the text mode's frame, as colour numbers
+  std::vector<std::uint8_t> textPicture_;  // the text mode's picture, as colour numbers
   std::vector<std::uint8_t> rgba_;
 };
 

@@ -22,7 +22,11 @@ class ScriptedSession final : public LiveSession {
 
   void at(double ms, Event event) { events_.emplace_back(ms, std::move(event)); }
 
+  using LiveSession::altReleased;
   using LiveSession::endHold;
+  using LiveSession::KeyDown;
+  using LiveSession::keyDown;
+  using LiveSession::KeyDownTaken;
   using LiveSession::pressKey;
   using LiveSession::releaseKey;
   using LiveSession::seedLocks;
@@ -136,6 +140,89 @@ TEST(LiveSession, TheHoldDropsLeftoverKeysAndShowsTheLastScreenUntilEnded) {
   EXPECT_DOUBLE_EQ(session.clock, 5000);
   EXPECT_EQ(session.presents, (std::vector<double>{0, 0}));  // shown again for the hold
   for (double wait : session.waits) EXPECT_LE(wait, kTestRests.waitMs);
+}
+
+using KeyDown = ScriptedSession::KeyDown;
+using Taken = ScriptedSession::KeyDownTaken;
+
+KeyDown altDigitDown(int digit) {
+  KeyDown down;
+  down.kind = KeyDown::Kind::altDigit;
+  down.keyId = 70 + digit;
+  down.digit = digit;
+  return down;
+}
+KeyDown keyDownOf(KeyDown::Kind kind, Key key = Key::down, bool endsHold = true) {
+  KeyDown down;
+  down.kind = kind;
+  down.keyId = 80;
+  down.press = pressOf(key);
+  down.endsHold = endsHold;
+  return down;
+}
+
+// The one order of every host's key-downs, outside the hold: Alt digits make
+// a code that Alt's release types, and any key the game takes cancels it.
+TEST(LiveSession, KeyDownsTakeAltDigitsThenCancelTheCodeThenPress) {
+  struct Case {
+    const char* what;
+    std::vector<KeyDown> downs;
+    std::vector<Taken> taken;
+    bool codeTyped;  // Alt's release typed the code
+    std::vector<KeyCode> queued;
+  };
+  const KeyDown ignored = keyDownOf(KeyDown::Kind::ignored);
+  const KeyDown text = keyDownOf(KeyDown::Kind::text);
+  const KeyDown press = keyDownOf(KeyDown::Kind::press);
+  const std::vector<Case> cases = {
+      {"an Alt code",
+       {altDigitDown(6), altDigitDown(5)},
+       {Taken::altDigit, Taken::altDigit},
+       true,
+       {KeyCode::character(std::uint8_t{65})}},
+      {"a press cancels it", {altDigitDown(6), press}, {Taken::altDigit, Taken::pressed}, false, {kDownArrowKey}},
+      {"a key that types text cancels it", {altDigitDown(6), text}, {Taken::altDigit, Taken::awaitsText}, false, {}},
+      {"a key without a code leaves it",
+       {altDigitDown(6), altDigitDown(5), ignored},
+       {Taken::altDigit, Taken::altDigit, Taken::no},
+       true,
+       {KeyCode::character(std::uint8_t{65})}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Console console;
+    ScriptedSession session(console);
+    std::vector<Taken> taken;
+    for (const KeyDown& down : c.downs) taken.push_back(session.keyDown(down));
+    EXPECT_EQ(taken, c.taken);
+    EXPECT_EQ(session.altReleased(), c.codeTyped);
+    std::vector<KeyCode> queued;
+    while (console.keyboard.pending() > 0) queued.push_back(console.keyboard.pollKey());
+    EXPECT_EQ(queued, c.queued);
+  }
+}
+
+// While the last screen is held a key only ends the hold; a modifier alone
+// does not, and nothing is queued or repeated after it.
+TEST(LiveSession, AKeyDownInTheHoldOnlyEndsIt) {
+  Console console;
+  ScriptedSession session(console);
+  std::vector<Taken> taken;
+  session.at(100, [&taken](ScriptedSession& s) {
+    taken.push_back(s.keyDown(keyDownOf(KeyDown::Kind::ignored, Key::down, false)));
+  });
+  session.at(200, [&taken](ScriptedSession& s) { taken.push_back(s.keyDown(altDigitDown(6))); });
+  session.holdUntilKey();
+  EXPECT_DOUBLE_EQ(session.clock, 200);
+  EXPECT_EQ(taken, (std::vector<Taken>{Taken::no, Taken::endedHold}));
+  EXPECT_FALSE(session.altReleased());  // the digit went into no code
+
+  session.at(300, [&taken](ScriptedSession& s) { taken.push_back(s.keyDown(keyDownOf(KeyDown::Kind::press))); });
+  session.holdUntilKey();
+  EXPECT_EQ(taken.back(), Taken::endedHold);
+  session.clock = 2000;
+  session.deliverPending(console.keyboard);
+  EXPECT_EQ(console.keyboard.pending(), 0u);  // no press, no repeat
 }
 
 }  // namespace

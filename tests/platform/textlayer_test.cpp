@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -388,6 +389,28 @@ TEST_F(TextLayerTest, RenderTextModePaintsCellsWithTheirAttributes) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 8; ++x) EXPECT_EQ(at(24 + x, 16 + y), 4);
   EXPECT_EQ(at(16 + 1, 16 + 5), 12);
+}
+
+// What every host shows: the graphics frame itself, or the text mode painted
+// in the blink phase asked for.
+TEST_F(TextLayerTest, ShownFrameIsTheGraphicsFrameOrThePaintedTextMode) {
+  std::vector<std::uint8_t> picture;
+  const ShownFrame graphics = shownFrame(screen, picture);
+  EXPECT_EQ(graphics.pixels, screen.surface.frame().pixels().data());
+  EXPECT_EQ(graphics.height, 480);
+  EXPECT_EQ(shownHeight(DisplayMode::graphics), 480);
+
+  screen.setDisplayMode(DisplayMode::text);
+  text().setTextColour(30, 4);
+  text().printText("B");
+  std::vector<std::uint8_t> painted(640 * 400);
+  for (const bool blinkOn : {true, false}) {
+    const ShownFrame text = shownFrame(screen, picture, blinkOn);
+    ASSERT_EQ(text.height, 400);
+    EXPECT_EQ(shownHeight(DisplayMode::text), 400);
+    renderTextMode(screen.text, painted.data(), blinkOn);
+    EXPECT_TRUE(std::equal(painted.begin(), painted.end(), text.pixels)) << "blink " << blinkOn;
+  }
 }
 
 }  // namespace
