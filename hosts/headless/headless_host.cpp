@@ -94,8 +94,8 @@ int runHeadless(const HeadlessOptions& options) {
   const std::string puzzleSave = loaded ? findPuzzleSave(options.saveFolder, options.puzzlePath, puzzle) : "";
   // One running game per saved game: held to the end of the run.
   const SavedGameLock saveLock = SavedGameLock::take(loaded ? puzzleSave : builtInSave);
-  if (saveLock.state() == SavedGameLock::State::busy) {
-    std::fprintf(stderr, "vanto14: %s\n", saveLock.busyReason().c_str());
+  if (saveLock.state() != SavedGameLock::State::held) {
+    std::fprintf(stderr, "vanto14: %s\n", saveLock.reason().c_str());
     return 1;
   }
   FileSaveStore saves(builtInSave);

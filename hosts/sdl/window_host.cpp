@@ -57,8 +57,8 @@ int runInWindow(const WindowOptions& options, std::string& error) {
   // One running game per saved game, held to the end of the run; a second
   // one opens no window.
   const SavedGameLock saveLock = SavedGameLock::take(loaded ? puzzleSave : builtInSave);
-  if (saveLock.state() == SavedGameLock::State::busy) {
-    error = saveLock.busyReason();
+  if (saveLock.state() != SavedGameLock::State::held) {
+    error = saveLock.reason();
     return 1;
   }
   WindowDisplay display;

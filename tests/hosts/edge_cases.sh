@@ -65,11 +65,27 @@ puzzle=$(realpath "$(dirname "$0")/../data/puzzles/cafe-corners.puz")
 puzzleSave=$("$program" --headless --keys save.keys --save-dir digest "$puzzle" && ls digest)
 two_games "a puzzle file" "$puzzleSave" "$puzzle"
 
-# Y at the save prompt in a folder that takes no file: the notice, the
-# closing notice, then exit code 1.
-mkdir -m 555 read-only && mkdir -m 777 reports
+# No game starts where its lock cannot be had, in the window neither: a
+# read-only folder without the lock file, a FIFO at the lock file's name.
 runner=()
 [ "$(id -u)" -eq 0 ] && runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+mkdir -m 555 no-lock
+row "a read-only save folder without the lock file" 1 \
+  "vanto14: cannot lock the game in no-lock/vanto14.sav: cannot make no-lock/.vanto14.sav.lock: Permission denied" \
+  "${runner[@]}" "$program" --headless --save-dir no-lock --keys save.keys
+mkdir fifo-lock && mkfifo fifo-lock/.vanto14.sav.lock
+for window in headless window; do
+  row "a FIFO at the lock file's name ($window)" 1 \
+    "vanto14: cannot lock the game in fifo-lock/vanto14.sav: fifo-lock/.vanto14.sav.lock is a FIFO, not a file" \
+    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy "$program" --save-dir fifo-lock \
+    $([ "$window" = headless ] && echo --headless --keys save.keys)
+done
+[ "$(ls -A fifo-lock)" = .vanto14.sav.lock ] && [ -p fifo-lock/.vanto14.sav.lock ] ||
+  fail "the folder with a FIFO for a lock changed: $(ls -A fifo-lock)"
+
+# Y at the save prompt in a folder that takes no file (but has its lock
+# file): the notice, the closing notice, then exit code 1.
+mkdir read-only && : >read-only/.vanto14.sav.lock && chmod 555 read-only && mkdir -m 777 reports
 row "Y in a read-only save folder" 1 "vanto14: the game was not saved to read-only/vanto14.sav" \
   "${runner[@]}" "$program" --headless --save-dir read-only --keys save.keys --report reports/failed.json
 grep -q '"ended": "program-end"' reports/failed.json && grep -q '"exit_code": 1' reports/failed.json ||
