@@ -44,7 +44,8 @@ std::string keepSaveAside(const std::string& path, std::string_view why) {
     const std::string kept = path + ".damaged-" + std::to_string(number);
     error = renameWithoutReplacing(path, kept);
     if (error == 0) {
-      std::fprintf(stderr, "vanto14: the saved game in %s cannot be read (%.*s); it is kept as %s, and play starts afresh\n",
+      std::fprintf(stderr,
+                   "vanto14: the saved game in %s cannot be read (%.*s); it is kept as %s, and play starts afresh\n",
                    shown.c_str(), static_cast<int>(why.size()), why.data(), printableName(kept).c_str());
       return kept;
     }

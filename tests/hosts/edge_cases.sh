@@ -65,6 +65,23 @@ puzzle=$(realpath "$(dirname "$0")/../data/puzzles/cafe-corners.puz")
 puzzleSave=$("$program" --headless --keys save.keys --save-dir digest "$puzzle" && ls digest)
 two_games "a puzzle file" "$puzzleSave" "$puzzle"
 
+# A damaged saved game is not played: it is kept aside and told, play starts
+# afresh, and the next save is a whole game again. For Puzzle #14, a file
+# without letters that the game could not have written.
+mkdir damaged
+printf 'vanto14 saved game 2\npuzzle: ' >"damaged/$puzzleSave"
+row "a damaged saved game of a puzzle file" 0 \
+  "vanto14: the saved game in damaged/$puzzleSave cannot be read (it is cut short); it is kept as damaged/$puzzleSave.damaged-1, and play starts afresh" \
+  "$program" --headless --save-dir damaged --keys save.keys "$puzzle"
+[ "$(cat "damaged/$puzzleSave.damaged-1")" = "$(printf 'vanto14 saved game 2\npuzzle: ')" ] ||
+  fail "the damaged saved game was not kept as it was"
+row "the game saved after it" 0 "" "$program" --headless --save-dir damaged --keys quit.keys "$puzzle"
+{ head -c 125 /dev/zero | tr '\0' '\377'; printf '\n 57 \n'; } >damaged/vanto14.sav
+row "Puzzle #14's empty grid with LF line ends" 0 \
+  "vanto14: the saved game in damaged/vanto14.sav cannot be read (it holds no letter and is not as the game writes an empty grid); it is kept as damaged/vanto14.sav.damaged-1, and play starts afresh" \
+  "$program" --headless --save-dir damaged --keys quit.keys
+[ -f damaged/vanto14.sav.damaged-1 ] && [ ! -e damaged/vanto14.sav ] || fail "Puzzle #14's file was not kept aside"
+
 # No game starts where its lock cannot be had, in the window neither: a
 # read-only folder without the lock file, a FIFO at the lock file's name.
 runner=()
