@@ -41,7 +41,7 @@ std::string keepSaveAside(const std::string& path, std::string_view why) {
   const std::string shown = printableName(path);
   int error = EEXIST;
   for (int number = 1; number <= kMostKeptFiles && error == EEXIST; ++number) {
-    const std::string kept = path + ".damaged-" + std::to_string(number);
+    std::string kept = path + ".damaged-" + std::to_string(number);
     error = renameWithoutReplacing(path, kept);
     if (error == 0) {
       std::fprintf(stderr,

@@ -80,7 +80,7 @@ row "the game saved after it" 0 "" "$program" --headless --save-dir damaged --ke
 row "Puzzle #14's empty grid with LF line ends" 0 \
   "vanto14: the saved game in damaged/vanto14.sav cannot be read (it holds no letter and is not as the game writes an empty grid); it is kept as damaged/vanto14.sav.damaged-1, and play starts afresh" \
   "$program" --headless --save-dir damaged --keys quit.keys
-[ -f damaged/vanto14.sav.damaged-1 ] && [ ! -e damaged/vanto14.sav ] || fail "Puzzle #14's file was not kept aside"
+if [ ! -f damaged/vanto14.sav.damaged-1 ] || [ -e damaged/vanto14.sav ]; then fail "Puzzle #14's file was not kept aside"; fi
 
 # No game starts where its lock cannot be had, in the window neither: a
 # read-only folder without the lock file, a FIFO at the lock file's name.
@@ -91,11 +91,11 @@ row "a read-only save folder without the lock file" 1 \
   "vanto14: cannot lock the game in no-lock/vanto14.sav: cannot make no-lock/.vanto14.sav.lock: Permission denied" \
   "${runner[@]}" "$program" --headless --save-dir no-lock --keys save.keys
 mkdir fifo-lock && mkfifo fifo-lock/.vanto14.sav.lock
-for window in headless window; do
-  row "a FIFO at the lock file's name ($window)" 1 \
+for host in "--headless --keys save.keys" "--scale 1"; do
+  read -ra options <<<"$host"
+  row "a FIFO at the lock file's name ($host)" 1 \
     "vanto14: cannot lock the game in fifo-lock/vanto14.sav: fifo-lock/.vanto14.sav.lock is a FIFO, not a file" \
-    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy "$program" --save-dir fifo-lock \
-    $([ "$window" = headless ] && echo --headless --keys save.keys)
+    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy "$program" --save-dir fifo-lock "${options[@]}"
 done
 [ "$(ls -A fifo-lock)" = .vanto14.sav.lock ] && [ -p fifo-lock/.vanto14.sav.lock ] ||
   fail "the folder with a FIFO for a lock changed: $(ls -A fifo-lock)"
