@@ -205,7 +205,11 @@
       vanto.running = true;
     },
     print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    // A saved game that cannot be read is told under the canvas too.
+    printErr: (text) => {
+      console.warn(text);
+      if (text.startsWith("vanto14: the saved game in ")) vanto.say(text.slice("vanto14: ".length));
+    },
   };
 
   if ("serviceWorker" in navigator) {

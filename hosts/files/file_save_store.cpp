@@ -9,11 +9,25 @@
 
 #include "hosts/files/file_writer.h"
 #include "hosts/files/printable_name.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace vanto {
 namespace {
 
 constexpr std::size_t kReadLimit = std::size_t(1) << 20;
+
+// Why the game can neither offer nor keep the file, or nothing.
+std::string emptyGameFault(std::string_view bytes) {
+  const int whiteSquares = builtInPuzzle().whiteSquares();
+  const SaveFileContents contents = parseSaveFile(bytes, whiteSquares);
+  const bool letters = contents.squares.size() < static_cast<std::size_t>(whiteSquares) ||
+                       contents.squares.find_first_not_of(kEmptySquareByte) != std::string::npos;
+  if (letters) return {};
+  const std::string written = std::string(static_cast<std::size_t>(whiteSquares), kEmptySquareByte) + "\r\n " +
+                              std::to_string(contents.cursorCell) + " \r\n";
+  return bytes == written ? std::string()
+                          : std::string("it holds no letter and is not as the game writes an empty grid");
+}
 
 }  // namespace
 
@@ -45,9 +59,23 @@ IoResult readSaveFile(const std::string& path, std::string& bytes) {
   return {};
 }
 
+IoResult FileSaveStore::load(std::string& bytes) {
+  if (IoResult read = readSaveFile(path_, bytes); !read.ok()) return read;
+  if (const std::string why = emptyGameFault(bytes); !why.empty()) {
+    bytes.clear();
+    return refuseSave(path_, why, damaged_);
+  }
+  return {};
+}
+
 IoResult FileSaveStore::store(std::string_view bytes) {
-  IoResult written = writeFileSafely(path_, bytes, {.rewriteInPlace = true, .clearStaleTemporaries = true});
-  if (!written.ok()) {
+  WriteResult written = writeFileSafely(path_, bytes, {.rewriteInPlace = true, .clearStaleTemporaries = true});
+  if (written.ok()) return written;
+  if (written.targetDamaged) {
+    std::fprintf(
+        stderr, "vanto14: the game was not saved to %s (%s), and the file there is damaged: its earlier game is lost\n",
+        printableName(path_).c_str(), written.reason.c_str());
+  } else {
     std::fprintf(stderr, "vanto14: the game was not saved to %s (%s); the earlier saved game is kept\n",
                  printableName(path_).c_str(), written.reason.c_str());
   }

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -65,20 +66,6 @@ int createTemporary(const std::string& folder, mode_t mode, std::string& path) {
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t put = ::pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      if (put == 0) errno = EIO;
-      return false;
-    }
-    written += static_cast<std::size_t>(put);
-  }
-  return true;
 }
 
 void syncFolder(const std::string& folder) {
@@ -157,24 +144,75 @@ void clearStaleTemporaries(const FolderLock& folder) {
   ::closedir(dir);
 }
 
-// Overwrites a regular file in place, then cuts it to the new length, so a
-// full disk never leaves it empty. A file that cannot be opened for writing
-// either gives the reason why no temporary file was made.
-IoResult rewriteInPlace(const std::string& path, std::string_view bytes, const IoResult& noTemporary) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+bool writeAllAt(int fd, std::string_view bytes, off_t offset) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t put =
+        ::pwrite(fd, bytes.data() + written, bytes.size() - written, offset + static_cast<off_t>(written));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      if (put == 0) errno = EIO;
+      return false;
+    }
+    written += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+// The whole file from an open descriptor, or false.
+bool readAll(int fd, off_t size, std::string& bytes) {
+  bytes.assign(static_cast<std::size_t>(size), '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t read = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+    if (read < 0 && errno == EINTR) continue;
+    if (read <= 0) return false;
+    got += static_cast<std::size_t>(read);
+  }
+  return true;
+}
+
+// Rewrites a regular file in place. The bytes beyond the old length go first
+// and are synced, so that a full disk fails before an old byte is touched
+// (the file is then cut back to its old length); the rest then goes over the
+// old bytes, in room the file already has, and the cut to the new length
+// comes last. Should a step after the first fail all the same, the old bytes
+// are put back; only when that fails too is the file left damaged, and the
+// result says so. A file that cannot be opened for writing gives the reason
+// why no temporary file was made.
+WriteResult rewriteInPlace(const std::string& path, std::string_view bytes, const IoResult& noTemporary) {
+  int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return noTemporary;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     return notARegularFile(info.st_mode);
   }
-  if (!writeAll(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0) {
-    const int osError = errno;
+  const off_t oldSize = info.st_size;
+  const auto newSize = static_cast<off_t>(bytes.size());
+  std::string old;
+  const bool oldRead = readAll(fd, oldSize, old);
+  auto finish = [fd](WriteResult result) {
     ::close(fd);
-    return fileFailure(osError, "cannot write the file in place");
+    return result;
+  };
+
+  // The room first: nothing old is touched yet.
+  if (newSize > oldSize) {
+    if (!writeAllAt(fd, bytes.substr(static_cast<std::size_t>(oldSize)), oldSize) || ::fsync(fd) != 0) {
+      const IoResult failed = fileFailure(errno, "cannot write the file in place");
+      const bool cutBack = ::ftruncate(fd, oldSize) == 0 && ::fsync(fd) == 0;
+      return finish({failed, !cutBack});
+    }
   }
-  ::close(fd);
-  return {};
+  const std::string_view over = bytes.substr(0, static_cast<std::size_t>(std::min(oldSize, newSize)));
+  if (writeAllAt(fd, over, 0) && (newSize >= oldSize || ::ftruncate(fd, newSize) == 0) && ::fsync(fd) == 0) {
+    return finish({});
+  }
+  const IoResult failed = fileFailure(errno, "cannot write the file in place");
+  const bool putBack = oldRead && writeAllAt(fd, old, 0) && ::ftruncate(fd, oldSize) == 0 && ::fsync(fd) == 0;
+  return finish({failed, !putBack});
 }
 
 // The mode a new file gets from the process's umask, read without changing
@@ -230,7 +268,7 @@ IoResult fileFailure(int osError, std::string_view what) {
   return {number, std::string(what) + ": " + std::strerror(osError)};
 }
 
-IoResult writeFileSafely(const std::string& path, std::string_view bytes, const WriteOptions& options) {
+WriteResult writeFileSafely(const std::string& path, std::string_view bytes, const WriteOptions& options) {
   std::string target = path;
   if (IoResult followed = followLinks(target); !followed.ok()) return followed;
   struct stat old {};
@@ -246,12 +284,13 @@ IoResult writeFileSafely(const std::string& path, std::string_view bytes, const 
     // temporary file just now is cleared by a later save.
     if (options.clearStaleTemporaries && folderLock.tryExclusive()) clearStaleTemporaries(folderLock);
     if (!folderLock.shared())
-      return {kPathAccessError, "cannot create a temporary file: another save keeps the folder locked"};
+      return IoResult{kPathAccessError, "cannot create a temporary file: another save keeps the folder locked"};
     fd = createTemporary(folder, exists ? old.st_mode & kTemporaryMode : kTemporaryMode, temporary);
     if (fd < 0) {
       const IoResult failed = fileFailure(errno, "cannot create a temporary file");
       folderLock.release();
-      return options.rewriteInPlace && exists ? rewriteInPlace(target, bytes, failed) : failed;
+      if (options.rewriteInPlace && exists) return rewriteInPlace(target, bytes, failed);
+      return failed;
     }
     // Held until the rename, so that no other save takes the file for stale.
     ::flock(fd, LOCK_EX);
@@ -261,7 +300,7 @@ IoResult writeFileSafely(const std::string& path, std::string_view bytes, const 
     ::close(fd);
     return failed;
   };
-  if (!writeAll(fd, bytes)) return abandon(fileFailure(errno, "cannot write"));
+  if (!writeAllAt(fd, bytes, 0)) return abandon(fileFailure(errno, "cannot write"));
   // The file's mode (and owner) only now that the bytes are in: until then
   // nobody the target does not let in may read the temporary file.
   if (exists) {

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/errors.h"
 
@@ -15,20 +16,30 @@ namespace vanto {
 
 struct WriteOptions {
   // Where no temporary file can be made but the target itself is writable,
-  // overwrite it in place (fit for a file whose readers forgive a torn
-  // write, as the saved game's do).
+  // overwrite it in place (for the saved game, which must be kept where its
+  // folder takes no new file). A failure leaves the old bytes, put back if
+  // need be, or says the file is damaged.
   bool rewriteInPlace = false;
   // Remove the temporary files that killed writes left in the folder first.
   bool clearStaleTemporaries = false;
+};
+
+// A write's result; on failure, whether the target was left damaged (only
+// a failed rewrite in place whose old bytes could not be put back does that).
+struct WriteResult : IoResult {
+  WriteResult() = default;
+  WriteResult(IoResult result, bool damaged = false) : IoResult(std::move(result)), targetDamaged(damaged) {}
+  bool targetDamaged = false;
 };
 
 // Replaces the whole content of the file at path. A symbolic link stays a
 // link: the file it points to is replaced, in that file's own folder. A
 // replaced file keeps its permission bits, and its owner and group where the
 // user may set them. On failure the target is as it was and the reason reads
-// like "cannot create a temporary file: Permission denied". The temporary
-// file is named ".vanto14-" and ten random letters or digits.
-IoResult writeFileSafely(const std::string& path, std::string_view bytes, const WriteOptions& options = {});
+// like "cannot create a temporary file: Permission denied" (unless
+// targetDamaged says otherwise). The temporary file is named ".vanto14-"
+// and ten random letters or digits.
+WriteResult writeFileSafely(const std::string& path, std::string_view bytes, const WriteOptions& options = {});
 
 // Follows symbolic links from path to the name a write finally replaces;
 // path becomes that name. A loop of links is refused.

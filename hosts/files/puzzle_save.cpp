@@ -6,13 +6,17 @@
 #include <charconv>
 
 #include "flow/save_file.h"
+#include "hosts/files/damaged_save.h"
 #include "hosts/files/save_folder.h"
+#include "puzzle/cell_entry.h"
 
 namespace vanto {
 
 namespace {
 
-constexpr std::string_view kFirstLine = "vanto14 saved game";
+constexpr std::string_view kFirstLine = "vanto14 saved game 2";
+constexpr std::string_view kUncheckedFirstLine = "vanto14 saved game";  // written before the check
+constexpr std::string_view kCheckKey = "check: ";
 constexpr std::size_t kLongestStem = 40;
 
 struct Fnv {
@@ -44,14 +48,87 @@ std::string stemOf(std::string_view path) {
   return stem.empty() ? std::string("puzzle") : stem;
 }
 
-// The value after "KEY: " on a line of its own, or none.
-bool field(std::string_view& text, std::string_view key, std::string_view& value) {
+// The next line, without its LF; false when no LF ends it.
+bool nextLine(std::string_view& text, std::string_view& line) {
   const std::size_t end = text.find('\n');
-  const std::string_view line = text.substr(0, end);
-  if (!line.starts_with(key) || line.substr(key.size(), 2) != ": ") return false;
-  value = line.substr(key.size() + 2);
-  text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  if (end == std::string_view::npos) return false;
+  line = text.substr(0, end);
+  text.remove_prefix(end + 1);
   return true;
+}
+
+// The value after "KEY: " on the next line, or none.
+bool field(std::string_view& text, std::string_view key, std::string_view& value) {
+  std::string_view line;
+  if (!nextLine(text, line) || !line.starts_with(key) || line.substr(key.size(), 2) != ": ") return false;
+  value = line.substr(key.size() + 2);
+  return true;
+}
+
+// The cursor square as the writer puts it (digits, no leading zero, a white
+// square), or 0.
+int cursorOf(std::string_view& text, int whiteSquares) {
+  std::string_view value;
+  if (!field(text, "cursor", value) || value.empty() || value.front() == '0') return 0;
+  int cursor = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), cursor);
+  if (error != std::errc{} || end != value.data() + value.size() || cursor < 1 || cursor > whiteSquares) return 0;
+  return cursor;
+}
+
+std::string sizeText(const Puzzle& puzzle) {
+  return std::to_string(puzzle.width()) + "x" + std::to_string(puzzle.height());
+}
+
+std::string checkOf(std::string_view text) {
+  Fnv fnv;
+  fnv.add(text);
+  return digestText(fnv.hash);
+}
+
+// The text with LF line ends where every line of it ends in CR LF (a file
+// carried through a system that writes those); otherwise as it is.
+std::string withLineFeeds(std::string_view text) {
+  std::size_t lines = 0;
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1), ++lines) {
+    if (at == 0 || text[at - 1] != '\r') return std::string(text);
+  }
+  if (lines == 0) return std::string(text);
+  std::string plain;
+  plain.reserve(text.size());
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (!(text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n')) plain += text[k];
+  }
+  return plain;
+}
+
+// One row exactly as the writer puts it: a '#' for each block and for each
+// white square '.', a capital, or 2 to 8 capitals in brackets.
+bool readRow(const Puzzle& puzzle, int row, std::string_view line, std::string& squares, std::string& rebus) {
+  for (int column = 0; column < puzzle.width(); ++column) {
+    if (line.empty()) return false;
+    const int cell = puzzle.cellAt(row, column);
+    const char first = line.front();
+    if (cell == 0) {
+      if (first != '#') return false;
+      line.remove_prefix(1);
+      continue;
+    }
+    std::string_view letters = line.substr(0, 1);
+    if (first == '(') {
+      const std::size_t close = line.find(')');
+      if (close == std::string_view::npos) return false;
+      letters = line.substr(1, close - 1);
+      if (!CellEntry::ofLetters(letters).rebus()) return false;
+      rebus += " " + std::to_string(cell) + "=" + std::string(letters);
+      line.remove_prefix(close + 1);
+    } else {
+      if (first != '.' && !(first >= 'A' && first <= 'Z')) return false;
+      line.remove_prefix(1);
+    }
+    if (first != '.') squares[static_cast<std::size_t>(cell - 1)] = letters.front();
+  }
+  return line.empty();
 }
 
 }  // namespace
@@ -109,8 +186,7 @@ std::string findPuzzleSave(const std::string& folder, std::string_view puzzlePat
 std::string puzzleSaveText(const Puzzle& puzzle, std::string_view classicBytes) {
   const SaveFileContents contents = parseSaveFile(classicBytes, puzzle.whiteSquares());
   std::string text = std::string(kFirstLine) + "\npuzzle: " + digestText(puzzleDigest(puzzle)) +
-                     "\nsize: " + std::to_string(puzzle.width()) + "x" + std::to_string(puzzle.height()) +
-                     "\ncursor: " + std::to_string(contents.cursorCell) + "\n\n";
+                     "\nsize: " + sizeText(puzzle) + "\ncursor: " + std::to_string(contents.cursorCell) + "\n\n";
   for (int row = 0; row < puzzle.height(); ++row) {
     for (int column = 0; column < puzzle.width(); ++column) {
       const int cell = puzzle.cellAt(row, column);
@@ -118,7 +194,7 @@ std::string puzzleSaveText(const Puzzle& puzzle, std::string_view classicBytes) 
       const char letter = cell > 0 && index < contents.squares.size() ? contents.squares[index] : '\0';
       std::string several;
       for (const auto& [rebusCell, letters] : contents.rebusEntries) {
-        if (rebusCell == cell && letters.size() > 1 && letters[0] == letter) several = letters;
+        if (rebusCell == cell && CellEntry::ofLetters(letters).rebus() && letters[0] == letter) several = letters;
       }
       if (!several.empty()) {
         text += "(" + several + ")";
@@ -128,60 +204,61 @@ std::string puzzleSaveText(const Puzzle& puzzle, std::string_view classicBytes) 
     }
     text += '\n';
   }
-  return text;
+  return text + std::string(kCheckKey) + checkOf(text) + "\n";
+}
+
+std::string readPuzzleSaveText(const Puzzle& puzzle, std::string_view fileText, std::string& classicBytes) {
+  classicBytes.clear();
+  const std::string text = withLineFeeds(fileText);
+  std::string_view rest = text;
+  std::string_view line;
+  if (!nextLine(rest, line)) return "it is cut short";
+  const bool checked = line == kFirstLine;
+  if (!checked && line != kUncheckedFirstLine) return "its first line is not a saved game's";
+  if (checked) {
+    // The check line ends the game; a damaged file fails here before its
+    // fields are looked at.
+    const std::size_t at = text.find("\n" + std::string(kCheckKey));
+    if (at == std::string::npos) return "it is cut short";
+    const std::string_view body = std::string_view(text).substr(0, at + 1);
+    std::string_view tail = std::string_view(text).substr(at + 1);
+    if (!nextLine(tail, line)) return "it is cut short";
+    if (line != std::string(kCheckKey) + checkOf(body)) return "its check does not match";
+    rest = body.substr(kFirstLine.size() + 1);
+  }
+
+  std::string_view value;
+  if (!field(rest, "puzzle", value) || value.size() != 16) return "its puzzle line is damaged";
+  if (value != digestText(puzzleDigest(puzzle))) return "it is the game of another puzzle";
+  if (!field(rest, "size", value)) return "its size line is damaged";
+  if (value != sizeText(puzzle)) return "it is the game of another puzzle";
+  const int cursor = cursorOf(rest, puzzle.whiteSquares());
+  if (cursor == 0) return "its cursor line is damaged";
+  if (!nextLine(rest, line) || !line.empty()) return "it is cut short";
+
+  std::string squares(static_cast<std::size_t>(puzzle.whiteSquares()), kEmptySquareByte);
+  std::string rebus;
+  for (int row = 0; row < puzzle.height(); ++row) {
+    if (!nextLine(rest, line)) return "it is cut short";
+    if (!readRow(puzzle, row, line, squares, rebus)) return "row " + std::to_string(row + 1) + " is damaged";
+  }
+  if (!rest.empty()) return "it goes on after its last row";
+  classicBytes = squares + "\r\n " + std::to_string(cursor) + " \r\n";
+  if (!rebus.empty()) classicBytes += "rebus:" + rebus + "\r\n";
+  return {};
 }
 
 bool classicBytesOf(const Puzzle& puzzle, std::string_view fileText, std::string& classicBytes) {
-  std::string_view rest = fileText;
-  std::string_view value;
-  if (!rest.starts_with(std::string(kFirstLine) + "\n")) return false;
-  rest.remove_prefix(kFirstLine.size() + 1);
-  if (!field(rest, "puzzle", value) || value != digestText(puzzleDigest(puzzle))) return false;
-  if (!field(rest, "size", value) || value != std::to_string(puzzle.width()) + "x" + std::to_string(puzzle.height()))
-    return false;
-  int cursor = 1;
-  if (field(rest, "cursor", value)) {
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), cursor);
-    if (error != std::errc{} || cursor < 1 || cursor > puzzle.whiteSquares()) cursor = 1;
-  }
-  if (rest.starts_with("\n")) rest.remove_prefix(1);
-
-  // The rows, read as far as they are well formed; a square beyond them is empty.
-  std::string squares(static_cast<std::size_t>(puzzle.whiteSquares()), kEmptySquareByte);
-  std::string rebus;
-  for (int row = 0; row < puzzle.height() && !rest.empty(); ++row) {
-    const std::size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    for (int column = 0; column < puzzle.width() && !line.empty(); ++column) {
-      char letter = line.front();
-      std::string_view several;
-      if (letter == '(') {  // several letters
-        const std::size_t close = line.find(')');
-        if (close == std::string_view::npos || close < 2) break;
-        several = line.substr(1, close - 1);
-        letter = several[0];
-        line.remove_prefix(close + 1);
-      } else {
-        line.remove_prefix(1);
-      }
-      const int cell = puzzle.cellAt(row, column);
-      if (cell == 0 || letter < 'A' || letter > 'Z') continue;
-      squares[static_cast<std::size_t>(cell - 1)] = letter;
-      if (several.size() > 1) rebus += " " + std::to_string(cell) + "=" + std::string(several);
-    }
-  }
-  classicBytes = squares + "\r\n " + std::to_string(cursor) + " \r\n";
-  if (!rebus.empty()) classicBytes += "rebus:" + rebus + "\r\n";
-  return true;
+  return readPuzzleSaveText(puzzle, fileText, classicBytes).empty();
 }
 
 IoResult PuzzleSaveStore::load(std::string& bytes) {
+  bytes.clear();
   std::string text;
-  if (IoResult read = file_.load(text); !read.ok()) return read;
-  if (!classicBytesOf(puzzle_, text, bytes)) {
+  if (IoResult read = readSaveFile(file_.where(), text); !read.ok()) return read;
+  if (const std::string why = readPuzzleSaveText(puzzle_, text, bytes); !why.empty()) {
     bytes.clear();
-    return {kFileNotFound, "the saved game there is not of this puzzle"};
+    return refuseSave(file_.where(), why, damaged_);
   }
   return {};
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "hosts/files/file_writer.h"
@@ -28,14 +29,31 @@ std::string lockPathFor(const std::string& game) {
   return (slash == std::string::npos ? std::string() : folder == "/" ? folder : folder + "/") + "." + name + ".lock";
 }
 
+const char* kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "a link";
+}
+
 // The lock file, made if missing; read-only where the folder takes no new
-// file but the lock file is there. -1 when it cannot be had as a file.
-int openLockFile(const std::string& path) {
+// file but the lock file is there. -1 when it cannot be had as a file, with
+// why in `failure`.
+int openLockFile(const std::string& path, std::string& failure) {
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  const int madeError = errno;
   if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    struct stat named {};
+    failure = ::lstat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)
+                  ? printableName(path) + " is " + kindOf(named.st_mode) + ", not a file"
+                  : "cannot make " + printableName(path) + ": " + std::strerror(madeError);
+    return -1;
+  }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    failure = printableName(path) + " is " + kindOf(info.st_mode) + ", not a file";
     ::close(fd);
     return -1;
   }
@@ -57,12 +75,19 @@ SavedGameLock SavedGameLock::take(const std::string& savePath) {
   if (!followLinks(lock.game_).ok()) lock.game_ = savePath;
   lock.lockPath_ = lockPathFor(lock.game_);
   for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-    const int fd = openLockFile(lock.lockPath_);
+    const int fd = openLockFile(lock.lockPath_, lock.failure_);
     if (fd < 0) return lock;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int locked = 0;
+    while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
       const int error = errno;
       ::close(fd);
-      if (error == EWOULDBLOCK) lock.state_ = State::busy;
+      if (error == EWOULDBLOCK) {
+        lock.state_ = State::busy;
+      } else {
+        lock.failure_ = "cannot lock " + printableName(lock.lockPath_) + ": " + std::strerror(error);
+      }
       return lock;
     }
     if (sameFile(fd, lock.lockPath_)) {
@@ -72,11 +97,13 @@ SavedGameLock SavedGameLock::take(const std::string& savePath) {
     }
     ::close(fd);  // removed by the run that held it as it ended: again
   }
+  lock.failure_ = printableName(lock.lockPath_) + " keeps being replaced";
   return lock;
 }
 
-std::string SavedGameLock::busyReason() const {
-  return "the game in " + printableName(game_) + " is already open in another vanto14";
+std::string SavedGameLock::reason() const {
+  if (state_ == State::busy) return "the game in " + printableName(game_) + " is already open in another vanto14";
+  return "cannot lock the game in " + printableName(game_) + ": " + failure_;
 }
 
 void SavedGameLock::release() {
@@ -91,6 +118,7 @@ SavedGameLock::~SavedGameLock() { release(); }
 SavedGameLock::SavedGameLock(SavedGameLock&& other) noexcept
     : state_(other.state_),
       game_(std::move(other.game_)),
+      failure_(std::move(other.failure_)),
       lockPath_(std::move(other.lockPath_)),
       fd_(std::exchange(other.fd_, -1)) {}
 
@@ -99,6 +127,7 @@ SavedGameLock& SavedGameLock::operator=(SavedGameLock&& other) noexcept {
     release();
     state_ = other.state_;
     game_ = std::move(other.game_);
+    failure_ = std::move(other.failure_);
     lockPath_ = std::move(other.lockPath_);
     fd_ = std::exchange(other.fd_, -1);
   }

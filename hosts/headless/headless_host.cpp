@@ -96,8 +96,8 @@ int runHeadless(const HeadlessOptions& options) {
   const std::string savePath = savedGamePath(options.saveFolder, played);
   // One running game per saved game: held to the end of the run.
   const SavedGameLock saveLock = SavedGameLock::take(savePath);
-  if (saveLock.state() == SavedGameLock::State::busy) {
-    std::fprintf(stderr, "vanto14: %s\n", saveLock.busyReason().c_str());
+  if (saveLock.state() != SavedGameLock::State::held) {
+    std::fprintf(stderr, "vanto14: %s\n", saveLock.reason().c_str());
     return 1;
   }
 

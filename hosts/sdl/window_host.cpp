@@ -51,8 +51,8 @@ int runInWindow(const WindowOptions& options, std::string& error) {
   // One running game per saved game, held to the end of the run; a second
   // one opens no window.
   const SavedGameLock saveLock = SavedGameLock::take(savePath);
-  if (saveLock.state() == SavedGameLock::State::busy) {
-    error = saveLock.busyReason();
+  if (saveLock.state() != SavedGameLock::State::held) {
+    error = saveLock.reason();
     return 1;
   }
   WindowDisplay display;

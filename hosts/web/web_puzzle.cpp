@@ -79,7 +79,7 @@ std::string progressOf(const Puzzle& puzzle, SaveStore& store) {
 }
 
 std::string progressOfFile(const Puzzle& puzzle, const std::string& name) {
-  PuzzleSaveStore store(puzzle, findPuzzleSave(kWebSaveFolder, name, puzzle));
+  PuzzleSaveStore store(puzzle, findPuzzleSave(kWebSaveFolder, name, puzzle), DamagedSaves::leave);
   return progressOf(puzzle, store);
 }
 
@@ -216,7 +216,8 @@ EMSCRIPTEN_KEEPALIVE const char* vantoPuzzleSummary() {
 // "NAME<tab>TITLE<tab>DATE<tab>PROGRESS", Puzzle #14's name empty.
 EMSCRIPTEN_KEEPALIVE const char* vantoKeptPuzzles() {
   // Read as the folder holds it: no wait for the storage here, as the program waits meanwhile.
-  vanto::FileSaveStore builtIn(std::string(vanto::kWebSaveFolder) + "/" + std::string(vanto::kSaveFileName));
+  vanto::FileSaveStore builtIn(std::string(vanto::kWebSaveFolder) + "/" + std::string(vanto::kSaveFileName),
+                               vanto::DamagedSaves::leave);
   answer = vanto::summaryLine("", vanto::builtInPuzzle(), vanto::progressOf(vanto::builtInPuzzle(), builtIn)) + "\n";
   vanto::forEachKept([](const std::string&, const std::string& name, const std::string& path) {
     std::string bytes;

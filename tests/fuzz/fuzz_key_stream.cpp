@@ -161,7 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path path = scratchFolder() / std::string(kSaveFileName);
   std::filesystem::remove(path);
   if (input.savedGame) writeWholeFile(path, *input.savedGame);
-  FileSaveStore store(path.string());
+  // The game's reading of any bytes; keeping files aside is tested in tests/hosts.
+  FileSaveStore store(path.string(), DamagedSaves::leave);
 
   const auto flags = static_cast<std::uint8_t>(((input.options & kNumLockAtStart) ? kNumLockFlag : 0) |
                                                ((input.options & kCapsLockAtStart) ? kCapsLockFlag : 0));

@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::filesystem::path path = scratchFolder() / std::string(kSaveFileName);
   writeWholeFile(path, input);
-  FileSaveStore store(path.string());
+  // The game's reading of any bytes; keeping files aside is tested in tests/hosts.
+  FileSaveStore store(path.string(), DamagedSaves::leave);
 
   LoadedRun first(store);
   const GameState& loaded = first.program.state;

@@ -65,11 +65,44 @@ puzzle=$(realpath "$(dirname "$0")/../data/puzzles/cafe-corners.puz")
 puzzleSave=$("$program" --headless --keys save.keys --save-dir digest "$puzzle" && ls digest)
 two_games "a puzzle file" "$puzzleSave" "$puzzle"
 
-# Y at the save prompt in a folder that takes no file: the notice, the
-# closing notice, then exit code 1.
-mkdir -m 555 read-only && mkdir -m 777 reports
+# A damaged saved game is not played: it is kept aside and told, play starts
+# afresh, and the next save is a whole game again. For Puzzle #14, a file
+# without letters that the game could not have written.
+mkdir damaged
+printf 'vanto14 saved game 2\npuzzle: ' >"damaged/$puzzleSave"
+row "a damaged saved game of a puzzle file" 0 \
+  "vanto14: the saved game in damaged/$puzzleSave cannot be read (it is cut short); it is kept as damaged/$puzzleSave.damaged-1, and play starts afresh" \
+  "$program" --headless --save-dir damaged --keys save.keys "$puzzle"
+[ "$(cat "damaged/$puzzleSave.damaged-1")" = "$(printf 'vanto14 saved game 2\npuzzle: ')" ] ||
+  fail "the damaged saved game was not kept as it was"
+row "the game saved after it" 0 "" "$program" --headless --save-dir damaged --keys quit.keys "$puzzle"
+{ head -c 125 /dev/zero | tr '\0' '\377'; printf '\n 57 \n'; } >damaged/vanto14.sav
+row "Puzzle #14's empty grid with LF line ends" 0 \
+  "vanto14: the saved game in damaged/vanto14.sav cannot be read (it holds no letter and is not as the game writes an empty grid); it is kept as damaged/vanto14.sav.damaged-1, and play starts afresh" \
+  "$program" --headless --save-dir damaged --keys quit.keys
+if [ ! -f damaged/vanto14.sav.damaged-1 ] || [ -e damaged/vanto14.sav ]; then fail "Puzzle #14's file was not kept aside"; fi
+
+# No game starts where its lock cannot be had, in the window neither: a
+# read-only folder without the lock file, a FIFO at the lock file's name.
 runner=()
 [ "$(id -u)" -eq 0 ] && runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+mkdir -m 555 no-lock
+row "a read-only save folder without the lock file" 1 \
+  "vanto14: cannot lock the game in no-lock/vanto14.sav: cannot make no-lock/.vanto14.sav.lock: Permission denied" \
+  "${runner[@]}" "$program" --headless --save-dir no-lock --keys save.keys
+mkdir fifo-lock && mkfifo fifo-lock/.vanto14.sav.lock
+for host in "--headless --keys save.keys" "--scale 1"; do
+  read -ra options <<<"$host"
+  row "a FIFO at the lock file's name ($host)" 1 \
+    "vanto14: cannot lock the game in fifo-lock/vanto14.sav: fifo-lock/.vanto14.sav.lock is a FIFO, not a file" \
+    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy "$program" --save-dir fifo-lock "${options[@]}"
+done
+[ "$(ls -A fifo-lock)" = .vanto14.sav.lock ] && [ -p fifo-lock/.vanto14.sav.lock ] ||
+  fail "the folder with a FIFO for a lock changed: $(ls -A fifo-lock)"
+
+# Y at the save prompt in a folder that takes no file (but has its lock
+# file): the notice, the closing notice, then exit code 1.
+mkdir read-only && : >read-only/.vanto14.sav.lock && chmod 555 read-only && mkdir -m 777 reports
 row "Y in a read-only save folder" 1 "vanto14: the game was not saved to read-only/vanto14.sav" \
   "${runner[@]}" "$program" --headless --save-dir read-only --keys save.keys --report reports/failed.json
 grep -q '"ended": "program-end"' reports/failed.json && grep -q '"exit_code": 1' reports/failed.json ||

@@ -54,6 +54,50 @@ TEST_F(FileWriter, AMissingSavedGameIsFileNotFound) {
   EXPECT_EQ(readSaveFile(path_, bytes).error, kFileNotFound);
 }
 
+// vanto14.sav is read as the game reads it; the one kind of file it neither
+// offers nor could have written, one without a letter in any other form than
+// the empty grid's, is kept aside and told, so that no save replaces it unseen.
+TEST_F(FileWriter, ASavedGameWithoutLettersInAnotherFormIsKeptAside) {
+  const std::string empty(125, kEmptySquareByte);
+  const struct {
+    std::string bytes;
+    bool kept;
+  } kCases[] = {
+      {empty + "\r\n 57 \r\n", false},                   // an empty grid, as the game writes it
+      {"CAT" + empty.substr(3) + "\r\n 3 \r\n", false},  // letters are offered
+      {"CAT" + empty.substr(3) + "\n 3 \n", false},      // in any form
+      {"", false},                                       // a short line counts as letters
+      {empty + "\n 57 \n", true},                        // LF line ends
+      {empty + "\r\n 0 \r\n", true},                     // no such square
+      {empty + "\r\n 057 \r\n", true},
+      {empty + "\r\n", true},              // no cursor line
+      {empty + "\xff\r\n 57 \r\n", true},  // a square too many
+      {empty + "\r\n 57 \r\nrebus: 1=AB\r\n", true},
+  };
+  FileSaveStore store(path_);
+  for (const auto& [bytes, kept] : kCases) {
+    std::ofstream(path_, std::ios::binary) << bytes;
+    std::string read;
+    ::testing::internal::CaptureStderr();
+    const IoResult loaded = store.load(read);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (kept) {
+      EXPECT_EQ(loaded.error, kFileNotFound);
+      EXPECT_EQ(said, "vanto14: the saved game in " + path_ +
+                          " cannot be read (it holds no letter and is not as the game writes an empty grid); it is "
+                          "kept as " +
+                          path_ + ".damaged-1, and play starts afresh\n");
+      EXPECT_EQ(bytesOf(path_ + ".damaged-1"), bytes);
+      EXPECT_FALSE(fs::exists(path_));
+      fs::remove(path_ + ".damaged-1");
+    } else {
+      EXPECT_TRUE(loaded.ok()) << said;
+      EXPECT_EQ(read, bytes);
+      EXPECT_EQ(said, "");
+    }
+  }
+}
+
 // Reading opens without blocking and takes regular files only, so a FIFO with
 // no writer or an endless device is no saved game rather than a hang.
 TEST_F(FileWriter, ReadingTakesRegularFilesOnly) {
@@ -187,6 +231,47 @@ TEST_F(FileWriter, AReadOnlyFolderTakesAnInPlaceRewriteOfAWritableFileOnly) {
   EXPECT_EQ(writeAsNobody(path_, "new game", {.rewriteInPlace = true}), 0);
   EXPECT_EQ(bytesOf(path_), "new game");
   EXPECT_EQ(entries(), 2u);
+}
+
+// A full disk where no temporary file can be made either (no inode left),
+// so the saved game is rewritten in place: a game longer than the file's room
+// fails before an old byte is touched, the old bytes stay and the store says
+// so truly; one that fits is written whole.
+TEST_F(FileWriter, AFullDiskLeavesTheOldBytesOfARewriteInPlace) {
+  const std::string disk = at("disk").string();
+  fs::create_directory(disk);
+  if (::geteuid() != 0 ||
+      std::system(("mount -t tmpfs -o size=16k,nr_inodes=3 tmpfs '" + disk + "' 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "cannot mount a file system here";
+  const std::string saved = disk + "/puzzle.sav";
+  const std::string old(529, 'o');
+  ASSERT_TRUE(writeFileSafely(saved, old).ok());
+  {
+    std::ofstream filler(disk + "/filler", std::ios::binary);
+    const std::string block(1024, 'f');
+    for (int k = 0; k < 64 && filler; ++k) filler << block << std::flush;
+  }
+  FileSaveStore store(saved);
+  ::testing::internal::CaptureStderr();
+  const IoResult longer = store.store(std::string(5000, 'n'));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  const std::string afterLonger = bytesOf(saved);
+  const IoResult fitting = store.store(std::string(600, 'm'));
+  const std::string afterFitting = bytesOf(saved);
+  const IoResult shorter = store.store("s");
+  const std::string afterShorter = bytesOf(saved);
+  const std::string entries = std::to_string(std::distance(fs::directory_iterator(disk), {}));
+  std::system(("umount '" + disk + "'").c_str());
+
+  EXPECT_EQ(longer.error, kDiskFull);
+  EXPECT_EQ(said, "vanto14: the game was not saved to " + saved +
+                      " (cannot write the file in place: No space left on device); the earlier saved game is kept\n");
+  EXPECT_EQ(afterLonger, old);
+  EXPECT_TRUE(fitting.ok()) << fitting.reason;
+  EXPECT_EQ(afterFitting, std::string(600, 'm'));
+  EXPECT_TRUE(shorter.ok()) << shorter.reason;
+  EXPECT_EQ(afterShorter, "s");
+  EXPECT_EQ(entries, "2");  // the game and the filler: nothing left behind
 }
 
 TEST_F(FileWriter, AFailedRenameKeepsTheOldFileByteForByte) {

@@ -215,10 +215,13 @@ for kind in screenshot report export save; do
     target="$(targetOf "$kind")"
   fi
 
-  # A folder the user cannot write to, without and with a target the user may write.
+  # A folder the user cannot write to, without and with a target the user may
+  # write. Its saved game's lock file is there already: where none can be
+  # made no game starts (edge_cases.sh).
   if [ "$(id -u)" -eq 0 ] && setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$bin" 2>/dev/null; then
     runAs=nobody
     fresh
+    : >"$dir/.vanto14.sav.lock"
     chmod 555 "$dir"
     begin
     check "$kind" read-only-folder refused "cannot create a temporary file: Permission denied"
@@ -226,6 +229,7 @@ for kind in screenshot report export save; do
     fresh
     writeOld "$dir/$target"
     chown nobody:nogroup "$dir/$target"
+    : >"$dir/.vanto14.sav.lock"
     chmod 555 "$dir"
     begin
     if [ "$kind" = save ]; then
