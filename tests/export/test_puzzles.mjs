@@ -17,20 +17,20 @@ import { check, fail, finish, loadParser } from './independent_parser.mjs';
 
 const parser = await loadParser('test_puzzles');
 
-// The parser's known faults: the files (names, or *.ending for a format), the
-// check it fails, and what it gets wrong.
+// The parser's known faults, one a row: the files (names, or *.ending for a
+// format; the first row that fits a file is its row), the check it fails, and
+// what it gets wrong.
 const kKnownFaults = [
-  ['cafe-corners-zipped.jpz',   'reads',                   'finds no format in a zip-packed .jpz'],
-  ['*.puz',                     'clue text',               'gives the strings to all across clues first, not in number order'],
-  ['hearth-square.puz hearth-square-locked.puz cafe-corners.puz tuned-in.puz',
-                                'clue text in file order', 'reads Windows-1252 as Latin-1: its quotes, apostrophes and dashes (0x80-0x9F) go'],
-  ['grand-stroll.puz',          'clue text in file order', 'reads the UTF-8 strings of a version 2.0 file as Latin-1'],
-  ['hearth-square-locked.puz',  'solution',                'gives a locked solution scrambled'],
-  ['cafe-corners.xd tuned-in.xd', 'solution',              'keeps a circled square lower-case and a rebus square as its key'],
-  ['cafe-corners.xd tuned-in.xd', 'circles',               'takes no lower-case square as circled under "Special: circle"'],
-  ['*.jpz',                     'clue numbers',            'takes the number of the word a clue belongs to for the clue\'s number'],
-  ['tuned-in.jpz',              'clue text',               'leaves character references (&#233;) undecoded'],
-  ['cafe-corners.ipuz',         'clue text',               'leaves entities of the HTML markup as they stand (&amp;)'],
+  ['cafe-corners-zipped.jpz',      'reads',                    'finds no format in a zip-packed .jpz'],
+  ['*.puz',                        'clue text',                'gives the strings to all across clues first, not in number order'],
+  ['grand-stroll.puz',             'clue text in file order',  'reads the UTF-8 strings of a version 2.0 file as Latin-1'],
+  ['*.puz',                        'clue text in file order',  'reads Windows-1252 as Latin-1: its quotes, apostrophes and dashes (0x80-0x9F) go'],
+  ['hearth-square-locked.puz',     'solution',                 'gives a locked solution scrambled'],
+  ['cafe-corners.xd tuned-in.xd',  'solution',                 'keeps a circled square lower-case and a rebus square as its key'],
+  ['cafe-corners.xd tuned-in.xd',  'circles',                  'takes no lower-case square as circled under "Special: circle"'],
+  ['*.jpz',                        'clue numbers',             'takes the number of the word a clue belongs to for the clue\'s number'],
+  ['tuned-in.jpz',                 'clue text',                'leaves character references (&#233;) undecoded'],
+  ['cafe-corners.ipuz',            'clue text',                'leaves entities of the HTML markup as they stand (&amp;)'],
 ];
 
 // Files vanto14 reads but will not write back: the file whose export stands
