@@ -19,8 +19,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
 vanto14 is a crossword player. It comes with Puzzle #14 of a weekly series
 of May 15, 1995, a 13x13 grid with 29 across and 29 down clues, and the six
-weeks after it, Puzzles #15 to #20, and it plays crossword files in the
-.puz, .ipuz, .jpz and .xd formats with grids of 3x3 to 21x21 squares. The
+weeks after it, Puzzles #15 to #20, and it plays crossword files of the
+formats .puz, .ipuz, .jpz and .xd with grids of 3x3 to 21x21 squares. The
 title, the grid with its clue numbers, the clues of the square under the
 cursor and, on request, the whole solution are 640x480 pictures of 16
 colours drawn from vector artwork.
