@@ -5,7 +5,7 @@ set(CPACK_PACKAGE_NAME vanto14)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "the vanto14 authors")
 set(CPACK_PACKAGE_CONTACT "The vanto14 authors <vanto14@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "crossword player for Puzzle #14 of May 15, 1995")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "crossword player for a 1995 series and .puz, .ipuz, .jpz, .xd files")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
@@ -20,17 +20,20 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 # The long description, below the summary CPack puts first.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
-vanto14 plays one crossword: Puzzle #14 of a weekly series, a 13x13 grid
-with 29 across and 29 down clues. It shows the title, the grid with its
-clue numbers, the clues of the square under the cursor and, on request,
-the whole solution in 640x480 pictures of 16 colours drawn from vector
-artwork, and is played with the keyboard alone.
+vanto14 is a crossword player. It comes with Puzzle #14 of a weekly series
+of May 15, 1995, a 13x13 grid with 29 across and 29 down clues, and the six
+weeks after it, Puzzles #15 to #20, and it plays crossword files of the
+formats .puz, .ipuz, .jpz and .xd with grids of 3x3 to 21x21 squares. The
+title, the grid with its clue numbers, the clues of the square under the
+cursor and, on request, the whole solution are 640x480 pictures of 16
+colours drawn from vector artwork.
 
-Letters are typed into the squares and moved over with the arrow keys; on
-leaving, the game offers to save them and offers them again the next time.
-A headless mode runs key scripts and writes screenshots for tests, and the
-puzzle can be exported as .ipuz or .puz for other crossword programs, or as
-a PDF sheet for printing on A4 or US Letter paper.")
+It is played with the keyboard, or by clicking or tapping a square to move
+there: letters are typed into the squares, a rebus square takes several,
+and on leaving the game offers to save them and offers them again the next
+time. A headless mode runs key scripts and writes screenshots for tests,
+--export converts a puzzle from one of the four formats into another, and
+--export NAME.pdf prints it as a sheet for A4 or US Letter paper.")
 
 # Files and folders as Debian wants them, whatever the umask of the build.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -59,7 +59,7 @@
   }
 
   // Waits until this tab may play. Without Web Locks (an old browser) every
-  // tab plays, as before.
+  // tab plays on its own.
   vanto.awaitTurn = function () {
     if (playing || !navigator.locks) {
       playing = true;

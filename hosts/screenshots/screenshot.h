@@ -22,9 +22,10 @@ struct IndexedImage {
 // The screen as it stands, in its display mode's size.
 IndexedImage captureScreen(const Screen& screen);
 
-// zlib's level for screenshots, chosen on the game's own screens: above it a
-// screen takes far longer to encode for a file barely smaller.
-inline constexpr int kScreenshotCompression = 6;
+// zlib's level for screenshots, chosen on the game's own screens: its quick
+// matching encodes a screen in about a third of the time of level 6, and the
+// file, 8 to 18 KiB, is still small (BM_Screenshot in vanto14-bench).
+inline constexpr int kScreenshotCompression = 1;
 
 // The image as the bytes of a PNG file; empty when it cannot be encoded (a
 // size that does not match the pixels, an index beyond the 16 colours), with

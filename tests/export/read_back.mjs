@@ -6,19 +6,11 @@
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { isDeepStrictEqual } from 'node:util';
+import { join } from 'node:path';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const parserPath = join(here, 'node_modules/@xwordly/xword-parser/dist/index.mjs');
-let parser;
-try {
-  parser = await import(parserPath);
-} catch (error) {
-  console.error(`read_back: cannot load the parser (run npm install in tests/export): ${error.message}`);
-  process.exit(1);
-}
+import { check, fail, finish, loadParser } from './independent_parser.mjs';
+
+const parser = await loadParser('read_back');
 
 const fixture = process.argv[2];
 if (!fixture) {
@@ -26,17 +18,6 @@ if (!fixture) {
   process.exit(2);
 }
 const folder = mkdtempSync(join(tmpdir(), 'vanto14-read-back-'));
-let passed = 0;
-let failed = 0;
-
-function check(file, what, actual, expected) {
-  if (isDeepStrictEqual(actual, expected)) {
-    passed += 1;
-  } else {
-    failed += 1;
-    console.error(`${file}: ${what} differs\n  read:     ${JSON.stringify(actual)}\n  expected: ${JSON.stringify(expected)}`);
-  }
-}
 
 // What the parser gives back, in the expectations' own shape.
 function reading(puzzle) {
@@ -91,8 +72,7 @@ try {
     try {
       got = reading(parser.parse(data, { filename: name }));
     } catch (error) {
-      failed += 1;
-      console.error(`${name}: the parser refused it: ${error.message}`);
+      fail(name, `the parser refused it: ${error.message}`);
       continue;
     }
     for (const field of Object.keys(expected)) {
@@ -109,5 +89,4 @@ try {
   rmSync(folder, { recursive: true, force: true });
 }
 
-console.log(`read_back: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 && passed > 0 ? 0 : 1);
+finish('read_back');

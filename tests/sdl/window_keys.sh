@@ -59,11 +59,6 @@ for entry in "${checkpoints[@]}"; do
     esac
   done
   check_checkpoint "$name" "$expected" "$work/$name-actual.png" "$results/$name" || failures=$((failures + 1))
-  # Without a save prompt yet, Esc already led to the closing notice.
-  if [ "$name" = "esc" ] && [ "$(png_size "$expected")" = "640 400" ]; then
-    echo "note: no save prompt in this build; Esc went straight to the closing notice"
-    break
-  fi
 done
 
 # The closing notice stays until a key; then the game ends with exit code 0.
