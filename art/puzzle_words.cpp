@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "art/credits.h"
+#include "puzzle/credits.h"
 #include "platform/code_page_437.h"
 #include "platform/letter_case.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "art/credits.h"
+#include "puzzle/credits.h"
 #include "art/digit_glyphs.h"
 #include "art/letter_glyphs.h"
 #include "art/puzzle_words.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "art/credits.h"
+#include "puzzle/credits.h"
 #include "art/logo.h"
 #include "art/publisher_mark.h"
 #include "art/puzzle_words.h"

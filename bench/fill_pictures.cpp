@@ -11,6 +11,7 @@
 #include "flow/key_loop.h"
 #include "puzzle/grid_layout.h"
 #include "puzzle/navigator.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace vanto::bench {
 namespace {
@@ -92,7 +93,7 @@ FillScene blackSquaresScene() {
 // erase of it.
 FillScene erasedSquareScene() {
   auto console = graphicsConsole();
-  Program program(*console);
+  Program program(*console, builtInPuzzle(), puzzle14::kLook);
   fillClueBook(program.clueBook);
   fillLetterGlyphs(program.letterGlyphs);
   buildMainScreen(program);
@@ -106,14 +107,14 @@ FillScene erasedSquareScene() {
 
 FillScene titleBandScene() {
   auto console = graphicsConsole();
-  auto fills = fillsOf(*console, [&] { drawTitleScreen(console->screen); });
+  auto fills = fillsOf(*console, [&] { drawTitleScreen(console->screen, builtInPuzzle()); });
   const std::size_t band = findFill(fills, number(Colour::blue), number(Colour::white));
   return sceneOf("the title's band", std::move(console), fills, band, band);
 }
 
 FillScene titleLeafScene() {
   auto console = graphicsConsole();
-  auto fills = fillsOf(*console, [&] { drawTitleScreen(console->screen); });
+  auto fills = fillsOf(*console, [&] { drawTitleScreen(console->screen, builtInPuzzle()); });
   constexpr Rect kLeafViewport{216, 309, 441, 435};
   const std::size_t leaf = findFill(fills, number(Colour::red), number(Colour::red), &kLeafViewport);
   return sceneOf("the title's leaf", std::move(console), fills, leaf, leaf);
@@ -121,7 +122,7 @@ FillScene titleLeafScene() {
 
 FillScene headerBoxScene() {
   auto console = graphicsConsole();
-  auto fills = fillsOf(*console, [&] { drawHeaderBar(console->screen); });
+  auto fills = fillsOf(*console, [&] { drawHeaderBar(console->screen, builtInPuzzle()); });
   const std::size_t box = findFill(fills, number(Colour::blue), number(Colour::blue));
   return sceneOf("the header's box", std::move(console), fills, box, box);
 }

@@ -13,6 +13,7 @@
 #include "flow/key_loop.h"
 #include "flow/program.h"
 #include "puzzle/navigator.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace vanto {
 namespace {
@@ -43,7 +44,7 @@ struct BenchProgram {
     drawCursorMark(program->state, program->clueBook, console->surface());
   }
   std::unique_ptr<Console> console = std::make_unique<Console>();
-  std::unique_ptr<Program> program = std::make_unique<Program>(*console);
+  std::unique_ptr<Program> program = std::make_unique<Program>(*console, builtInPuzzle(), puzzle14::kLook);
 };
 
 void BM_ArrowMove(benchmark::State& state) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "art/credits.h"
+#include "puzzle/credits.h"
 #include "art/puzzle_words.h"
 #include "flow/keyboard_locks.h"
 #include "platform/code_page_437.h"

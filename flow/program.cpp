@@ -96,9 +96,9 @@ void buildMainScreen(Program& program) {
 
   drawHeaderBar(screen, program.puzzle);
   drawGrid(screen.surface, program.puzzle);  // its viewport and window stay for the rest of play
-  drawClueLabels(screen, program.puzzle);
+  drawClueLabels(screen, program.puzzle, program.look);
   drawSideLettering(screen.surface, program.puzzle);
-  drawSidePanel(screen, program.puzzle);
+  drawSidePanel(screen, program.puzzle, program.look, false);
 
   // The cursor starts on square 1, at its anchor; its mark comes later.
   state.cursorCell = 1;

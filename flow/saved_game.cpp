@@ -141,7 +141,7 @@ void loadSavedGame(Program& program) {
     placeCursor(state, program.clueBook, screen);
     drawCursorMark(state, program.clueBook, screen.surface);
     offerContinueOrRenew(program);
-    drawSidePanel(screen, program.puzzle, gridSolved(program.puzzle, state));
+    drawSidePanel(screen, program.puzzle, program.look, gridSolved(program.puzzle, state));
   } else {
     state.resumed = false;
   }

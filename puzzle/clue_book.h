@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "platform/textlayer.h"
-#include "puzzle/builtin_puzzle.h"
+#include "puzzle/puzzle.h"
 #include "puzzle/game_state.h"
 
 namespace vanto {
 
 struct ClueBook {
   // Slot 0 and every text empty until the book is filled.
-  explicit ClueBook(const Puzzle& played = builtInPuzzle());
+  explicit ClueBook(const Puzzle& played);
   const Puzzle* puzzle;
   std::vector<std::string> acrossClues;  // code page 437
   std::vector<std::string> downClues;

@@ -13,13 +13,11 @@ using CellIndex = int;  // 1.., white squares in reading order
 using ClueIndex = int;  // 0.., 0: no clue in that direction
 
 struct GameState {
-  // Puzzle #14 has 125 white squares; its anchor of square 1 is (69, 35).
-  GameState() : GameState(125) {}
   explicit GameState(int whiteSquares) : cellEntries(static_cast<std::size_t>(whiteSquares) + 1) {}
   std::vector<CellEntry> cellEntries;  // one per white square; slot 0 unused
   CellIndex cursorCell = 1;
-  std::int16_t cursorX = 69;  // the anchor of square 1
-  std::int16_t cursorY = 35;
+  std::int16_t cursorX = 0;  // the cursor square's anchor, set as the cursor is placed
+  std::int16_t cursorY = 0;
   ClueIndex acrossIndex = 1;
   ClueIndex downIndex = 1;
   int cluePage = 0;                   // which two rows of a long clue the wide clue boxes show

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "flow/program.h"
+#include "puzzle/builtin_puzzle.h"
 #include "flow/save_file.h"
 #include "flow/session_end.h"
 #include "hosts/files/file_save_store.h"
@@ -109,7 +110,7 @@ int runHeadless(const HeadlessOptions& options) {
 
   RunReport report;
   {
-    Program program(console, puzzle);
+    Program program(console, puzzle, loaded ? kLaidOutLook : puzzle14::kLook);
     try {
       report.exitCode = runProgram(program);
       report.ended = RunEnd::programEnd;

@@ -18,6 +18,7 @@
 
 #include "flow/keyboard_locks.h"
 #include "flow/program.h"
+#include "puzzle/builtin_puzzle.h"
 #include "flow/save_file.h"
 #include "flow/session_end.h"
 #include "hosts/files/file_save_store.h"
@@ -67,7 +68,7 @@ int runInWindow(const WindowOptions& options, std::string& error) {
     return 1;
   }
   auto console = std::make_unique<Console>();
-  auto program = std::make_unique<Program>(*console, puzzle);
+  auto program = std::make_unique<Program>(*console, puzzle, loaded ? kLaidOutLook : puzzle14::kLook);
   FileSaveStore builtInSaves(builtInSave);
   std::optional<PuzzleSaveStore> puzzleSaves;  // a puzzle file's game, in a file of its own
   if (loaded) puzzleSaves.emplace(puzzle, puzzleSave);

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "art/credits.h"
+#include "puzzle/credits.h"
 #include "platform/drawstring.h"
 
 namespace vanto {

@@ -95,14 +95,14 @@ TEST_F(KeyLoop, SmallAndCapitalLettersStoreTheCapital) {
 TEST_F(KeyLoop, DrawsEveryLetterAlikeInEverySquare) {
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     // Five or so squares per letter, so that every square gets some letter.
-    for (CellIndex cell = 1 + (letter - 'A'); cell <= kWhiteSquares; cell += 26) {
+    for (CellIndex cell = 1 + (letter - 'A'); cell <= puzzle14::kWhiteSquares; cell += 26) {
       goTo(cell);
       typeLetter(program, CellEntry::of(letter));
       EXPECT_EQ(state().cellEntries[cell], CellEntry::of(letter));
       expectSquare(cell, letter, true);
     }
   }
-  for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell)
+  for (CellIndex cell = 1; cell <= puzzle14::kWhiteSquares; ++cell)
     expectSquare(cell, char('A' + (cell - 1) % 26), cell == state().cursorCell);
 }
 
@@ -170,7 +170,7 @@ TEST_F(KeyLoop, ACursorOutsideTheGridStoresNothingAndAMoveBringsItBack) {
   for (CellIndex bad : {0, 126, 32767}) {
     state().cursorCell = bad;
     play({letterKey('h'), namedKey(Key::space), letterKey('j')});
-    for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) ASSERT_EQ(state().cellEntries[cell], CellEntry()) << cell;
+    for (CellIndex cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) ASSERT_EQ(state().cellEntries[cell], CellEntry()) << cell;
     play({namedKey(Key::right)});
     EXPECT_EQ(state().cursorCell, 1);
   }

@@ -8,6 +8,7 @@
 #include "flow/closing_screen.h"
 #include "play_fixture.h"
 #include "puzzle/completion.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace vanto {
 namespace {
@@ -161,7 +162,7 @@ TEST(LoadedPuzzle, TheClosingNoticeHasItsOwnWordsAndNoneOfTheSeries) {
   for (const char* series : {"QUILLORAN", "Clarabeau", "Canada", "ATTENTION"})
     EXPECT_EQ(notice.find(series), std::string::npos) << series;
   std::string notice14;
-  for (const std::string& line : closingNoticeLines()) notice14 += line;
+  for (const std::string& line : closingNoticeLines(builtInPuzzle())) notice14 += line;
   EXPECT_NE(notice14.find("Edwina Clarabeau"), std::string::npos);
 }
 

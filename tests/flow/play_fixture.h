@@ -87,10 +87,10 @@ bool stopsTheRun(Body&& body) {
 // stops where the script is used up, as a headless run does.
 struct ScriptedRun {
   ScriptedRun() = default;
-  explicit ScriptedRun(const Puzzle& puzzle) : program(console, puzzle) {}
+  explicit ScriptedRun(const Puzzle& puzzle) : program(console, puzzle, kLaidOutLook) {}
   Console console;
   ScriptedKeys keys;
-  Program program{console};
+  Program program{console, builtInPuzzle(), puzzle14::kLook};
   bool stopped = false;
   int exitCode = -1;  // -1: stopped before the program ended
 
@@ -172,7 +172,7 @@ class PlayScreen : public ::testing::Test {
   }
 
   Console console;
-  Program program{console};
+  Program program{console, builtInPuzzle(), puzzle14::kLook};
   ScriptedKeys keys;
   Pixels built;  // the play screen before the mark was drawn
 };

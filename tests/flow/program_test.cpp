@@ -9,6 +9,7 @@
 
 #include "play_fixture.h"
 #include "support/scratch_folder.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace vanto {
 namespace {
@@ -29,7 +30,7 @@ class Run : public ::testing::Test {
 
   struct Outcome {
     Pixels pixels;
-    GameState state;
+    GameState state{puzzle14::kWhiteSquares};
     bool stopped = false;
   };
   // Runs the program over the script; the run is stopped when the script ends.

@@ -14,6 +14,7 @@
 #include "hosts/files/file_save_store.h"
 #include "play_fixture.h"
 #include "support/scratch_folder.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace vanto {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(SavedGame, RenewEmptiesTheGridButKeepsTheFile) {
   Run r;
   r.run({kSpace, letterKey('r'), kEsc, letterKey('n')});
   EXPECT_EQ(r.exitCode, 0);
-  for (int cell = 1; cell <= kWhiteSquares; ++cell) EXPECT_TRUE(r.program.state.cellEntries[cell].empty());
+  for (int cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) EXPECT_TRUE(r.program.state.cellEntries[cell].empty());
   EXPECT_FALSE(r.program.state.resumed);
   EXPECT_EQ(r.program.state.cursorCell, 1);
   EXPECT_EQ(fileBytes(), saved);
@@ -205,7 +206,7 @@ TEST_F(SavedGame, DamagedFilesNeverBringBadEntriesOrCursors) {
     for (int cell = 1; cell <= 4; ++cell)
       entries += state.cellEntries[cell].empty() ? '.' : state.cellEntries[cell].letter();
     EXPECT_EQ(entries, c.firstEntries) << c.name;
-    for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+    for (int cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) {
       const CellEntry& entry = state.cellEntries[cell];
       EXPECT_TRUE(entry.empty() || (entry.letter() >= 'A' && entry.letter() <= 'Z')) << c.name;
     }

@@ -25,6 +25,7 @@
 #include "hosts/headless/script_key_source.h"
 #include "puzzle/grid_layout.h"
 #include "support/screen_reading.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace vanto::fuzz {
 namespace {
@@ -104,7 +105,7 @@ class CheckedKeys : public KeySource {
   // the grid is red.
   void requireOneCursorMark(const Surface& surface) const {
     const CellIndex cursor = program_.state.cursorCell;
-    for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) {
+    for (CellIndex cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) {
       const int x = anchorX(program_.puzzle, cell);
       const int top = testing::gridRow(anchorY(program_.puzzle, cell));
       const int bottom = testing::gridRow(anchorY(program_.puzzle, cell) + 1);
@@ -168,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Console console;
   console.saves = &store;
   console.keyboard.writeKeyboardFlags(flags);
-  Program program(console);
+  Program program(console, builtInPuzzle(), puzzle14::kLook);
   CheckedKeys keys(script.keys, program, flags);
   console.keyboard.connect(&keys);
   bool ended = false;

@@ -24,8 +24,8 @@ bool white(int r, int c) { return !isBlack(r, c); }
 TEST(ClueNumbers, FollowFromTheGrid) {
   std::vector<int> acrossNumbers{0}, acrossStarts{0}, downNumbers{0}, downStarts{0};
   int number = 0;
-  for (int r = 0; r < kGridSize; ++r) {
-    for (int c = 0; c < kGridSize; ++c) {
+  for (int r = 0; r < puzzle14::kGridSize; ++r) {
+    for (int c = 0; c < puzzle14::kGridSize; ++c) {
       if (!white(r, c)) continue;
       const bool across = !white(r, c - 1) && white(r, c + 1);
       const bool down = !white(r - 1, c) && white(r + 1, c);
@@ -48,15 +48,15 @@ TEST(ClueNumbers, AreThePuzzlesOwnWords) {
   for (const Direction direction : {Direction::across, Direction::down}) {
     const auto& numbers = direction == Direction::across ? kAcrossClueNumbers : kDownClueNumbers;
     const auto& starts = direction == Direction::across ? kAcrossWordStarts : kDownWordStarts;
-    ASSERT_EQ(puzzle14().words(direction).size(), std::size_t{kCluesPerDirection});
-    for (ClueIndex index = 1; index <= kCluesPerDirection; ++index) {
-      const PuzzleWord& word = puzzle14().words(direction)[index - 1];
-      EXPECT_EQ(clueNumber(puzzle14(), direction, index), numbers[index]) << index;
+    ASSERT_EQ(builtIn().words(direction).size(), std::size_t{puzzle14::kCluesPerDirection});
+    for (ClueIndex index = 1; index <= puzzle14::kCluesPerDirection; ++index) {
+      const PuzzleWord& word = builtIn().words(direction)[index - 1];
+      EXPECT_EQ(clueNumber(builtIn(), direction, index), numbers[index]) << index;
       EXPECT_EQ(cellAt(word.row, word.column), starts[index]) << index;
-      EXPECT_FALSE(puzzle14().clue(direction, word.number).empty()) << index;
+      EXPECT_FALSE(builtIn().clue(direction, word.number).empty()) << index;
     }
-    EXPECT_EQ(clueNumber(puzzle14(), direction, 0), 0);
-    EXPECT_EQ(clueNumber(puzzle14(), direction, kCluesPerDirection + 1), 0);
+    EXPECT_EQ(clueNumber(builtIn(), direction, 0), 0);
+    EXPECT_EQ(clueNumber(builtIn(), direction, puzzle14::kCluesPerDirection + 1), 0);
   }
 }
 
@@ -76,9 +76,9 @@ TEST(SquareToClue, GivesTheWordThroughTheSquare) {
 }
 
 TEST(SquareToClue, EveryWordIsOneRunOfThreeToSevenSquares) {
-  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) {
+  for (ClueIndex i = 1; i <= puzzle14::kCluesPerDirection; ++i) {
     std::vector<CellIndex> across, down;
-    for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) {
+    for (CellIndex cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) {
       if (acrossIndexOf(cell) == i) across.push_back(cell);
       if (downIndexOf(cell) == i) down.push_back(cell);
     }
@@ -96,7 +96,7 @@ TEST(SquareToClue, EveryWordIsOneRunOfThreeToSevenSquares) {
     }
   }
   int noAcross = 0, noDown = 0;
-  for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) {
+  for (CellIndex cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) {
     noAcross += acrossIndexOf(cell) == 0;
     noDown += downIndexOf(cell) == 0;
   }
@@ -105,7 +105,7 @@ TEST(SquareToClue, EveryWordIsOneRunOfThreeToSevenSquares) {
 }
 
 TEST(ClueBookFill, JoinsTheTextsIntoTheirSlots) {
-  ClueBook book;
+  ClueBook book{builtInPuzzle()};
   fillClueBook(book);
   EXPECT_EQ(book.acrossClues[0], "");
   EXPECT_EQ(book.downClues[0], "");
@@ -115,7 +115,7 @@ TEST(ClueBookFill, JoinsTheTextsIntoTheirSlots) {
 
   std::size_t longestAcross = 0, longestDown = 0;
   std::vector<std::string> quoted;
-  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) {
+  for (ClueIndex i = 1; i <= puzzle14::kCluesPerDirection; ++i) {
     for (const auto* list : {&book.acrossClues, &book.downClues}) {
       const std::string& text = (*list)[i];
       EXPECT_GE(text.size(), 4u) << i;
@@ -150,8 +150,8 @@ class ClueLines : public ::testing::Test {
 
   ErrorChannel errors;
   Screen screen{errors};
-  ClueBook book;
-  GameState state;
+  ClueBook book{builtInPuzzle()};
+  GameState state{puzzle14::kWhiteSquares};
 };
 
 TEST_F(ClueLines, PrintTheAcrossClueInYellowAndTheDownClueInWhite) {
@@ -182,7 +182,7 @@ TEST_F(ClueLines, PrintTheAcrossClueInYellowAndTheDownClueInWhite) {
 
 TEST_F(ClueLines, ShowOneDigitNumbersAfterABlank) {
   state.acrossIndex = 2;
-  updateAcrossClueNumber(state, ClueBook());
+  updateAcrossClueNumber(state, ClueBook(builtInPuzzle()));
   showAcrossClue(state, book, screen.text);
   EXPECT_EQ(shownText(screen.surface, 24, 4, 2), " 5");
   EXPECT_EQ(shownText(screen.surface, 24, 8, 17), "A meeting of lips");
@@ -190,7 +190,7 @@ TEST_F(ClueLines, ShowOneDigitNumbersAfterABlank) {
 
 TEST_F(ClueLines, LeaveNothingOfALongerClueBehind) {
   ClueIndex longest = 1;
-  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i)
+  for (ClueIndex i = 1; i <= puzzle14::kCluesPerDirection; ++i)
     if (book.acrossClues[i].size() > book.acrossClues[longest].size()) longest = i;
   state.acrossIndex = longest;
   refreshClueLines(state, book, screen.text);
@@ -219,21 +219,21 @@ TEST_F(ClueLines, BlankTheLineOfASquareWithoutAClue) {
 }
 
 TEST(ClueNumberUpdate, KeepsTheNumberForAnIndexOutsideTheList) {
-  GameState state;
+  GameState state{puzzle14::kWhiteSquares};
   state.acrossClueNumber = 7;
   state.downClueNumber = 8;
   for (ClueIndex index : {0, 30, -1}) {
     state.acrossIndex = index;
     state.downIndex = index;
-    updateAcrossClueNumber(state, ClueBook());
-    updateDownClueNumber(state, ClueBook());
+    updateAcrossClueNumber(state, ClueBook(builtInPuzzle()));
+    updateDownClueNumber(state, ClueBook(builtInPuzzle()));
     EXPECT_EQ(state.acrossClueNumber, 7);
     EXPECT_EQ(state.downClueNumber, 8);
   }
   state.acrossIndex = 29;
   state.downIndex = 29;
-  updateAcrossClueNumber(state, ClueBook());
-  updateDownClueNumber(state, ClueBook());
+  updateAcrossClueNumber(state, ClueBook(builtInPuzzle()));
+  updateDownClueNumber(state, ClueBook(builtInPuzzle()));
   EXPECT_EQ(state.acrossClueNumber, 50);
   EXPECT_EQ(state.downClueNumber, 46);
 }

@@ -35,20 +35,20 @@ TEST(GridLayout, CellsLieWhereTheirNumbersSay) {
 }
 
 TEST(GridLayout, AnchorsFollowTheirRowAndColumnLists) {
-  const int ys[kGridSize] = {35, 59, 83, 107, 131, 155, 179, 204, 228, 252, 276, 300, 324};
-  for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) {
+  const int ys[puzzle14::kGridSize] = {35, 59, 83, 107, 131, 155, 179, 204, 228, 252, 276, 300, 324};
+  for (CellIndex cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) {
     EXPECT_EQ(anchorX(cell), 21 + 24 * columnOf(cell)) << cell;
     EXPECT_EQ(anchorY(cell), ys[rowOf(cell)]) << cell;
   }
 }
 
 TEST(GridLayout, NumbersTheWhiteSquaresInReadingOrder) {
-  const int firstOfRow[kGridSize] = {1, 9, 19, 31, 42, 49, 60, 67, 78, 85, 96, 108, 118};
+  const int firstOfRow[puzzle14::kGridSize] = {1, 9, 19, 31, 42, 49, 60, 67, 78, 85, 96, 108, 118};
   CellIndex expected = 0;
   int black = 0;
-  for (int r = 0; r < kGridSize; ++r) {
+  for (int r = 0; r < puzzle14::kGridSize; ++r) {
     bool first = true;
-    for (int c = 0; c < kGridSize; ++c) {
+    for (int c = 0; c < puzzle14::kGridSize; ++c) {
       if (isBlack(r, c)) {
         ++black;
         EXPECT_EQ(cellAt(r, c), 0) << r << "," << c;
@@ -71,9 +71,9 @@ TEST(GridLayout, NumbersTheWhiteSquaresInReadingOrder) {
 }
 
 TEST(GridLayout, IsSymmetricWithSevenWhiteSquaresInEveryLine) {
-  for (int i = 0; i < kGridSize; ++i) {
+  for (int i = 0; i < puzzle14::kGridSize; ++i) {
     int whiteInRow = 0, whiteInColumn = 0;
-    for (int j = 0; j < kGridSize; ++j) {
+    for (int j = 0; j < puzzle14::kGridSize; ++j) {
       whiteInRow += !isBlack(i, j);
       whiteInColumn += !isBlack(j, i);
       EXPECT_EQ(isBlack(i, j), isBlack(12 - i, 12 - j));
@@ -92,8 +92,8 @@ TEST(GridLayout, LookupsOutsideTheGridNameNoSquare) {
   EXPECT_EQ(rowOf(0), -1);
   EXPECT_EQ(columnOf(126), -1);
   for (const CellIndex cell : {0, 126, -3}) {
-    EXPECT_EQ(vanto::anchorX(puzzle14(), cell), 0) << cell;
-    EXPECT_EQ(vanto::anchorY(puzzle14(), cell), 0) << cell;
+    EXPECT_EQ(vanto::anchorX(builtIn(), cell), 0) << cell;
+    EXPECT_EQ(vanto::anchorY(builtIn(), cell), 0) << cell;
   }
 }
 
@@ -126,8 +126,8 @@ TEST_F(DrawnGrid, LeavesTheGridViewportAndWindowInForce) {
 }
 
 TEST_F(DrawnGrid, FillsEverySquareInteriorWithItsColour) {
-  for (int r = 0; r < kGridSize; ++r) {
-    for (int c = 0; c < kGridSize; ++c) {
+  for (int r = 0; r < puzzle14::kGridSize; ++r) {
+    for (int c = 0; c < puzzle14::kGridSize; ++c) {
       const int expected = isBlack(r, c) ? 0 : 7;
       int wrong = 0;
       for (int y = topRow(r); y <= bottomRow(r); ++y)

@@ -19,12 +19,10 @@ using testing::gridRow;
 using testing::shownText;
 
 // Before anything is drawn the cursor stands on square 1 with the clues of
-// square 1 and their numbers.
+// square 1 and their numbers; its anchor comes when it is placed.
 TEST(GameStateStart, PutsTheCursorAndCluesOnSquareOne) {
-  const GameState state;
+  const GameState state{puzzle14::kWhiteSquares};
   EXPECT_EQ(state.cursorCell, 1);
-  EXPECT_EQ(state.cursorX, anchorX(1));
-  EXPECT_EQ(state.cursorY, anchorY(1));
   EXPECT_EQ(state.acrossIndex, 1);
   EXPECT_EQ(state.downIndex, 1);
   EXPECT_EQ(state.acrossClueNumber, kAcrossClueNumbers[1]);
@@ -50,7 +48,7 @@ TEST(NextSquare, WrapsAndJumpsBlackSquares) {
 }
 
 TEST(NextSquare, StaysInItsLineAndComesBackTheWayItWent) {
-  for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) {
+  for (CellIndex cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) {
     SCOPED_TRACE(cell);
     for (CellIndex next : {cellRightOf(cell), cellLeftOf(cell)}) {
       EXPECT_NE(next, cell);
@@ -62,7 +60,7 @@ TEST(NextSquare, StaysInItsLineAndComesBackTheWayItWent) {
     }
     EXPECT_EQ(cellLeftOf(cellRightOf(cell)), cell);
     EXPECT_EQ(cellAbove(cellBelow(cell)), cell);
-    const bool lastInRow = cell == kWhiteSquares || rowOf(cell + 1) != rowOf(cell);
+    const bool lastInRow = cell == puzzle14::kWhiteSquares || rowOf(cell + 1) != rowOf(cell);
     if (!lastInRow) {
       EXPECT_EQ(cellRightOf(cell), cell + 1);
     }
@@ -105,17 +103,17 @@ class Navigator : public ::testing::Test {
 
   ErrorChannel errors;
   Screen screen{errors};
-  ClueBook book;
-  GameState state;
+  ClueBook book{builtInPuzzle()};
+  GameState state{puzzle14::kWhiteSquares};
 };
 
 TEST_F(Navigator, MarksEverySquareWithARedDoubleLineInsideIt) {
   const auto before = pixels();
-  for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) {
+  for (CellIndex cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) {
     SCOPED_TRACE(cell);
     state.cursorCell = cell;
     placeCursor(state, book, screen);
-    drawCursorMark(state, ClueBook(), screen.surface);
+    drawCursorMark(state, ClueBook(builtInPuzzle()), screen.surface);
     const RedPixels red = redInGrid();
     EXPECT_EQ(red.count, 26);
     EXPECT_EQ(red.left, anchorX(cell));
@@ -128,7 +126,7 @@ TEST_F(Navigator, MarksEverySquareWithARedDoubleLineInsideIt) {
     EXPECT_EQ(screen.surface.lastPoint(), (Pixel{anchorX(cell) + 12, red.bottom}));
     EXPECT_EQ(screen.surface.drawColour(), 4);
 
-    eraseCursorMark(state, ClueBook(), screen.surface);
+    eraseCursorMark(state, ClueBook(builtInPuzzle()), screen.surface);
     EXPECT_EQ(screen.surface.drawColour(), 7);
     ASSERT_TRUE(pixels() == before);
   }
@@ -188,14 +186,14 @@ TEST_F(Navigator, PlacingOnACellOutsideTheGridKeepsAnchorAndCluesButRedrawsTheLi
 TEST_F(Navigator, AMoveAfterAnEraseLeavesOneMarkAndShowsTheNewClues) {
   state.cluesFollowCursor = true;
   placeCursor(state, book, screen);
-  drawCursorMark(state, ClueBook(), screen.surface);
+  drawCursorMark(state, ClueBook(builtInPuzzle()), screen.surface);
   const struct {
     void (*move)(GameState&, const ClueBook&, Screen&);
     CellIndex to;
   } steps[] = {{moveUp, 118}, {moveRight, 119}, {moveDown, 2}, {moveLeft, 1}, {moveLeft, 8}, {moveDown, 17}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.to);
-    eraseCursorMark(state, ClueBook(), screen.surface);
+    eraseCursorMark(state, ClueBook(builtInPuzzle()), screen.surface);
     step.move(state, book, screen);
     EXPECT_EQ(state.cursorCell, step.to);
     EXPECT_EQ(redInGrid().count, 26);
