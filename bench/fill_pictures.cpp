@@ -9,9 +9,9 @@
 #include "art/title_screen.h"
 #include "fill_scenes.h"
 #include "flow/key_loop.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/grid_layout.h"
 #include "puzzle/navigator.h"
-#include "puzzle/builtin_puzzle.h"
 
 namespace vanto::bench {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "flow/key_loop.h"
 #include "flow/program.h"
-#include "puzzle/navigator.h"
 #include "puzzle/builtin_puzzle.h"
+#include "puzzle/navigator.h"
 
 namespace vanto {
 namespace {

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "puzzle/credits.h"
 #include "art/puzzle_words.h"
 #include "flow/keyboard_locks.h"
 #include "platform/code_page_437.h"
 #include "platform/palette.h"
 #include "platform/text_rows.h"
+#include "puzzle/credits.h"
 
 namespace vanto {
 namespace {

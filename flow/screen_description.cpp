@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "puzzle/credits.h"
 #include "flow/closing_screen.h"
 #include "puzzle/clue_book.h"
+#include "puzzle/credits.h"
 
 namespace vanto {
 namespace {

@@ -48,8 +48,8 @@ void wipeLetter(Program& program) {
     surface.floodFill(letterOrigin(program.state), kSquareColour, Colour::black);
     return;
   }
-  // Laid-out squares may hold a number, a circle and letters that meet: the square's inside is painted grey and its number and circle drawn
-  // again.
+  // Laid-out squares may hold a number, a circle and letters that meet: the square's inside is painted grey and its
+  // number and circle drawn again.
   const GridGeometry grid = gridGeometry(puzzle);
   const int row = puzzle.rowOf(cell);
   const int column = puzzle.columnOf(cell);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/textlayer.h"
-#include "puzzle/puzzle.h"
 #include "puzzle/game_state.h"
+#include "puzzle/puzzle.h"
 
 namespace vanto {
 

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "flow/program.h"
-#include "puzzle/builtin_puzzle.h"
 #include "flow/save_file.h"
 #include "flow/session_end.h"
 #include "hosts/files/file_save_store.h"
@@ -22,6 +21,7 @@
 #include "hosts/screenshots/screenshot.h"
 #include "hosts/signals/session_signals.h"
 #include "platform/console.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/completion.h"
 
 namespace vanto {

@@ -18,7 +18,6 @@
 
 #include "flow/keyboard_locks.h"
 #include "flow/program.h"
-#include "puzzle/builtin_puzzle.h"
 #include "flow/save_file.h"
 #include "flow/session_end.h"
 #include "hosts/files/file_save_store.h"
@@ -31,6 +30,7 @@
 #include "hosts/sdl/window_display.h"
 #include "hosts/sdl/window_session.h"
 #include "hosts/signals/session_signals.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/completion.h"
 
 namespace vanto {

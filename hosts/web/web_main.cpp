@@ -105,7 +105,8 @@ int main() {
     const vanto::Puzzle& puzzle = playing.loaded ? *playing.loaded : vanto::builtInPuzzle();
     const std::unique_ptr<vanto::SaveStore> saves = vanto::webSaveStoreFor(playing);
     auto console = std::make_unique<vanto::Console>();
-    auto program = std::make_unique<vanto::Program>(*console, puzzle, playing.loaded ? vanto::kLaidOutLook : vanto::puzzle14::kLook);
+    auto program = std::make_unique<vanto::Program>(*console, puzzle,
+                                                    playing.loaded ? vanto::kLaidOutLook : vanto::puzzle14::kLook);
     vanto::WebSession session(*console);
     console->keyboard.connect(&session);
     console->timer = &session;

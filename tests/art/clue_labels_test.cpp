@@ -29,7 +29,8 @@ using testing::gridRow;
 using Points = std::set<std::pair<int, int>>;  // (x, y) screen pixels
 
 // Where the labels start, as the table of label strings gives them.
-constexpr std::array<int, puzzle14::kGridSize> kBaselineY = {25, 48, 72, 96, 120, 144, 168, 192, 217, 241, 265, 289, 313};
+constexpr std::array<int, puzzle14::kGridSize> kBaselineY = {25,  48,  72,  96,  120, 144, 168,
+                                                             192, 217, 241, 265, 289, 313};
 struct LabelStart {
   int number, row, x;
 };

@@ -7,8 +7,8 @@
 #include "art/header_bar.h"
 #include "art/side_lettering.h"
 #include "platform/drawstring.h"
-#include "support/screen_reading.h"
 #include "puzzle/builtin_puzzle.h"
+#include "support/screen_reading.h"
 
 namespace vanto {
 namespace {

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "puzzle/credits.h"
 #include "platform/drawstring.h"
+#include "puzzle/credits.h"
 
 namespace vanto {
 namespace {

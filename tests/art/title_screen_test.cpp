@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "puzzle/credits.h"
 #include "platform/console.h"
-#include "support/screen_reading.h"
 #include "puzzle/builtin_puzzle.h"
+#include "puzzle/credits.h"
+#include "support/screen_reading.h"
 
 namespace vanto {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/credits.h"
 #include "hosts/formats/export_file.h"
 #include "puzzle/builtin_puzzle.h"
 #include "puzzle/clue_book.h"
+#include "puzzle/credits.h"
 #include "puzzle/solution.h"
 
 namespace {

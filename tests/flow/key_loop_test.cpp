@@ -170,7 +170,8 @@ TEST_F(KeyLoop, ACursorOutsideTheGridStoresNothingAndAMoveBringsItBack) {
   for (CellIndex bad : {0, 126, 32767}) {
     state().cursorCell = bad;
     play({letterKey('h'), namedKey(Key::space), letterKey('j')});
-    for (CellIndex cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) ASSERT_EQ(state().cellEntries[cell], CellEntry()) << cell;
+    for (CellIndex cell = 1; cell <= puzzle14::kWhiteSquares; ++cell)
+      ASSERT_EQ(state().cellEntries[cell], CellEntry()) << cell;
     play({namedKey(Key::right)});
     EXPECT_EQ(state().cursorCell, 1);
   }

@@ -7,8 +7,8 @@
 
 #include "flow/closing_screen.h"
 #include "play_fixture.h"
-#include "puzzle/completion.h"
 #include "puzzle/builtin_puzzle.h"
+#include "puzzle/completion.h"
 
 namespace vanto {
 namespace {

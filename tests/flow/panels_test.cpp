@@ -5,8 +5,8 @@
 #include "flow/panels.h"
 #include "platform/code_page_437.h"
 #include "platform/screen.h"
-#include "support/screen_reading.h"
 #include "puzzle/builtin_puzzle.h"
+#include "support/screen_reading.h"
 
 namespace vanto {
 namespace {

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "play_fixture.h"
-#include "support/scratch_folder.h"
 #include "puzzle/builtin_puzzle.h"
+#include "support/scratch_folder.h"
 
 namespace vanto {
 namespace {

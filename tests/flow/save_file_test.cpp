@@ -32,7 +32,8 @@ TEST(SaveFileFormat, WritesLettersEmptySquaresAndTheCursorLine) {
 
 TEST(SaveFileFormat, ReadsBackWhatItWrote) {
   GameState state{puzzle14::kWhiteSquares};
-  for (int cell = 1; cell <= puzzle14::kWhiteSquares; cell += 3) state.cellEntries[cell] = CellEntry::of(char('A' + cell % 26));
+  for (int cell = 1; cell <= puzzle14::kWhiteSquares; cell += 3)
+    state.cellEntries[cell] = CellEntry::of(char('A' + cell % 26));
   state.cursorCell = 88;
   const SaveFileContents contents = parseSaveFile(formatSaveFile(state));
   EXPECT_EQ(contents.cursorCell, 88);

@@ -13,8 +13,8 @@
 #include "flow/save_file.h"
 #include "hosts/files/file_save_store.h"
 #include "play_fixture.h"
-#include "support/scratch_folder.h"
 #include "puzzle/builtin_puzzle.h"
+#include "support/scratch_folder.h"
 
 namespace vanto {
 namespace {

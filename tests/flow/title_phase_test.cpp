@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/screen_reading.h"
 #include "puzzle/builtin_puzzle.h"
+#include "support/screen_reading.h"
 
 namespace vanto {
 namespace {

@@ -23,9 +23,9 @@
 #include "hosts/files/file_save_store.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/headless/script_key_source.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/grid_layout.h"
 #include "support/screen_reading.h"
-#include "puzzle/builtin_puzzle.h"
 
 namespace vanto::fuzz {
 namespace {
