@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <random>
 
+#include "art/cursor_mark.h"
+#include "art/grid_drawing.h"
 #include "art/header_bar.h"
 #include "art/title_screen.h"
 #include "fill_scenes.h"
+#include "flow/cursor.h"
 #include "flow/key_loop.h"
 #include "puzzle/builtin_puzzle.h"
 #include "puzzle/grid_layout.h"
@@ -97,9 +100,9 @@ FillScene erasedSquareScene() {
   fillClueBook(program.clueBook);
   fillLetterGlyphs(program.letterGlyphs);
   buildMainScreen(program);
-  program.state.cluesFollowCursor = true;
-  placeCursor(program.state, program.clueBook, console->screen);
-  drawCursorMark(program.state, program.clueBook, console->surface());
+  program.run.cluesFollowCursor = true;
+  placeCursor(program);
+  drawCursorMark(program.state, program.puzzle, console->surface());
   typeLetter(program, CellEntry::of('W'));
   auto fills = fillsOf(*console, [&] { eraseSquare(program); });
   return sceneOf("a typed letter erased", std::move(console), fills, 0, 0);

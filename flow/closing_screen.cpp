@@ -139,7 +139,7 @@ std::vector<std::string> closingNoticeLines(const Puzzle& puzzle) {
 }
 
 void showClosingScreen(Program& program) {
-  restoreKeyboardLocks(program.state, program.console.keyboard);
+  restoreKeyboardLocks(program.run, program.console.keyboard);
   Screen& screen = program.console.screen;
   TextLayer& text = screen.text;
   screen.setDisplayMode(DisplayMode::text);

@@ -4,13 +4,15 @@
 
 #include <array>
 
+#include "art/cursor_mark.h"
 #include "art/letter_glyphs.h"
 #include "art/side_panel.h"
+#include "flow/clue_lines.h"
+#include "flow/cursor.h"
 #include "flow/pointer.h"
 #include "flow/solution_phase.h"
 #include "platform/palette.h"
 #include "puzzle/completion.h"
-#include "puzzle/navigator.h"
 
 namespace vanto {
 namespace {
@@ -26,9 +28,9 @@ CellEntry* cursorEntry(GameState& state) {
 enum class Play { goesOn, ends };
 using KeyAction = Play (*)(Program&);
 
-Play move(Program& program, void (*step)(GameState&, const ClueBook&, Screen&)) {
-  eraseCursorMark(program.state, program.clueBook, program.console.surface());
-  step(program.state, program.clueBook, program.console.screen);
+Play move(Program& program, void (*step)(Program&)) {
+  eraseCursorMark(program.state, program.puzzle, program.console.surface());
+  step(program);
   return Play::goesOn;
 }
 
@@ -47,7 +49,7 @@ Play moveCursorDown(Program& program) { return move(program, moveDown); }
 Play moveCursorRight(Program& program) { return move(program, moveRight); }
 Play moveCursorLeft(Program& program) { return move(program, moveLeft); }
 Play quit(Program& program) {
-  program.state.quitRequested = true;
+  program.run.quitRequested = true;
   return Play::ends;
 }
 // The screen first, the entry afterwards.
@@ -71,9 +73,9 @@ void tellIfSolved(Program& program) {
 // (Tab is left to the page, whose focus it moves).
 Play showMoreOfClues(Program& program) {
   if (!program.clueBook.wideBoxes()) return Play::goesOn;
-  ++program.state.cluePage;
-  showAcrossClue(program.state, program.clueBook, program.console.text());
-  showDownClue(program.state, program.clueBook, program.console.text());
+  ++program.run.cluePage;
+  showAcrossClue(program);
+  showDownClue(program);
   return Play::goesOn;
 }
 
@@ -187,7 +189,7 @@ void runKeyLoop(Program& program) {
 
 void eraseSquare(Program& program) {
   wipeLetter(program);
-  drawCursorMark(program.state, program.clueBook, program.console.surface());
+  drawCursorMark(program.state, program.puzzle, program.console.surface());
 }
 
 void typeLetter(Program& program, CellEntry letter) {

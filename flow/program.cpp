@@ -3,17 +3,20 @@
 #include "flow/program.h"
 
 #include "art/clue_labels.h"
+#include "art/cursor_mark.h"
+#include "art/grid_drawing.h"
 #include "art/header_bar.h"
 #include "art/side_lettering.h"
 #include "art/side_panel.h"
 #include "flow/closing_screen.h"
+#include "flow/clue_lines.h"
+#include "flow/cursor.h"
 #include "flow/key_loop.h"
 #include "flow/keyboard_locks.h"
 #include "flow/panels.h"
 #include "flow/saved_game.h"
 #include "flow/title_phase.h"
 #include "puzzle/grid_layout.h"
-#include "puzzle/navigator.h"
 
 namespace vanto {
 namespace {
@@ -27,7 +30,7 @@ constexpr int kSaveFailedExitCode = 1;  // ... but Y at the save prompt could no
 void prepareForPlay(Program& program) {
   Screen& screen = program.console.screen;
   screen.surface.clearViewport();
-  takeKeyboardLocks(program.state, program.console.keyboard);
+  takeKeyboardLocks(program.run, program.console.keyboard);
   screen.surface.resetViewport();
   screen.clearScreen();
 }
@@ -47,9 +50,9 @@ void setUpTables(Program& program) {
 void startOnFirstSquare(Program& program) {
   GameState& state = program.state;
   state.cursorCell = 1;
-  state.cluesFollowCursor = true;
-  placeCursor(state, program.clueBook, program.console.screen);
-  drawCursorMark(state, program.clueBook, program.console.screen.surface);
+  program.run.cluesFollowCursor = true;
+  placeCursor(program);
+  drawCursorMark(state, program.puzzle, program.console.screen.surface);
 }
 
 // The closing notice ends every run, after play or straight from the title.
@@ -81,7 +84,7 @@ int runProgram(Program& program) {
   const ScopedErrorTrap trap = errorTrap(program);
   program.phase = RunPhase::savedGame;
   loadSavedGame(program);
-  if (!program.state.resumed) startOnFirstSquare(program);
+  if (!program.run.resumed) startOnFirstSquare(program);
 
   program.phase = RunPhase::play;
   runKeyLoop(program);
@@ -105,14 +108,17 @@ void buildMainScreen(Program& program) {
   state.cursorX = static_cast<std::int16_t>(anchorX(program.puzzle, state.cursorCell));
   state.cursorY = static_cast<std::int16_t>(anchorY(program.puzzle, state.cursorCell));
 
+  // The boxes are printed over whatever the clue lines showed.
+  program.run.acrossLine = {};
+  program.run.downLine = {};
   drawPanels(screen.text, program.clueBook);
 
   state.acrossIndex = 1;
   state.downIndex = 1;
   updateDownClueNumber(state, program.clueBook);
-  showDownClue(state, program.clueBook, screen.text);
+  showDownClue(program);
   updateAcrossClueNumber(state, program.clueBook);
-  showAcrossClue(state, program.clueBook, screen.text);
+  showAcrossClue(program);
 }
 
 }  // namespace vanto

@@ -6,6 +6,7 @@
 
 #include "art/letter_glyphs.h"
 #include "art/look.h"
+#include "flow/run_state.h"
 #include "platform/console.h"
 #include "puzzle/clue_book.h"
 #include "puzzle/game_state.h"
@@ -38,6 +39,7 @@ struct Program {
   const Look& look;      // outlives the program
   RunPhase phase = RunPhase::title;
   GameState state;
+  RunState run;
   ClueBook clueBook;
   LetterGlyphs letterGlyphs;
   Showing showing = Showing::title;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "art/clue_labels.h"
+#include "art/grid_drawing.h"
 #include "art/letter_glyphs.h"
 #include "flow/key_loop.h"
 #include "platform/palette.h"

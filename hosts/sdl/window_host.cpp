@@ -91,7 +91,7 @@ int runInWindow(const WindowOptions& options, std::string& error) {
   } catch (const RunStopped&) {
     if (sessionSignal() != 0) return reportSessionEnd(endWithSession(*program));
     // Closed at a prompt: the run ends where it stood, with the locks put back.
-    restoreKeyboardLocks(program->state, console->keyboard);
+    restoreKeyboardLocks(program->run, console->keyboard);
     return 0;
   }
   runOver = true;

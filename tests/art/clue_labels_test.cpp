@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "art/digit_glyphs.h"
+#include "art/grid_drawing.h"
 #include "art/letter_glyphs.h"
 #include "platform/console.h"
 #include "platform/drawstring.h"

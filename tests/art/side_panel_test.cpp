@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "art/clue_labels.h"
+#include "art/grid_drawing.h"
 #include "platform/console.h"
 #include "puzzle/grid_layout.h"
 #include "support/built_in_grid.h"

@@ -89,7 +89,7 @@ TEST_F(KeyLoop, SmallAndCapitalLettersStoreTheCapital) {
   play({characterKey('A')});
   EXPECT_EQ(state().cellEntries[1], CellEntry::of('A'));
   expectSquare(1, 'A', true);
-  EXPECT_TRUE(state().quitRequested);
+  EXPECT_TRUE(program.run.quitRequested);
 }
 
 TEST_F(KeyLoop, DrawsEveryLetterAlikeInEverySquare) {
@@ -180,7 +180,7 @@ TEST_F(KeyLoop, ACursorOutsideTheGridStoresNothingAndAMoveBringsItBack) {
 TEST_F(KeyLoop, EscLeavesAtOnce) {
   keys.add({namedKey(Key::escape), letterKey('z'), namedKey(Key::right)});
   runKeyLoop(program);
-  EXPECT_TRUE(state().quitRequested);
+  EXPECT_TRUE(program.run.quitRequested);
   EXPECT_EQ(keys.left(), 2u);
   EXPECT_EQ(state().cellEntries[1], CellEntry());
   EXPECT_EQ(state().cursorCell, 1);
@@ -190,7 +190,7 @@ TEST_F(KeyLoop, EndsWhenTheHostStopsTheRun) {
   keys.add(letterKey('r'));
   EXPECT_THROW(runKeyLoop(program), RunStopped);
   EXPECT_EQ(state().cellEntries[1], CellEntry::of('R'));
-  EXPECT_FALSE(state().quitRequested);
+  EXPECT_FALSE(program.run.quitRequested);
 }
 
 TEST_F(KeyLoop, BothSolutionKeysShowTheSolutionAndPlayGoesOnAsBefore) {

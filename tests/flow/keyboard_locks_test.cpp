@@ -25,7 +25,7 @@ TEST(KeyboardLocks, EachStartStateIsRestoredAtTheEnd) {
   for (const Case& c : cases) {
     Keyboard keyboard;
     keyboard.writeKeyboardFlags(c.atStart);
-    GameState state{puzzle14::kWhiteSquares};
+    RunState state;
     takeKeyboardLocks(state, keyboard);
     EXPECT_EQ(keyboard.readKeyboardFlags(), c.duringPlay) << int(c.atStart);
     EXPECT_EQ(state.numLockCleared, c.numLockCleared);
@@ -38,7 +38,7 @@ TEST(KeyboardLocks, EachStartStateIsRestoredAtTheEnd) {
 TEST(KeyboardLocks, ALockToggledDuringPlayEndsTheOtherWay) {
   Keyboard keyboard;
   keyboard.writeKeyboardFlags(kNumLockFlag);
-  GameState state{puzzle14::kWhiteSquares};
+  RunState state;
   takeKeyboardLocks(state, keyboard);
   keyboard.writeKeyboardFlags(keyboard.readKeyboardFlags() ^ kNumLockFlag);  // the player turns it on
   restoreKeyboardLocks(state, keyboard);
@@ -48,7 +48,7 @@ TEST(KeyboardLocks, ALockToggledDuringPlayEndsTheOtherWay) {
 TEST(KeyboardLocks, UntakenLocksAreLeftAlone) {
   Keyboard keyboard;
   keyboard.writeKeyboardFlags(kNumLockFlag);
-  const GameState state{puzzle14::kWhiteSquares};  // the title's Esc: nothing was taken
+  const RunState state;  // the title's Esc: nothing was taken
   restoreKeyboardLocks(state, keyboard);
   EXPECT_EQ(keyboard.readKeyboardFlags(), kNumLockFlag);
 }

@@ -72,7 +72,7 @@ TEST(LoadedPuzzle, EscLeavesARebusSquareAsItWasAndAnArrowPutsTheLettersIn) {
   kept.run(kLeaveTitle + typed("q") + std::vector<KeyPress>{namedKey(Key::insert)} + typed("ab") +
            std::vector<KeyPress>{namedKey(Key::escape)});
   EXPECT_EQ(kept.program.state.cellEntries[1], CellEntry::of('Q'));
-  EXPECT_FALSE(kept.program.state.quitRequested);  // Esc ended the rebus, not play
+  EXPECT_FALSE(kept.program.run.quitRequested);  // Esc ended the rebus, not play
 
   ScriptedRun moved(rebusPuzzle());
   moved.run(kLeaveTitle + std::vector<KeyPress>{namedKey(Key::insert)} + typed("ab") + kRight);

@@ -128,7 +128,7 @@ TEST_F(PlayScreenBuilt, LeavesTheStateAndPenForPlay) {
   EXPECT_EQ(state.downIndex, 1);
   EXPECT_EQ(state.acrossClueNumber, 1);
   EXPECT_EQ(state.downClueNumber, 1);
-  EXPECT_FALSE(state.cluesFollowCursor);
+  EXPECT_FALSE(program.run.cluesFollowCursor);
   // The down line is shown first and the across line last, so its yellow is
   // the colour that is current when play begins.
   EXPECT_EQ(surface().foregroundColour(), 14);

@@ -162,7 +162,7 @@ TEST(SessionEnd, WhatIsKeptFollowsTheRecordedPhaseAlone) {
     console.saves = &store;
     Program program(console, builtInPuzzle(), puzzle14::kLook);
     program.phase = c.phase;
-    program.state.numLockCleared = true;  // as if the run had turned Num Lock off
+    program.run.numLockCleared = true;  // as if the run had turned Num Lock off
     const SessionEnd end = endWithSession(program);
     EXPECT_EQ(end.saveTried, c.saves);
     EXPECT_EQ(store.stores, c.saves ? 1 : 0);

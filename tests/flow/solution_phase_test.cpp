@@ -13,6 +13,7 @@
 #include "flow/solution_phase.h"
 
 #include "art/clue_labels.h"
+#include "art/grid_drawing.h"
 #include "art/side_panel.h"
 #include "platform/font.h"
 #include "puzzle/grid_layout.h"

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "art/cursor_mark.h"
+#include "flow/cursor.h"
 #include "flow/program.h"
 #include "flow/save_file.h"
 #include "fuzz_support.h"
@@ -78,7 +80,7 @@ class CheckedKeys : public KeySource {
  private:
   bool playBuilt() const { return !program_.letterGlyphs[1].empty(); }
   std::uint8_t programLocks() const {
-    const GameState& state = program_.state;
+    const RunState& state = program_.run;
     return static_cast<std::uint8_t>((state.numLockCleared ? kNumLockFlag : 0) |
                                      (state.capsLockSet ? kCapsLockFlag : 0));
   }

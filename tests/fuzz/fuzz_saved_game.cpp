@@ -53,7 +53,7 @@ struct LoadedRun {
 // The load of a file: a square holds the file's byte when it is a capital
 // letter and is empty otherwise; a file whose 125 squares are all byte 255 is
 // no game at all.
-void requireLoadedAsFile(std::string_view bytes, const GameState& state) {
+void requireLoadedAsFile(std::string_view bytes, const GameState& state, const RunState& run) {
   const std::string_view squares = bytes.substr(0, std::min(bytes.find('\r'), std::size_t{puzzle14::kWhiteSquares}));
   bool progress = squares.size() < puzzle14::kWhiteSquares;
   for (int cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) {
@@ -62,7 +62,7 @@ void requireLoadedAsFile(std::string_view bytes, const GameState& state) {
     progress = progress || byte != kEmptySquareByte;
     if (state.cellEntries[cell] != CellEntry::of(byte)) finding("square " + std::to_string(cell) + " loaded wrongly");
   }
-  require(state.resumed == progress, "a file with progress was not resumed, or one without was");
+  require(run.resumed == progress, "a file with progress was not resumed, or one without was");
   if (progress) require(state.cursorCell == parseSaveFile(bytes).cursorCell, "cursor not restored from the file");
 }
 
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   LoadedRun first(store);
   const GameState& loaded = first.program.state;
-  requireLoadedAsFile(input, loaded);
+  requireLoadedAsFile(input, loaded, first.program.run);
   require(writeSavedGame(first.program), "the game could not be saved in the scratch folder");
   const std::string saved = readWholeFile(path);
   requireSavedFileOf(saved, loaded);

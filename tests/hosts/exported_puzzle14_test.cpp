@@ -89,9 +89,9 @@ std::vector<Region> labelCorners() {
 std::vector<Region> regionsOf(Part part) {
   switch (part) {
     case Part::labelCorners: return labelCorners();
-    case Part::themeArt: return {{16, 301, 624, 443}};       // the title's band below the box
-    case Part::banner: return {{368, 112, 599, 303}};        // text rows 8-19, columns 47-75
-    case Part::solutionArt: return {{352, 72, 630, 347}};    // the side panel
+    case Part::themeArt: return {{16, 301, 624, 443}};     // the title's band below the box
+    case Part::banner: return {{368, 112, 599, 303}};      // text rows 8-19, columns 47-75
+    case Part::solutionArt: return {{352, 72, 630, 347}};  // the side panel
   }
   return {};
 }
@@ -156,8 +156,8 @@ TEST(ExportedPuzzle14, ShowsTheBuiltInScreensApartFromTheArtworkTheFileCannotCar
     std::string firstOutside;
     for (int y = 0; y < builtIn.shot.height; ++y) {
       for (int x = 0; x < builtIn.shot.width; ++x) {
-        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(builtIn.shot.width) +
-                               static_cast<std::size_t>(x);
+        const std::size_t at =
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(builtIn.shot.width) + static_cast<std::size_t>(x);
         if (builtIn.shot.pixels[at] == fromFile.shot.pixels[at]) continue;
         bool explained = false;
         for (Counted& counted : allowed)

@@ -1,23 +1,18 @@
-// The clue numbers and the square-to-clue tables against the grid itself, the
-// clue texts' format, and the two clue lines as they show on the screen.
+// The clue numbers and the square-to-clue tables against the grid itself, and
+// the clue texts' format.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/screen.h"
 #include "puzzle/clue_book.h"
 #include "puzzle/grid_layout.h"
 #include "support/built_in_grid.h"
-#include "support/screen_reading.h"
 
 namespace vanto {
 namespace {
 
 using namespace vanto::testing;  // Puzzle #14's grid by CellIndex
-
-using testing::shownColour;
-using testing::shownText;
 
 bool white(int r, int c) { return !isBlack(r, c); }
 
@@ -131,91 +126,6 @@ TEST(ClueBookFill, JoinsTheTextsIntoTheirSlots) {
   EXPECT_EQ(longestDown, 31u);
   std::sort(quoted.begin(), quoted.end());
   EXPECT_EQ(quoted, (std::vector<std::string>{"A29", "D12", "D25"}));
-}
-
-// The clue lines, printed on a grid-grey screen with the clue boxes' rows
-// marked so that stray writes show.
-class ClueLines : public ::testing::Test {
- protected:
-  void SetUp() override {
-    screen.setDisplayMode(DisplayMode::graphics);
-    fillClueBook(book);
-    screen.surface.fillBox(PointSpec::at(0, 0), PointSpec::at(639, 479), 7);
-  }
-  int gridGreyCells(int row, int column, int length) const {
-    int grey = 0;
-    for (int i = 0; i < length; ++i) grey += screen.surface.pixel(8 * (column + i - 1), 16 * (row - 1)) == 7;
-    return grey;
-  }
-
-  ErrorChannel errors;
-  Screen screen{errors};
-  ClueBook book{builtInPuzzle()};
-  GameState state{puzzle14::kWhiteSquares};
-};
-
-TEST_F(ClueLines, PrintTheAcrossClueInYellowAndTheDownClueInWhite) {
-  state.acrossIndex = 4;
-  state.downIndex = 29;
-  refreshClueLines(state, book, screen.text);
-  EXPECT_EQ(state.acrossClueNumber, 10);
-  EXPECT_EQ(state.downClueNumber, 46);
-
-  const std::string across = book.acrossClues[4];
-  EXPECT_EQ(shownText(screen.surface, 24, 4, 2), "10");
-  EXPECT_EQ(shownText(screen.surface, 24, 8, 32), across + std::string(32 - across.size(), ' '));
-  EXPECT_EQ(shownColour(screen.surface, 24, 4, 2), 14);
-  EXPECT_EQ(shownColour(screen.surface, 24, 8, 32), 14);
-  EXPECT_EQ(shownText(screen.surface, 28, 4, 2), "46");
-  EXPECT_EQ(shownText(screen.surface, 28, 8, 8), "?-la-la ");
-  EXPECT_EQ(shownColour(screen.surface, 28, 4, 2), 15);
-  EXPECT_EQ(shownColour(screen.surface, 28, 8, 32), 15);
-  EXPECT_EQ(screen.surface.foregroundColour(), 15);
-
-  // Columns 6, 7 and 40 belong to the box and are never written.
-  for (int row : {24, 28}) {
-    EXPECT_EQ(gridGreyCells(row, 6, 2), 2);
-    EXPECT_EQ(gridGreyCells(row, 40, 1), 1);
-  }
-  EXPECT_EQ(gridGreyCells(26, 1, 80), 80);
-}
-
-TEST_F(ClueLines, ShowOneDigitNumbersAfterABlank) {
-  state.acrossIndex = 2;
-  updateAcrossClueNumber(state, ClueBook(builtInPuzzle()));
-  showAcrossClue(state, book, screen.text);
-  EXPECT_EQ(shownText(screen.surface, 24, 4, 2), " 5");
-  EXPECT_EQ(shownText(screen.surface, 24, 8, 17), "A meeting of lips");
-}
-
-TEST_F(ClueLines, LeaveNothingOfALongerClueBehind) {
-  ClueIndex longest = 1;
-  for (ClueIndex i = 1; i <= puzzle14::kCluesPerDirection; ++i)
-    if (book.acrossClues[i].size() > book.acrossClues[longest].size()) longest = i;
-  state.acrossIndex = longest;
-  refreshClueLines(state, book, screen.text);
-  EXPECT_EQ(shownText(screen.surface, 24, 8, 32), book.acrossClues[longest]);  // ends in column 39
-
-  state.acrossIndex = 2;
-  refreshClueLines(state, book, screen.text);
-  EXPECT_EQ(shownText(screen.surface, 24, 8, 32), "A meeting of lips" + std::string(15, ' '));
-  EXPECT_EQ(gridGreyCells(24, 40, 1), 1);
-}
-
-TEST_F(ClueLines, BlankTheLineOfASquareWithoutAClue) {
-  state.acrossIndex = 1;
-  state.downIndex = 1;
-  refreshClueLines(state, book, screen.text);
-  state.acrossIndex = 0;
-  state.downIndex = 0;
-  refreshClueLines(state, book, screen.text);
-  for (int row : {24, 28}) {
-    EXPECT_EQ(shownText(screen.surface, row, 4, 2), "  ");
-    EXPECT_EQ(shownText(screen.surface, row, 8, 32), std::string(32, ' '));
-  }
-  // The number is kept, only not shown.
-  EXPECT_EQ(state.acrossClueNumber, 1);
-  EXPECT_EQ(state.downClueNumber, 1);
 }
 
 TEST(ClueNumberUpdate, KeepsTheNumberForAnIndexOutsideTheList) {
