@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(again.cellEntries == loaded.cellEntries, "letters changed over a save and a load");
   const bool anyLetter =
       saved.substr(0, puzzle14::kWhiteSquares).find_first_not_of(kEmptySquareByte) != std::string::npos;
-  require(again.resumed == anyLetter, "the saved game's progress was not seen again");
+  require(second.program.run.resumed == anyLetter, "the saved game's progress was not seen again");
   if (anyLetter) require(again.cursorCell == loaded.cursorCell, "cursor changed over a save and a load");
   return 0;
 }
