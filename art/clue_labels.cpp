@@ -23,7 +23,7 @@ struct LabelRow {
 };
 
 // clang-format off
-constexpr std::array<LabelRow, kGridSize> kLabelRows = {{
+constexpr std::array<LabelRow, puzzle14::kGridSize> kLabelRows = {{
     {62,  25, "1 br20 2 br18 3 br19 4 br42 5 br20 6 br19 7 br18 8"},       //  0
     {38,  48, "9 br138 10 br87 11"},                                        //  1
     {14,  72, "12 br158 13 br111 14"},                                      //  2
@@ -54,7 +54,7 @@ void appendPiece(std::string& commands, std::string_view piece) {
   for (char digit : piece) commands += digitGlyphs()[digit - '0'];
 }
 
-bool validRow(int gridRow) { return gridRow >= 0 && gridRow < kGridSize; }
+bool validRow(int gridRow) { return gridRow >= 0 && gridRow < static_cast<int>(kLabelRows.size()); }
 
 }  // namespace
 
@@ -82,17 +82,17 @@ std::string numberLabelString(int number, bool small) {
   return commands;
 }
 
-void drawClueLabels(Screen& screen, const Puzzle& puzzle) {
+void drawClueLabels(Screen& screen, const Puzzle& puzzle, const Look& look) {
   screen.text.setTextColour(number(kSquareColour));
-  if (isBuiltIn(puzzle)) {
-    for (int row = 0; row < kGridSize; ++row) {
+  if (look.labels == LabelArt::fixedRows) {
+    for (int row = 0; row < static_cast<int>(kLabelRows.size()); ++row) {
       // Grey on a grey square: this only places the pen.
       screen.surface.plot(clueLabelStart(row));
       drawString(screen.surface, clueLabelString(row));
     }
     return;
   }
-  // Any other puzzle: each number from its own square's corner.
+  // Laid out: each number from its own square's corner.
   for (int row = 0; row < puzzle.height(); ++row) {
     for (int column = 0; column < puzzle.width(); ++column) drawSquareLabel(screen.surface, puzzle, row, column);
   }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "art/look.h"
 #include "platform/screen.h"
 #include "puzzle/puzzle.h"
 
@@ -10,10 +11,10 @@ namespace vanto {
 
 // Needs the grid viewport and window in force; leaves the foreground colour 7
 // and the drawing colour 0.
-void drawClueLabels(Screen& screen, const Puzzle& puzzle);
+void drawClueLabels(Screen& screen, const Puzzle& puzzle, const Look& look);
 
-// The number of one square of a puzzle other than Puzzle #14, drawn again
-// after its square was wiped.
+// The number of one square as the laid-out labels draw it, drawn again after
+// its square was wiped.
 void drawSquareLabel(Surface& surface, const Puzzle& puzzle, int row, int column);
 
 // One grid row of Puzzle #14's labels as the single drawing string drawn for

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "platform/screen.h"
-#include "puzzle/builtin_puzzle.h"
+#include "puzzle/puzzle.h"
 
 namespace vanto {
 
 // Leaves the whole-screen viewport with no window, and the foreground colour 0.
-void drawHeaderBar(Screen& screen, const Puzzle& puzzle = builtInPuzzle());
+void drawHeaderBar(Screen& screen, const Puzzle& puzzle);
 
 }  // namespace vanto

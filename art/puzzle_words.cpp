@@ -1,13 +1,13 @@
 // The series' words are made from the puzzle's words with the series' own
-// pieces (the brand, the attribution dot); Puzzle #14's come out exactly as
-// its screens have always shown them.
+// pieces (the brand, the attribution dot), in the places and widths of
+// Puzzle #14's title and header bar.
 #include "art/puzzle_words.h"
 
 #include <algorithm>
 
-#include "art/credits.h"
 #include "platform/code_page_437.h"
 #include "platform/letter_case.h"
+#include "puzzle/credits.h"
 
 namespace vanto {
 

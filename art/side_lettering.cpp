@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "art/credits.h"
 #include "art/digit_glyphs.h"
 #include "art/letter_glyphs.h"
 #include "art/puzzle_words.h"
@@ -16,6 +15,7 @@
 #include "platform/drawstring.h"
 #include "platform/letter_case.h"
 #include "platform/palette.h"
+#include "puzzle/credits.h"
 #include "puzzle/grid_geometry.h"
 
 namespace vanto {

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "platform/surface.h"
-#include "puzzle/builtin_puzzle.h"
+#include "puzzle/puzzle.h"
 
 namespace vanto {
 
 // Needs the grid viewport and window in force.
-void drawSideLettering(Surface& surface, const Puzzle& puzzle = builtInPuzzle());
+void drawSideLettering(Surface& surface, const Puzzle& puzzle);
 
 }  // namespace vanto

@@ -59,16 +59,16 @@ constexpr std::string_view kSolvedBanner = "* Solved! *";
 
 void drawPanelArea(Surface& surface) { surface.fillBox(PointSpec::at(352, 15), PointSpec::at(630, 328), kGreen); }
 
-void drawSidePanel(Screen& screen, const Puzzle& puzzle, bool solved) {
+void drawSidePanel(Screen& screen, const Puzzle& puzzle, const Look& look, bool solved) {
   drawPanelArea(screen.surface);
 
   const std::string shading = repeatChar(screen.surface.errors(), kShadingWidth, kDarkShade);
   for (int row = kShadingFirstRow; row <= kShadingLastRow; ++row)
     printRow(screen.text, {row, kShadingColumn, {{{shading, kGreen}}}});
-  if (isBuiltIn(puzzle)) {
+  if (look.banner == BannerArt::fixedBanner) {
     printRows(screen.text, kBanner);
   } else {
-    // Any other puzzle's banner is its theme or notes, and tells a solved grid.
+    // The puzzle's theme or notes, and the notice of a solved grid.
     const std::string text = puzzle.text().notes.empty() ? puzzle.text().title : puzzle.text().notes;
     const std::vector<std::string> banner =
         bannerOf(toCodePage437(text), solved ? std::string(kSolvedBanner) : std::string());

@@ -57,7 +57,7 @@ constexpr std::string_view kPrompt = " Press Any Key.... ";
 
 void printSolutionRows(TextLayer& text) {
   // No colour is set: the rows keep whatever foreground the last text left.
-  const std::array<std::string, 13> rows = solutionRows();
+  const std::array<std::string, 13> rows = puzzle14::solutionRows();
   for (int k = 0; k < static_cast<int>(rows.size()); ++k)
     printRow(text, {kFirstSolutionRow + k, kSolutionColumn, {{{rows[k]}}}, RowEnd::nextLine});
 }
@@ -85,8 +85,8 @@ void coverBlackSquares(Surface& surface) {
   }
 }
 
-// Any other puzzle's solution: a small grid of its own in the panel, black
-// with red lines like Puzzle #14's view, grey blocks and the letters of the
+// A laid-out solution: a small grid of its own in the panel, black with red
+// lines like the fixed rows' view, grey blocks and the letters of the
 // grid's lettering, in the foreground colour the last text left.
 struct SmallGrid {
   int left, top, square;
@@ -150,9 +150,9 @@ constexpr std::array<TextRow, 5> kLockedNotice = {{
 
 }  // namespace
 
-void drawSolutionView(Screen& screen, const Puzzle& puzzle) {
+void drawSolutionView(Screen& screen, const Puzzle& puzzle, const Look& look) {
   drawPanelArea(screen.surface);
-  if (isBuiltIn(puzzle)) {
+  if (look.solution == SolutionArt::fixedRows) {
     printSolutionRows(screen.text);
     drawRuling(screen.surface);
     coverBlackSquares(screen.surface);

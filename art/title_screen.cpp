@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "art/credits.h"
 #include "art/logo.h"
 #include "art/publisher_mark.h"
 #include "art/puzzle_words.h"
@@ -14,6 +13,7 @@
 #include "platform/letter_case.h"
 #include "platform/palette.h"
 #include "platform/text_rows.h"
+#include "puzzle/credits.h"
 
 namespace vanto {
 

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "platform/screen.h"
-#include "puzzle/builtin_puzzle.h"
+#include "puzzle/puzzle.h"
 
 namespace vanto {
 
 // Leaves the whole-screen viewport with no window.
-void drawTitleScreen(Screen& screen, const Puzzle& puzzle = builtInPuzzle());
+void drawTitleScreen(Screen& screen, const Puzzle& puzzle);
 // The prompt at row 30, column 50: shown in yellow, or hidden in black.
 void drawTitlePrompt(TextLayer& text, bool shown);
 

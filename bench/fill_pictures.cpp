@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <random>
 
+#include "art/cursor_mark.h"
+#include "art/grid_drawing.h"
 #include "art/header_bar.h"
 #include "art/title_screen.h"
 #include "fill_scenes.h"
+#include "flow/cursor.h"
 #include "flow/key_loop.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/grid_layout.h"
 #include "puzzle/navigator.h"
 
@@ -92,13 +96,13 @@ FillScene blackSquaresScene() {
 // erase of it.
 FillScene erasedSquareScene() {
   auto console = graphicsConsole();
-  Program program(*console);
+  Program program(*console, builtInPuzzle(), puzzle14::kLook);
   fillClueBook(program.clueBook);
   fillLetterGlyphs(program.letterGlyphs);
   buildMainScreen(program);
-  program.state.cluesFollowCursor = true;
-  placeCursor(program.state, program.clueBook, console->screen);
-  drawCursorMark(program.state, program.clueBook, console->surface());
+  program.run.cluesFollowCursor = true;
+  placeCursor(program);
+  drawCursorMark(program.state, program.puzzle, console->surface());
   typeLetter(program, CellEntry::of('W'));
   auto fills = fillsOf(*console, [&] { eraseSquare(program); });
   return sceneOf("a typed letter erased", std::move(console), fills, 0, 0);
@@ -106,14 +110,14 @@ FillScene erasedSquareScene() {
 
 FillScene titleBandScene() {
   auto console = graphicsConsole();
-  auto fills = fillsOf(*console, [&] { drawTitleScreen(console->screen); });
+  auto fills = fillsOf(*console, [&] { drawTitleScreen(console->screen, builtInPuzzle()); });
   const std::size_t band = findFill(fills, number(Colour::blue), number(Colour::white));
   return sceneOf("the title's band", std::move(console), fills, band, band);
 }
 
 FillScene titleLeafScene() {
   auto console = graphicsConsole();
-  auto fills = fillsOf(*console, [&] { drawTitleScreen(console->screen); });
+  auto fills = fillsOf(*console, [&] { drawTitleScreen(console->screen, builtInPuzzle()); });
   constexpr Rect kLeafViewport{216, 309, 441, 435};
   const std::size_t leaf = findFill(fills, number(Colour::red), number(Colour::red), &kLeafViewport);
   return sceneOf("the title's leaf", std::move(console), fills, leaf, leaf);
@@ -121,7 +125,7 @@ FillScene titleLeafScene() {
 
 FillScene headerBoxScene() {
   auto console = graphicsConsole();
-  auto fills = fillsOf(*console, [&] { drawHeaderBar(console->screen); });
+  auto fills = fillsOf(*console, [&] { drawHeaderBar(console->screen, builtInPuzzle()); });
   const std::size_t box = findFill(fills, number(Colour::blue), number(Colour::blue));
   return sceneOf("the header's box", std::move(console), fills, box, box);
 }

@@ -10,8 +10,11 @@
 #include <chrono>
 #include <memory>
 
+#include "art/cursor_mark.h"
+#include "flow/cursor.h"
 #include "flow/key_loop.h"
 #include "flow/program.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/navigator.h"
 
 namespace vanto {
@@ -38,20 +41,20 @@ struct BenchProgram {
     fillClueBook(program->clueBook);
     fillLetterGlyphs(program->letterGlyphs);
     buildMainScreen(*program);
-    program->state.cluesFollowCursor = true;
-    placeCursor(program->state, program->clueBook, console->screen);
-    drawCursorMark(program->state, program->clueBook, console->surface());
+    program->run.cluesFollowCursor = true;
+    placeCursor(*program);
+    drawCursorMark(program->state, program->puzzle, console->surface());
   }
   std::unique_ptr<Console> console = std::make_unique<Console>();
-  std::unique_ptr<Program> program = std::make_unique<Program>(*console);
+  std::unique_ptr<Program> program = std::make_unique<Program>(*console, builtInPuzzle(), puzzle14::kLook);
 };
 
 void BM_ArrowMove(benchmark::State& state) {
   BenchProgram bench;
-  GameState& game = bench.program->state;
+  Program& program = *bench.program;
   measureAgainstFrame(state, [&] {
-    eraseCursorMark(game, bench.program->clueBook, bench.console->surface());
-    moveRight(game, bench.program->clueBook, bench.console->screen);
+    eraseCursorMark(program.state, program.puzzle, bench.console->surface());
+    moveRight(program);
   });
 }
 BENCHMARK(BM_ArrowMove);

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "art/credits.h"
 #include "art/puzzle_words.h"
 #include "flow/keyboard_locks.h"
 #include "platform/code_page_437.h"
 #include "platform/palette.h"
 #include "platform/text_rows.h"
+#include "puzzle/credits.h"
 
 namespace vanto {
 namespace {
@@ -139,7 +139,7 @@ std::vector<std::string> closingNoticeLines(const Puzzle& puzzle) {
 }
 
 void showClosingScreen(Program& program) {
-  restoreKeyboardLocks(program.state, program.console.keyboard);
+  restoreKeyboardLocks(program.run, program.console.keyboard);
   Screen& screen = program.console.screen;
   TextLayer& text = screen.text;
   screen.setDisplayMode(DisplayMode::text);

@@ -16,6 +16,6 @@ void showClosingScreen(Program& program);
 // The notice's lines of words, top to bottom, as printed (padded).
 // A puzzle from elsewhere has its own words in the box and none of the
 // series' notices.
-std::vector<std::string> closingNoticeLines(const Puzzle& puzzle = builtInPuzzle());
+std::vector<std::string> closingNoticeLines(const Puzzle& puzzle);
 
 }  // namespace vanto

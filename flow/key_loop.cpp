@@ -4,14 +4,15 @@
 
 #include <array>
 
+#include "art/cursor_mark.h"
 #include "art/letter_glyphs.h"
 #include "art/side_panel.h"
+#include "flow/clue_lines.h"
+#include "flow/cursor.h"
 #include "flow/pointer.h"
 #include "flow/solution_phase.h"
 #include "platform/palette.h"
-#include "puzzle/builtin_puzzle.h"
 #include "puzzle/completion.h"
-#include "puzzle/navigator.h"
 
 namespace vanto {
 namespace {
@@ -27,15 +28,15 @@ CellEntry* cursorEntry(GameState& state) {
 enum class Play { goesOn, ends };
 using KeyAction = Play (*)(Program&);
 
-Play move(Program& program, void (*step)(GameState&, const ClueBook&, Screen&)) {
-  eraseCursorMark(program.state, program.clueBook, program.console.surface());
-  step(program.state, program.clueBook, program.console.screen);
+Play move(Program& program, void (*step)(Program&)) {
+  eraseCursorMark(program.state, program.puzzle, program.console.surface());
+  step(program);
   return Play::goesOn;
 }
 
 Play showSolutionView(Program& program) {
   program.showing = Showing::solution;
-  showSolution(program.console, program.puzzle, gridSolved(program.puzzle, program.state));
+  showSolution(program.console, program.puzzle, program.look, gridSolved(program.puzzle, program.state));
   program.showing = Showing::play;
   return Play::goesOn;
 }
@@ -48,7 +49,7 @@ Play moveCursorDown(Program& program) { return move(program, moveDown); }
 Play moveCursorRight(Program& program) { return move(program, moveRight); }
 Play moveCursorLeft(Program& program) { return move(program, moveLeft); }
 Play quit(Program& program) {
-  program.state.quitRequested = true;
+  program.run.quitRequested = true;
   return Play::ends;
 }
 // The screen first, the entry afterwards.
@@ -58,27 +59,27 @@ Play eraseEntry(Program& program) {
   return Play::goesOn;
 }
 
-// A puzzle from a file tells a solved grid on its side panel as soon as the
-// last square is right (Puzzle #14's panel stays as it is).
+// A banner of the puzzle's words tells a solved grid as soon as the last
+// square is right; the fixed banner stays as it is.
 void tellIfSolved(Program& program) {
-  if (isBuiltIn(program.puzzle)) return;
+  if (program.look.banner == BannerArt::fixedBanner) return;
   const bool solved = gridSolved(program.puzzle, program.state);
   if (solved == program.toldSolved) return;
   program.toldSolved = solved;
-  drawSidePanel(program.console.screen, program.puzzle, solved);
+  drawSidePanel(program.console.screen, program.puzzle, program.look, solved);
 }
 
 // PgDn shows the next two rows of clues longer than the wide boxes' rows
 // (Tab is left to the page, whose focus it moves).
 Play showMoreOfClues(Program& program) {
   if (!program.clueBook.wideBoxes()) return Play::goesOn;
-  ++program.state.cluePage;
-  showAcrossClue(program.state, program.clueBook, program.console.text());
-  showDownClue(program.state, program.clueBook, program.console.text());
+  ++program.run.cluePage;
+  showAcrossClue(program);
+  showDownClue(program);
   return Play::goesOn;
 }
 
-// A rebus square of a puzzle from a file: Insert, then its letters (the
+// A rebus square: Insert, then its letters (the
 // square shows them as they come; Backspace takes the last back), then Enter
 // or Insert again. Esc leaves the square as it was; any other key first puts
 // the letters in and then does what it does.
@@ -102,8 +103,11 @@ void endRebus(Program& program, bool keep) {
   tellIfSolved(program);
 }
 
+// Offered where a square's erase repaints it whole: the fill bounded by black
+// that the fixed labels need reaches only a letter that keeps off the letter
+// origin, and a rebus's letters, fitted to the square, do not.
 Play startRebus(Program& program) {
-  if (isBuiltIn(program.puzzle)) return Play::goesOn;
+  if (program.look.erase != LetterErase::repaintSquare) return Play::goesOn;
   program.enteringRebus = true;
   program.rebusDraft.clear();
   showRebusDraft(program);
@@ -185,7 +189,7 @@ void runKeyLoop(Program& program) {
 
 void eraseSquare(Program& program) {
   wipeLetter(program);
-  drawCursorMark(program.state, program.clueBook, program.console.surface());
+  drawCursorMark(program.state, program.puzzle, program.console.surface());
 }
 
 void typeLetter(Program& program, CellEntry letter) {

@@ -2,12 +2,12 @@
 // again at the end: what was changed is remembered and flipped back.
 #pragma once
 
+#include "flow/run_state.h"
 #include "platform/keyboard.h"
-#include "puzzle/game_state.h"
 
 namespace vanto {
 
-void takeKeyboardLocks(GameState& state, Keyboard& keyboard);
-void restoreKeyboardLocks(const GameState& state, Keyboard& keyboard);
+void takeKeyboardLocks(RunState& run, Keyboard& keyboard);
+void restoreKeyboardLocks(const RunState& run, Keyboard& keyboard);
 
 }  // namespace vanto

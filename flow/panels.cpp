@@ -80,13 +80,6 @@ std::vector<FrameRow> wideBoxes(int places, bool twoRows, std::vector<std::strin
   return frames;
 }
 
-bool hasRebus(const Puzzle& puzzle) {
-  for (int row = 0; row < puzzle.height(); ++row)
-    for (int column = 0; column < puzzle.width(); ++column)
-      if (puzzle.square(row, column).solution.size() > 1) return true;
-  return false;
-}
-
 bool hasPagedClue(const ClueBook& book) {
   for (const std::vector<std::string>* texts : {&book.acrossClues, &book.downClues})
     for (const std::string& text : *texts)

@@ -15,6 +15,6 @@ namespace vanto {
 // three places, gets wider boxes (rows 23 to 29 when a clue takes two rows);
 // a puzzle with rebus squares, or with clues longer than their rows, names
 // the keys for them in the panel's blank rows.
-void drawPanels(TextLayer& text, const ClueBook& book = ClueBook());
+void drawPanels(TextLayer& text, const ClueBook& book);
 
 }  // namespace vanto

@@ -2,8 +2,9 @@
 // the next, so each pixel inside the frame belongs to exactly one square.
 #include "flow/pointer.h"
 
+#include "art/cursor_mark.h"
+#include "flow/cursor.h"
 #include "puzzle/grid_layout.h"
-#include "puzzle/navigator.h"
 
 namespace vanto {
 namespace {
@@ -39,10 +40,10 @@ void pointAt(Program& program, PointerPress where) {
   const CellIndex cell = cellAtPixel(program.puzzle, where);
   if (cell == 0 || cell == state.cursorCell) return;
   // As an arrow key does: the old mark off, the square and its clues, the mark on.
-  eraseCursorMark(state, program.clueBook, program.console.surface());
+  eraseCursorMark(state, program.puzzle, program.console.surface());
   state.cursorCell = cell;
-  placeCursor(state, program.clueBook, program.console.screen);
-  drawCursorMark(state, program.clueBook, program.console.surface());
+  placeCursor(program);
+  drawCursorMark(state, program.puzzle, program.console.surface());
 }
 
 }  // namespace vanto

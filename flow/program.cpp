@@ -3,10 +3,14 @@
 #include "flow/program.h"
 
 #include "art/clue_labels.h"
+#include "art/cursor_mark.h"
+#include "art/grid_drawing.h"
 #include "art/header_bar.h"
 #include "art/side_lettering.h"
 #include "art/side_panel.h"
 #include "flow/closing_screen.h"
+#include "flow/clue_lines.h"
+#include "flow/cursor.h"
 #include "flow/key_loop.h"
 #include "flow/keyboard_locks.h"
 #include "flow/panels.h"
@@ -14,7 +18,6 @@
 #include "flow/saved_game.h"
 #include "flow/title_phase.h"
 #include "puzzle/grid_layout.h"
-#include "puzzle/navigator.h"
 
 namespace vanto {
 namespace {
@@ -28,7 +31,7 @@ constexpr int kSaveFailedExitCode = 1;  // ... but Y at the save prompt could no
 void prepareForPlay(Program& program) {
   Screen& screen = program.console.screen;
   screen.surface.clearViewport();
-  takeKeyboardLocks(program.state, program.console.keyboard);
+  takeKeyboardLocks(program.run, program.console.keyboard);
   screen.surface.resetViewport();
   screen.clearScreen();
 }
@@ -48,9 +51,9 @@ void setUpTables(Program& program) {
 void startOnFirstSquare(Program& program) {
   GameState& state = program.state;
   state.cursorCell = 1;
-  state.cluesFollowCursor = true;
-  placeCursor(state, program.clueBook, program.console.screen);
-  drawCursorMark(state, program.clueBook, program.console.screen.surface);
+  program.run.cluesFollowCursor = true;
+  placeCursor(program);
+  drawCursorMark(state, program.puzzle, program.console.screen.surface);
 }
 
 // The closing notice ends every run, after play or straight from the title.
@@ -84,7 +87,7 @@ int runProgram(Program& program) {
   const ScopedErrorTrap trap = errorTrap(program);
   program.phase = RunPhase::savedGame;
   loadSavedGame(program);
-  if (!program.state.resumed) startOnFirstSquare(program);
+  if (!program.run.resumed) startOnFirstSquare(program);
 
   program.phase = RunPhase::play;
   runKeyLoop(program);
@@ -99,23 +102,26 @@ void buildMainScreen(Program& program) {
 
   drawHeaderBar(screen, program.puzzle);
   drawGrid(screen.surface, program.puzzle);  // its viewport and window stay for the rest of play
-  drawClueLabels(screen, program.puzzle);
+  drawClueLabels(screen, program.puzzle, program.look);
   drawSideLettering(screen.surface, program.puzzle);
-  drawSidePanel(screen, program.puzzle);
+  drawSidePanel(screen, program.puzzle, program.look, false);
 
   // The cursor starts on square 1, at its anchor; its mark comes later.
   state.cursorCell = 1;
   state.cursorX = static_cast<std::int16_t>(anchorX(program.puzzle, state.cursorCell));
   state.cursorY = static_cast<std::int16_t>(anchorY(program.puzzle, state.cursorCell));
 
+  // The boxes are printed over whatever the clue lines showed.
+  program.run.acrossLine = {};
+  program.run.downLine = {};
   drawPanels(screen.text, program.clueBook);
 
   state.acrossIndex = 1;
   state.downIndex = 1;
   updateDownClueNumber(state, program.clueBook);
-  showDownClue(state, program.clueBook, screen.text);
+  showDownClue(program);
   updateAcrossClueNumber(state, program.clueBook);
-  showAcrossClue(state, program.clueBook, screen.text);
+  showAcrossClue(program);
 }
 
 }  // namespace vanto

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <string>
-#include "art/letter_glyphs.h"
 
+#include "art/letter_glyphs.h"
+#include "art/look.h"
+#include "flow/run_state.h"
 #include "platform/console.h"
-#include "puzzle/builtin_puzzle.h"
 #include "puzzle/clue_book.h"
 #include "puzzle/game_state.h"
 
@@ -29,21 +30,24 @@ enum class Showing { title, play, solution, continuePrompt, savePrompt, saveFail
 
 class ProgramListener;
 
-// What a run holds: the console it draws on, the puzzle it plays, the phase
-// it is in, the play state, and the tables filled once at set-up.
+// What a run holds: the console it draws on, the puzzle it plays and the
+// look it is shown in, the phase it is in, the play state, and the tables
+// filled once at set-up.
 struct Program {
-  explicit Program(Console& c, const Puzzle& played = builtInPuzzle())
-      : console(c), puzzle(played), state(played.whiteSquares()), clueBook(played) {}
+  Program(Console& c, const Puzzle& played, const Look& shownAs)
+      : console(c), puzzle(played), look(shownAs), state(played.whiteSquares()), clueBook(played) {}
   Console& console;
   const Puzzle& puzzle;  // outlives the program
+  const Look& look;      // outlives the program
   RunPhase phase = RunPhase::title;
   GameState state;
+  RunState run;
   ClueBook clueBook;
   LetterGlyphs letterGlyphs;
   Showing showing = Showing::title;
   bool enteringRebus = false;  // Insert was pressed: letters go into one square
   std::string rebusDraft;
-  bool toldSolved = false;              // a loaded puzzle's panel says the grid is solved
+  bool toldSolved = false;              // the panel of the puzzle's words says the grid is solved
   ProgramListener* listener = nullptr;  // the host's, told the title, "solved" and the words (program_listener.h)
 };
 

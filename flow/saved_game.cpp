@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "art/cursor_mark.h"
 #include "art/side_panel.h"
+#include "flow/cursor.h"
 #include "flow/key_loop.h"
 #include "flow/save_file.h"
 #include "platform/palette.h"
 #include "platform/text_rows.h"
 #include "puzzle/completion.h"
-#include "puzzle/navigator.h"
 
 namespace vanto {
 namespace {
@@ -90,8 +91,8 @@ CellEntry entryFromByte(const SaveFileContents& contents, int cell, bool& hasPro
 }  // namespace
 
 ScopedErrorTrap errorTrap(Program& program) {
-  GameState& state = program.state;
-  return {program.console.errors, [&state](int number) { state.lastError = number; }};
+  RunState& run = program.run;
+  return {program.console.errors, [&run](int number) { run.lastError = number; }};
 }
 
 namespace {
@@ -111,6 +112,7 @@ IoResult writeToStore(Program& program, std::string_view bytes) {
 
 void loadSavedGame(Program& program) {
   GameState& state = program.state;
+  RunState& run = program.run;
   Screen& screen = program.console.screen;
 
   std::string bytes;
@@ -118,61 +120,62 @@ void loadSavedGame(Program& program) {
   if (opened.error != 0) {
     // Missing, or there but unreadable: either way there is no saved game.
     program.console.errors.raise(opened.error);
-    state.resumed = false;
+    run.resumed = false;
     return;
   }
   const SaveFileContents contents = parseSaveFile(bytes, program.puzzle.whiteSquares());
-  state.savedCursorCell = contents.cursorCell;
+  run.savedCursorCell = contents.cursorCell;
 
-  state.resumed = true;
-  state.cluesFollowCursor = false;
+  run.resumed = true;
+  run.cluesFollowCursor = false;
   for (int cell = 1; cell <= program.puzzle.whiteSquares(); ++cell) {
-    const CellEntry entry = entryFromByte(contents, cell, state.fileHasProgress);
+    const CellEntry entry = entryFromByte(contents, cell, run.fileHasProgress);
     state.cursorCell = cell;
-    placeCursor(state, program.clueBook, screen);
+    placeCursor(program);
     state.cellEntries[cell] = entry;
     drawLetter(program, entry);
   }
 
-  if (state.fileHasProgress) {
-    state.resumed = true;
-    state.cursorCell = state.savedCursorCell;
-    state.cluesFollowCursor = true;
-    placeCursor(state, program.clueBook, screen);
-    drawCursorMark(state, program.clueBook, screen.surface);
+  if (run.fileHasProgress) {
+    run.resumed = true;
+    state.cursorCell = run.savedCursorCell;
+    run.cluesFollowCursor = true;
+    placeCursor(program);
+    drawCursorMark(state, program.puzzle, screen.surface);
     offerContinueOrRenew(program);
-    drawSidePanel(screen, program.puzzle, gridSolved(program.puzzle, state));
+    drawSidePanel(screen, program.puzzle, program.look, gridSolved(program.puzzle, state));
   } else {
-    state.resumed = false;
+    run.resumed = false;
   }
 }
 
 void offerContinueOrRenew(Program& program) {
   GameState& state = program.state;
+  RunState& run = program.run;
   Screen& screen = program.console.screen;
   drawPanelArea(screen.surface);
   printRows(screen.text, kContinuePrompt);
   program.showing = Showing::continuePrompt;
 
   if (waitForChoice(program.console.keyboard, kContinueKey, kRenewKey) == kRenewKey) {
-    state.cluesFollowCursor = false;
+    run.cluesFollowCursor = false;
     for (int cell = 1; cell <= program.puzzle.whiteSquares(); ++cell) {
       state.cellEntries[cell].clear();
       state.cursorCell = cell;
-      placeCursor(state, program.clueBook, screen);
+      placeCursor(program);
       wipeLetter(program);
     }
-    state.cursorCell = state.savedCursorCell;
-    state.cluesFollowCursor = true;
-    placeCursor(state, program.clueBook, screen);
-    eraseCursorMark(state, program.clueBook, screen.surface);
-    state.resumed = false;
+    state.cursorCell = run.savedCursorCell;
+    run.cluesFollowCursor = true;
+    placeCursor(program);
+    eraseCursorMark(state, program.puzzle, screen.surface);
+    run.resumed = false;
   } else {
-    state.cursorCell = state.savedCursorCell;
-    state.cluesFollowCursor = true;
-    placeCursor(state, program.clueBook, screen);
-    drawCursorMark(state, program.clueBook, screen.surface);
-    state.resumed = true;
+    state.cursorCell = run.savedCursorCell;
+    run.cluesFollowCursor = true;
+    placeCursor(program);
+    drawCursorMark(state, program.puzzle, screen.surface);
+    run.resumed = true;
   }
   program.showing = Showing::play;
 }

@@ -5,10 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "art/credits.h"
 #include "flow/closing_screen.h"
-#include "puzzle/builtin_puzzle.h"
 #include "puzzle/clue_book.h"
+#include "puzzle/credits.h"
 
 namespace vanto {
 namespace {
@@ -84,13 +83,13 @@ std::string solutionOf(const Program& program, const WordClue& clue) {
   return " " + std::to_string(clue.number) + " " + std::string(wayName(clue.way)) + " is " + word + ".";
 }
 
-std::string describeTitle(const Puzzle& puzzle) {
+std::string describeTitle(const Puzzle& puzzle, const Look& look) {
   const PuzzleWords& words = puzzle.text();
-  std::string name = isBuiltIn(puzzle) ? std::string(kBrandName) + " Crossword, " + std::string(kPuzzleTitle) + " of " +
-                                             std::string(kPuzzleDate)
+  const bool series = look.titleName == TitleName::seriesIssue;
+  std::string name = series ? std::string(kBrandName) + " Crossword, " + words.title + " of " + words.date
                      : words.title.empty() ? std::string("A crossword")
                                            : words.title;
-  if (!isBuiltIn(puzzle) && !words.date.empty()) name += ", " + words.date;
+  if (!series && !words.date.empty()) name += ", " + words.date;
   return name + ", " + std::to_string(puzzle.width()) + " by " + std::to_string(puzzle.height()) +
          " squares. Press any key to play, or Escape to leave.";
 }
@@ -129,7 +128,7 @@ std::string describeCursorSquare(const Program& program) {
 
 std::string describeScreen(const Program& program) {
   switch (program.showing) {
-    case Showing::title: return describeTitle(program.puzzle);
+    case Showing::title: return describeTitle(program.puzzle, program.look);
     case Showing::play: return describeCursorSquare(program);
     case Showing::solution:
       return "The solution is shown beside the grid." + solutionOf(program, acrossClue(program)) +

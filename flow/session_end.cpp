@@ -26,7 +26,7 @@ SessionEnd endWithSession(Program& program) {
   }
   // The closing notice comes after the locks were put back; before that,
   // putting back what was never taken changes nothing.
-  if (program.phase != RunPhase::closingNotice) restoreKeyboardLocks(program.state, program.console.keyboard);
+  if (program.phase != RunPhase::closingNotice) restoreKeyboardLocks(program.run, program.console.keyboard);
   return end;
 }
 

@@ -6,12 +6,12 @@
 
 namespace vanto {
 
-void showSolution(Console& console, const Puzzle& puzzle, bool solved) {
-  drawSolutionView(console.screen, puzzle);
+void showSolution(Console& console, const Puzzle& puzzle, const Look& look, bool solved) {
+  drawSolutionView(console.screen, puzzle, look);
   // Taken whole: an arrow or function key must not leave its second byte
   // behind to end the next view at once.
   console.keyboard.waitAnyKey();
-  drawSidePanel(console.screen, puzzle, solved);
+  drawSidePanel(console.screen, puzzle, look, solved);
   console.text().setTextColour(number(Colour::yellow));
 }
 

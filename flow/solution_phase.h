@@ -2,12 +2,13 @@
 // key, then the banner put back, so play goes on where it was.
 #pragma once
 
+#include "art/look.h"
 #include "platform/console.h"
-#include "puzzle/builtin_puzzle.h"
+#include "puzzle/puzzle.h"
 
 namespace vanto {
 
 // Takes exactly one key, whole; leaves the foreground colour 14.
-void showSolution(Console& console, const Puzzle& puzzle = builtInPuzzle(), bool solved = false);
+void showSolution(Console& console, const Puzzle& puzzle, const Look& look, bool solved);
 
 }  // namespace vanto

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "art/clue_labels.h"
+#include "art/grid_drawing.h"
 #include "art/letter_glyphs.h"
 #include "flow/key_loop.h"
 #include "platform/palette.h"
-#include "puzzle/builtin_puzzle.h"
 #include "puzzle/grid_layout.h"
 
 namespace vanto {
@@ -41,7 +41,7 @@ void wipeLetter(Program& program) {
   Surface& surface = program.console.surface();
   const Puzzle& puzzle = program.puzzle;
   const CellIndex cell = program.state.cursorCell;
-  if (isBuiltIn(puzzle) || cell < 1 || cell > puzzle.whiteSquares()) {
+  if (program.look.erase == LetterErase::fillToBlack || cell < 1 || cell > puzzle.whiteSquares()) {
     // The fill is bounded by black, so it stays inside the square and leaves
     // its black label standing while the blue letter and the red mark turn
     // grey.
@@ -49,9 +49,8 @@ void wipeLetter(Program& program) {
     surface.floodFill(letterOrigin(program.state), kSquareColour, Colour::black);
     return;
   }
-  // Any other puzzle's squares may hold a number, a circle and letters that
-  // meet: the square's inside is painted grey and its number and circle drawn
-  // again.
+  // Laid-out squares may hold a number, a circle and letters that meet: the square's inside is painted grey and its
+  // number and circle drawn again.
   const GridGeometry grid = gridGeometry(puzzle);
   const int row = puzzle.rowOf(cell);
   const int column = puzzle.columnOf(cell);

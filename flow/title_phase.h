@@ -3,13 +3,13 @@
 #pragma once
 
 #include "platform/console.h"
-#include "puzzle/builtin_puzzle.h"
+#include "puzzle/puzzle.h"
 
 namespace vanto {
 
 // Draws the title, blinks the prompt until a key is read and returns that key
 // whole (an arrow or function key as its scan code); leaves the foreground
 // colour 15.
-KeyCode runTitle(Console& console, const Puzzle& puzzle = builtInPuzzle());
+KeyCode runTitle(Console& console, const Puzzle& puzzle);
 
 }  // namespace vanto

@@ -11,6 +11,8 @@ namespace vanto {
 
 namespace {
 
+using namespace puzzle14;
+
 std::string joined(const ClueText& text) {
   std::string result(text.lead);
   if (text.quoted) {
@@ -58,7 +60,5 @@ const Puzzle& builtInPuzzle() {
   static const Puzzle kBuiltIn = makeBuiltIn();
   return kBuiltIn;
 }
-
-bool isBuiltIn(const Puzzle& puzzle) { return &puzzle == &builtInPuzzle(); }
 
 }  // namespace vanto

@@ -10,6 +10,8 @@
 
 namespace vanto {
 
+namespace puzzle14 {
+
 inline constexpr int kGridSize = 13;
 inline constexpr int kWhiteSquares = 125;
 inline constexpr int kCluesPerDirection = 29;
@@ -43,10 +45,9 @@ struct ClueText {
 extern const std::array<ClueText, kCluesPerDirection + 1> kAcrossClueTexts;
 extern const std::array<ClueText, kCluesPerDirection + 1> kDownClueTexts;
 
+}  // namespace puzzle14
+
 // The built-in puzzle, made once on first use.
 const Puzzle& builtInPuzzle();
-// Whether a puzzle is the built-in one itself (not merely an equal copy read
-// from a file): only it is drawn with its own artwork.
-bool isBuiltIn(const Puzzle& puzzle);
 
 }  // namespace vanto

@@ -8,6 +8,20 @@
 namespace vanto {
 namespace {
 
+bool showable(const std::vector<std::string>& clues, ClueIndex index) {
+  return index >= 1 && index < static_cast<int>(clues.size());
+}
+
+// The rows of each clue as the wide boxes show them.
+std::vector<std::vector<std::string>> boxedRows(const std::vector<std::string>& clues, std::size_t boxRows) {
+  std::vector<std::vector<std::string>> rows(clues.size());
+  for (std::size_t index = 1; index < clues.size(); ++index) {
+    rows[index] = wrapClue(clues[index], kClueLinePlaces);
+    if (rows[index].size() > boxRows) rows[index] = wrapClue(clues[index], kClueLinePlaces - 1);
+  }
+  return rows;
+}
+
 std::vector<std::string> emptyTexts(const Puzzle& puzzle, Direction direction) {
   return std::vector<std::string>(puzzle.words(direction).size() + 1);
 }
@@ -38,6 +52,36 @@ void fillClueBook(ClueBook& book) {
     for (const PuzzleWord& word : book.puzzle->words(direction))
       if (word.number > 99) book.numberPlaces = 3;
   }
+  book.acrossRows.clear();
+  book.downRows.clear();
+  if (book.wideBoxes()) {
+    book.acrossRows = boxedRows(book.acrossClues, book.boxRows());
+    book.downRows = boxedRows(book.downClues, book.boxRows());
+  }
+}
+
+std::vector<std::string> wrapClue(const std::string& clue, std::size_t places) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < clue.size()) {
+    std::size_t end = clue.find(' ', at);
+    if (end == std::string::npos) end = clue.size();
+    std::string word = clue.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && line.size() + 1 + word.size() > places) {
+      lines.push_back(line);
+      line.clear();
+    }
+    while (word.size() > places) {  // a word longer than a row is broken
+      if (!line.empty()) lines.push_back(line), line.clear();
+      lines.push_back(word.substr(0, places));
+      word.erase(0, places);
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
 }
 
 ClueIndex acrossIndexOf(const Puzzle& puzzle, CellIndex cell) { return puzzle.wordIndexAt(Direction::across, cell); }
@@ -47,6 +91,16 @@ ClueIndex downIndexOf(const Puzzle& puzzle, CellIndex cell) { return puzzle.word
 int clueNumber(const Puzzle& puzzle, Direction direction, ClueIndex index) {
   const std::vector<PuzzleWord>& words = puzzle.words(direction);
   return index >= 1 && index <= static_cast<int>(words.size()) ? words[index - 1].number : 0;
+}
+
+void updateAcrossClueNumber(GameState& state, const ClueBook& book) {
+  if (showable(book.acrossClues, state.acrossIndex))
+    state.acrossClueNumber = static_cast<std::int16_t>(clueNumber(*book.puzzle, Direction::across, state.acrossIndex));
+}
+
+void updateDownClueNumber(GameState& state, const ClueBook& book) {
+  if (showable(book.downClues, state.downIndex))
+    state.downClueNumber = static_cast<std::int16_t>(clueNumber(*book.puzzle, Direction::down, state.downIndex));
 }
 
 }  // namespace vanto

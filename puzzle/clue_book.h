@@ -1,21 +1,23 @@
 // The clue book of the puzzle in play: the clue texts of both directions as
-// the clue lines print them, which clue each square belongs to, and the two
-// clue lines below the grid. A ClueIndex counts a direction's words in number
-// order from 1; 0 stands for no word.
+// the clue lines print them, which clue each square belongs to, and the rows
+// a long clue is broken into. A ClueIndex counts a direction's words in
+// number order from 1; 0 stands for no word. Printing the clue lines is
+// flow/clue_lines'.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "platform/textlayer.h"
-#include "puzzle/builtin_puzzle.h"
 #include "puzzle/game_state.h"
+#include "puzzle/puzzle.h"
 
 namespace vanto {
 
+inline constexpr std::size_t kClueLinePlaces = 32;
+
 struct ClueBook {
   // Slot 0 and every text empty until the book is filled.
-  explicit ClueBook(const Puzzle& played = builtInPuzzle());
+  explicit ClueBook(const Puzzle& played);
   const Puzzle* puzzle;
   std::vector<std::string> acrossClues;  // code page 437
   std::vector<std::string> downClues;
@@ -24,9 +26,13 @@ struct ClueBook {
   int linesPerClue = 1;
   int numberPlaces = 2;
   bool wideBoxes() const { return linesPerClue > 1 || numberPlaces > 2; }
+  // With wide boxes, each clue broken into the rows the boxes show (slot 0
+  // empty): rows of kClueLinePlaces, or of one place fewer, leaving room for
+  // the marker of more, when the clue has more rows than its box.
+  std::vector<std::vector<std::string>> acrossRows;
+  std::vector<std::vector<std::string>> downRows;
+  std::size_t boxRows() const { return linesPerClue > 1 ? 2 : 1; }
 };
-
-inline constexpr std::size_t kClueLinePlaces = 32;
 
 // A clue broken at blanks into rows of at most `places` characters.
 std::vector<std::string> wrapClue(const std::string& clue, std::size_t places);
@@ -36,10 +42,8 @@ ClueIndex acrossIndexOf(const Puzzle& puzzle, CellIndex cell);
 ClueIndex downIndexOf(const Puzzle& puzzle, CellIndex cell);
 // The printed number of a clue; 0 for an index outside the direction's words.
 int clueNumber(const Puzzle& puzzle, Direction direction, ClueIndex index);
+// For an index outside the direction's clues the number is kept.
 void updateAcrossClueNumber(GameState& state, const ClueBook& book);
 void updateDownClueNumber(GameState& state, const ClueBook& book);
-void showAcrossClue(const GameState& state, const ClueBook& book, TextLayer& text);
-void showDownClue(const GameState& state, const ClueBook& book, TextLayer& text);
-void refreshClueLines(GameState& state, const ClueBook& book, TextLayer& text);
 
 }  // namespace vanto

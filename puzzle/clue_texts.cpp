@@ -3,7 +3,7 @@
 // plain characters, not escapes, when the book is filled.
 #include "puzzle/builtin_puzzle.h"
 
-namespace vanto {
+namespace vanto::puzzle14 {
 
 const std::array<ClueText, kCluesPerDirection + 1> kAcrossClueTexts = {{
     {""},                                  //  0: unused
@@ -71,4 +71,4 @@ const std::array<ClueText, kCluesPerDirection + 1> kDownClueTexts = {{
     {"?-la-la "},                             // 29: 46 TRA
 }};
 
-}  // namespace vanto
+}  // namespace vanto::puzzle14

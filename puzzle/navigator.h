@@ -1,10 +1,11 @@
-// The cursor square: where an arrow key leads, placing the cursor (with its
-// clue lines when they follow it), and the red double-line cursor mark.
+// The cursor square: where an arrow key leads, and where the cursor stands
+// once placed on a square (its anchor and, when wanted, its clues). Showing
+// the cursor's mark and its clue lines is the screens' business
+// (art/cursor_mark, flow/cursor).
 #pragma once
 
-#include "platform/screen.h"
-#include "puzzle/clue_book.h"
 #include "puzzle/game_state.h"
+#include "puzzle/puzzle.h"
 
 namespace vanto {
 
@@ -15,14 +16,9 @@ CellIndex cellLeftOf(const Puzzle& puzzle, CellIndex cell);
 CellIndex cellBelow(const Puzzle& puzzle, CellIndex cell);
 CellIndex cellAbove(const Puzzle& puzzle, CellIndex cell);
 
-// The book names the puzzle in play, whose grid the cursor moves over.
-void placeCursor(GameState& state, const ClueBook& book, Screen& screen);
-void drawCursorMark(const GameState& state, const ClueBook& book, Surface& surface);
-void eraseCursorMark(const GameState& state, const ClueBook& book, Surface& surface);
-
-void moveRight(GameState& state, const ClueBook& book, Screen& screen);
-void moveLeft(GameState& state, const ClueBook& book, Screen& screen);
-void moveDown(GameState& state, const ClueBook& book, Screen& screen);
-void moveUp(GameState& state, const ClueBook& book, Screen& screen);
+// Where the cursor stands on cursorCell: its anchor and, with the clues, the
+// square's across and down clue indices. A cell outside the numbering (a
+// damaged saved game) keeps the old anchor and clues and gives false.
+bool locateCursor(GameState& state, const Puzzle& puzzle, bool withClues);
 
 }  // namespace vanto

@@ -110,4 +110,11 @@ const std::string& Puzzle::clue(Direction direction, int number) const {
   return kNone;
 }
 
+bool hasRebus(const Puzzle& puzzle) {
+  for (int row = 0; row < puzzle.height(); ++row)
+    for (int column = 0; column < puzzle.width(); ++column)
+      if (puzzle.square(row, column).solution.size() > 1) return true;
+  return false;
+}
+
 }  // namespace vanto

@@ -130,4 +130,7 @@ struct Puzzle::Made {
   std::string reason;  // set when puzzle is empty
 };
 
+// Whether a square's solution is more than one letter.
+bool hasRebus(const Puzzle& puzzle);
+
 }  // namespace vanto

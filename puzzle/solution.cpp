@@ -11,7 +11,7 @@
 #include "platform/code_page_437.h"
 #include "puzzle/builtin_puzzle.h"
 
-namespace vanto {
+namespace vanto::puzzle14 {
 
 namespace {
 
@@ -45,4 +45,4 @@ const std::array<std::string, kGridSize>& codePageRows() {
 
 std::array<std::string, 13> solutionRows() { return codePageRows(); }
 
-}  // namespace vanto
+}  // namespace vanto::puzzle14

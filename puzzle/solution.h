@@ -5,10 +5,10 @@
 #include <array>
 #include <string>
 
-namespace vanto {
+namespace vanto::puzzle14 {
 
 // Row k (0..12) of Puzzle #14's grid as 27 code page 437 bytes: letters at
 // the even positions (1-based), 219 for black squares.
 std::array<std::string, 13> solutionRows();
 
-}  // namespace vanto
+}  // namespace vanto::puzzle14

@@ -3,9 +3,9 @@
 // from it into the puzzle value the file formats are written from.
 #include "hosts/formats/export_puzzle.h"
 
-#include "art/credits.h"
 #include "hosts/formats/puzzle_file.h"
 #include "puzzle/builtin_puzzle.h"
+#include "puzzle/credits.h"
 
 namespace vanto {
 

@@ -5,7 +5,7 @@ namespace vanto {
 GameRun::GameRun(const PlayedPuzzle& played, std::unique_ptr<SaveStore> saves)
     : saves_(std::move(saves)),
       console_(std::make_unique<Console>()),
-      program_(std::make_unique<Program>(*console_, played.puzzle())) {
+      program_(std::make_unique<Program>(*console_, played.puzzle(), played.look())) {
   console_->saves = saves_.get();
 }
 

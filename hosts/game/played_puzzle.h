@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "art/look.h"
 #include "platform/console.h"
 #include "puzzle/builtin_puzzle.h"
 #include "puzzle/puzzle.h"
@@ -18,6 +19,8 @@ struct PlayedPuzzle {
   std::optional<Puzzle> loaded;  // none: Puzzle #14
   std::string fileName;          // the file it was read from, which names its saved game
   const Puzzle& puzzle() const { return loaded ? *loaded : builtInPuzzle(); }
+  // Puzzle #14 keeps its own artwork; a file's puzzle is laid out from its data.
+  const Look& look() const { return loaded ? kLaidOutLook : puzzle14::kLook; }
 };
 
 // The path of the puzzle's saved game in folder ("" for the current folder).

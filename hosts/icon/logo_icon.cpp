@@ -5,6 +5,7 @@
 
 #include "art/header_bar.h"
 #include "platform/screen.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace vanto {
 
@@ -32,7 +33,7 @@ RgbaImage drawLogoIcon(int size) {
   ErrorChannel errors;
   Screen screen(errors);
   screen.setDisplayMode(DisplayMode::graphics);
-  drawHeaderBar(screen);
+  drawHeaderBar(screen, builtInPuzzle());
 
   RgbaImage icon{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size * size * 4))};
   const double margin = size / 12.0;

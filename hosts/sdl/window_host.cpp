@@ -77,7 +77,7 @@ int runInWindow(const WindowOptions& options, std::string& error) {
   } catch (const RunStopped&) {
     if (sessionSignal() != 0) return reportSessionEnd(endWithSession(program));
     // Closed at a prompt: the run ends where it stood, with the locks put back.
-    restoreKeyboardLocks(program.state, game.console().keyboard);
+    restoreKeyboardLocks(program.run, game.console().keyboard);
     return 0;
   }
   runOver = true;

@@ -26,6 +26,7 @@
 #include "hosts/web/web_puzzle.h"
 #include "hosts/web/web_save_store.h"
 #include "hosts/web/web_session.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace {
 

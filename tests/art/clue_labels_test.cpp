@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "art/digit_glyphs.h"
+#include "art/grid_drawing.h"
 #include "art/letter_glyphs.h"
 #include "platform/console.h"
 #include "platform/drawstring.h"
@@ -29,7 +30,8 @@ using testing::gridRow;
 using Points = std::set<std::pair<int, int>>;  // (x, y) screen pixels
 
 // Where the labels start, as the table of label strings gives them.
-constexpr std::array<int, kGridSize> kBaselineY = {25, 48, 72, 96, 120, 144, 168, 192, 217, 241, 265, 289, 313};
+constexpr std::array<int, puzzle14::kGridSize> kBaselineY = {25,  48,  72,  96,  120, 144, 168,
+                                                             192, 217, 241, 265, 289, 313};
 struct LabelStart {
   int number, row, x;
 };
@@ -56,8 +58,8 @@ constexpr std::array<LabelStart, 50> kLabelStarts = {{
 std::map<CellIndex, int> squareNumbers() {
   std::map<CellIndex, int> numbers;
   int next = 0;
-  for (int r = 0; r < kGridSize; ++r)
-    for (int c = 0; c < kGridSize; ++c) {
+  for (int r = 0; r < puzzle14::kGridSize; ++r)
+    for (int c = 0; c < puzzle14::kGridSize; ++c) {
       if (isBlack(r, c)) continue;
       const bool across = isBlack(r, c - 1) && !isBlack(r, c + 1);
       const bool down = isBlack(r - 1, c) && !isBlack(r + 1, c);
@@ -168,7 +170,7 @@ TEST_F(ClueLabelsTest, TheLabelsAreExactlyTheDigitsAtTheirStarts) {
   Points all;
   for (const auto& [number, points] : expected) all.insert(points.begin(), points.end());
 
-  drawClueLabels(console.screen, builtInPuzzle());
+  drawClueLabels(console.screen, builtInPuzzle(), puzzle14::kLook);
   const Points drawn = pixelsOf(0);
   EXPECT_EQ(drawn, all);
   for (int y = 59; y < kScreenHeight; ++y)
@@ -218,12 +220,12 @@ TEST_F(ClueLabelsTest, OnTheGridOnlyNumberedSquaresChangeAndTheLinesStayWhole) {
   Points labelPixels;
   for (const auto& [number, points] : expectedLabels()) labelPixels.insert(points.begin(), points.end());
   drawGrid(surface(), builtInPuzzle());
-  for (int row = 0; row < kGridSize; ++row) {
+  for (int row = 0; row < puzzle14::kGridSize; ++row) {
     const PointSpec start = clueLabelStart(row);
     EXPECT_EQ(surface().pixel(int(start.x), gridRow(int(start.y))), 7) << "start point of row " << row << " on a line";
   }
   const Points blackBefore = pixelsOf(0);
-  drawClueLabels(console.screen, builtInPuzzle());
+  drawClueLabels(console.screen, builtInPuzzle(), puzzle14::kLook);
   const Points blackAfter = pixelsOf(0);
 
   Points added;
@@ -275,7 +277,7 @@ TEST_F(ClueLabelsTest, OnlyAGInSevenSquaresDrawsOverItsLabel) {
 
 TEST_F(ClueLabelsTest, ErasingALetterKeepsTheLabelExceptWhereAGCoveredIt) {
   drawGrid(surface(), builtInPuzzle());
-  drawClueLabels(console.screen, builtInPuzzle());
+  drawClueLabels(console.screen, builtInPuzzle(), puzzle14::kLook);
   const Points labelled = pixelsOf(0);
   LetterGlyphs glyphs;
   fillLetterGlyphs(glyphs);
@@ -300,7 +302,7 @@ TEST_F(ClueLabelsTest, ErasingALetterKeepsTheLabelExceptWhereAGCoveredIt) {
     EXPECT_TRUE(std::includes(labelled.begin(), labelled.end(), after.begin(), after.end()));
     EXPECT_EQ(after.size() < labelled.size(), c.losesPixels);
     // Put the lost pixels back for the next case.
-    drawClueLabels(console.screen, builtInPuzzle());
+    drawClueLabels(console.screen, builtInPuzzle(), puzzle14::kLook);
   }
 }
 

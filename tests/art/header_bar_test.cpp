@@ -7,6 +7,7 @@
 #include "art/header_bar.h"
 #include "art/side_lettering.h"
 #include "platform/drawstring.h"
+#include "puzzle/builtin_puzzle.h"
 #include "support/screen_reading.h"
 
 namespace vanto {
@@ -39,7 +40,7 @@ class HeaderBarTest : public ::testing::Test {
  protected:
   HeaderBarTest() {
     screen.setDisplayMode(DisplayMode::graphics);
-    drawHeaderBar(screen);
+    drawHeaderBar(screen, builtInPuzzle());
   }
   ErrorChannel errors;
   Screen screen{errors};
@@ -85,7 +86,7 @@ class SideLetteringTest : public ::testing::Test {
     screen.setDisplayMode(DisplayMode::graphics);
     screen.surface.setViewport(0, 59, 639, 479, 7);
     screen.surface.setWindow(0, 0, 639, 479);
-    drawSideLettering(screen.surface);
+    drawSideLettering(screen.surface, builtInPuzzle());
   }
   ErrorChannel errors;
   Screen screen{errors};

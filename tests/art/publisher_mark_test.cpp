@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "art/credits.h"
 #include "platform/drawstring.h"
+#include "puzzle/credits.h"
 
 namespace vanto {
 namespace {

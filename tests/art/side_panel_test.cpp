@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "art/clue_labels.h"
+#include "art/grid_drawing.h"
 #include "platform/console.h"
 #include "puzzle/grid_layout.h"
 #include "support/built_in_grid.h"
@@ -48,9 +49,9 @@ class SidePanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     drawGrid(console.surface(), builtInPuzzle());
-    drawClueLabels(console.screen, builtInPuzzle());
+    drawClueLabels(console.screen, builtInPuzzle(), puzzle14::kLook);
     before.assign(console.surface().frame().pixels().begin(), console.surface().frame().pixels().end());
-    drawSidePanel(console.screen);
+    drawSidePanel(console.screen, builtInPuzzle(), puzzle14::kLook, false);
   }
   const Surface& surface() { return console.surface(); }
 
@@ -102,7 +103,7 @@ TEST_F(SidePanelTest, DrawingItAgainGivesTheSamePanel) {
   const std::vector<std::uint8_t> once(surface().frame().pixels().begin(), surface().frame().pixels().end());
   console.surface().fillBox(PointSpec::at(352, 15), PointSpec::at(630, 328), 4);
   console.surface().setForegroundColour(15);
-  drawSidePanel(console.screen);
+  drawSidePanel(console.screen, builtInPuzzle(), puzzle14::kLook, false);
   EXPECT_TRUE(std::equal(once.begin(), once.end(), surface().frame().pixels().begin()));
 }
 

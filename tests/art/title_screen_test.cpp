@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "art/credits.h"
 #include "platform/console.h"
+#include "puzzle/builtin_puzzle.h"
+#include "puzzle/credits.h"
 #include "support/screen_reading.h"
 
 namespace vanto {
@@ -19,7 +20,7 @@ class TitleScreenTest : public ::testing::Test {
  protected:
   TitleScreenTest() {
     console.screen.setDisplayMode(DisplayMode::graphics);
-    drawTitleScreen(console.screen);
+    drawTitleScreen(console.screen, builtInPuzzle());
   }
 
   int pixel(int x, int y) const { return console.screen.surface.pixel(x, y); }

@@ -8,28 +8,28 @@
 #include <string>
 #include <vector>
 
-#include "art/credits.h"
 #include "hosts/formats/export_file.h"
 #include "puzzle/builtin_puzzle.h"
 #include "puzzle/clue_book.h"
+#include "puzzle/credits.h"
 #include "puzzle/solution.h"
 
 namespace {
 
 bool white(int row, int column) {
-  return row >= 0 && row < vanto::kGridSize && column >= 0 && column < vanto::kGridSize &&
-         vanto::kGridLayout[row][column] == '.';
+  return row >= 0 && row < vanto::puzzle14::kGridSize && column >= 0 && column < vanto::puzzle14::kGridSize &&
+         vanto::puzzle14::kGridLayout[row][column] == '.';
 }
 
 nlohmann::json expectations() {
   using namespace vanto;
   nlohmann::json grid = nlohmann::json::array();
-  const std::array<std::string, kGridSize> solution = solutionRows();
+  const std::array<std::string, puzzle14::kGridSize> solution = puzzle14::solutionRows();
   std::vector<int> acrossNumbers, downNumbers;
   int number = 0;
-  for (int r = 0; r < kGridSize; ++r) {
+  for (int r = 0; r < puzzle14::kGridSize; ++r) {
     nlohmann::json row = nlohmann::json::array();
-    for (int c = 0; c < kGridSize; ++c) {
+    for (int c = 0; c < puzzle14::kGridSize; ++c) {
       if (!white(r, c)) {
         row.push_back({{"black", true}});
         continue;
@@ -44,15 +44,15 @@ nlohmann::json expectations() {
     }
     grid.push_back(row);
   }
-  ClueBook book;
+  ClueBook book{builtInPuzzle()};
   fillClueBook(book);
   nlohmann::json across = nlohmann::json::array(), down = nlohmann::json::array();
-  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) {
+  for (ClueIndex i = 1; i <= puzzle14::kCluesPerDirection; ++i) {
     across.push_back({acrossNumbers[i - 1], book.acrossClues[i]});
     down.push_back({downNumbers[i - 1], book.downClues[i]});
   }
-  return {{"width", kGridSize},
-          {"height", kGridSize},
+  return {{"width", puzzle14::kGridSize},
+          {"height", puzzle14::kGridSize},
           {"title", kPuzzleTitle},
           {"author", kAuthorName},
           {"copyright", kCopyrightNotice},

@@ -1,6 +1,7 @@
 // The closing notice: every element at its row, columns and colours in the
 // 80x25 text mode, row 25 untouched, the cursor left at row 24, column 1.
 #include "flow/closing_screen.h"
+#include "puzzle/builtin_puzzle.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 
 struct Notice : ::testing::Test {
   Console console;
-  Program program{console};
+  Program program{console, builtInPuzzle(), puzzle14::kLook};
   void SetUp() override {
     console.screen.setDisplayMode(DisplayMode::graphics);
     showClosingScreen(program);

@@ -89,20 +89,20 @@ TEST_F(KeyLoop, SmallAndCapitalLettersStoreTheCapital) {
   play({characterKey('A')});
   EXPECT_EQ(state().cellEntries[1], CellEntry::of('A'));
   expectSquare(1, 'A', true);
-  EXPECT_TRUE(state().quitRequested);
+  EXPECT_TRUE(program.run.quitRequested);
 }
 
 TEST_F(KeyLoop, DrawsEveryLetterAlikeInEverySquare) {
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     // Five or so squares per letter, so that every square gets some letter.
-    for (CellIndex cell = 1 + (letter - 'A'); cell <= kWhiteSquares; cell += 26) {
+    for (CellIndex cell = 1 + (letter - 'A'); cell <= puzzle14::kWhiteSquares; cell += 26) {
       goTo(cell);
       typeLetter(program, CellEntry::of(letter));
       EXPECT_EQ(state().cellEntries[cell], CellEntry::of(letter));
       expectSquare(cell, letter, true);
     }
   }
-  for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell)
+  for (CellIndex cell = 1; cell <= puzzle14::kWhiteSquares; ++cell)
     expectSquare(cell, char('A' + (cell - 1) % 26), cell == state().cursorCell);
 }
 
@@ -170,7 +170,8 @@ TEST_F(KeyLoop, ACursorOutsideTheGridStoresNothingAndAMoveBringsItBack) {
   for (CellIndex bad : {0, 126, 32767}) {
     state().cursorCell = bad;
     play({letterKey('h'), namedKey(Key::space), letterKey('j')});
-    for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) ASSERT_EQ(state().cellEntries[cell], CellEntry()) << cell;
+    for (CellIndex cell = 1; cell <= puzzle14::kWhiteSquares; ++cell)
+      ASSERT_EQ(state().cellEntries[cell], CellEntry()) << cell;
     play({namedKey(Key::right)});
     EXPECT_EQ(state().cursorCell, 1);
   }
@@ -179,7 +180,7 @@ TEST_F(KeyLoop, ACursorOutsideTheGridStoresNothingAndAMoveBringsItBack) {
 TEST_F(KeyLoop, EscLeavesAtOnce) {
   keys.add({namedKey(Key::escape), letterKey('z'), namedKey(Key::right)});
   runKeyLoop(program);
-  EXPECT_TRUE(state().quitRequested);
+  EXPECT_TRUE(program.run.quitRequested);
   EXPECT_EQ(keys.left(), 2u);
   EXPECT_EQ(state().cellEntries[1], CellEntry());
   EXPECT_EQ(state().cursorCell, 1);
@@ -189,7 +190,7 @@ TEST_F(KeyLoop, EndsWhenTheHostStopsTheRun) {
   keys.add(letterKey('r'));
   EXPECT_THROW(runKeyLoop(program), RunStopped);
   EXPECT_EQ(state().cellEntries[1], CellEntry::of('R'));
-  EXPECT_FALSE(state().quitRequested);
+  EXPECT_FALSE(program.run.quitRequested);
 }
 
 TEST_F(KeyLoop, BothSolutionKeysShowTheSolutionAndPlayGoesOnAsBefore) {

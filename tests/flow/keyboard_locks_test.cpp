@@ -1,5 +1,6 @@
 // Num Lock and Caps Lock: taken for play where needed, flipped back at the end.
 #include "flow/keyboard_locks.h"
+#include "puzzle/builtin_puzzle.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST(KeyboardLocks, EachStartStateIsRestoredAtTheEnd) {
   for (const Case& c : cases) {
     Keyboard keyboard;
     keyboard.writeKeyboardFlags(c.atStart);
-    GameState state;
+    RunState state;
     takeKeyboardLocks(state, keyboard);
     EXPECT_EQ(keyboard.readKeyboardFlags(), c.duringPlay) << int(c.atStart);
     EXPECT_EQ(state.numLockCleared, c.numLockCleared);
@@ -37,7 +38,7 @@ TEST(KeyboardLocks, EachStartStateIsRestoredAtTheEnd) {
 TEST(KeyboardLocks, ALockToggledDuringPlayEndsTheOtherWay) {
   Keyboard keyboard;
   keyboard.writeKeyboardFlags(kNumLockFlag);
-  GameState state;
+  RunState state;
   takeKeyboardLocks(state, keyboard);
   keyboard.writeKeyboardFlags(keyboard.readKeyboardFlags() ^ kNumLockFlag);  // the player turns it on
   restoreKeyboardLocks(state, keyboard);
@@ -47,7 +48,7 @@ TEST(KeyboardLocks, ALockToggledDuringPlayEndsTheOtherWay) {
 TEST(KeyboardLocks, UntakenLocksAreLeftAlone) {
   Keyboard keyboard;
   keyboard.writeKeyboardFlags(kNumLockFlag);
-  const GameState state;  // the title's Esc: nothing was taken
+  const RunState state;  // the title's Esc: nothing was taken
   restoreKeyboardLocks(state, keyboard);
   EXPECT_EQ(keyboard.readKeyboardFlags(), kNumLockFlag);
 }

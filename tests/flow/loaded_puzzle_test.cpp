@@ -7,6 +7,7 @@
 
 #include "flow/closing_screen.h"
 #include "play_fixture.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/completion.h"
 
 namespace vanto {
@@ -71,7 +72,7 @@ TEST(LoadedPuzzle, EscLeavesARebusSquareAsItWasAndAnArrowPutsTheLettersIn) {
   kept.run(kLeaveTitle + typed("q") + std::vector<KeyPress>{namedKey(Key::insert)} + typed("ab") +
            std::vector<KeyPress>{namedKey(Key::escape)});
   EXPECT_EQ(kept.program.state.cellEntries[1], CellEntry::of('Q'));
-  EXPECT_FALSE(kept.program.state.quitRequested);  // Esc ended the rebus, not play
+  EXPECT_FALSE(kept.program.run.quitRequested);  // Esc ended the rebus, not play
 
   ScriptedRun moved(rebusPuzzle());
   moved.run(kLeaveTitle + std::vector<KeyPress>{namedKey(Key::insert)} + typed("ab") + kRight);
@@ -161,7 +162,7 @@ TEST(LoadedPuzzle, TheClosingNoticeHasItsOwnWordsAndNoneOfTheSeries) {
   for (const char* series : {"QUILLORAN", "Clarabeau", "Canada", "ATTENTION"})
     EXPECT_EQ(notice.find(series), std::string::npos) << series;
   std::string notice14;
-  for (const std::string& line : closingNoticeLines()) notice14 += line;
+  for (const std::string& line : closingNoticeLines(builtInPuzzle())) notice14 += line;
   EXPECT_NE(notice14.find("Edwina Clarabeau"), std::string::npos);
 }
 

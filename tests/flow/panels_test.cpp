@@ -5,6 +5,7 @@
 #include "flow/panels.h"
 #include "platform/code_page_437.h"
 #include "platform/screen.h"
+#include "puzzle/builtin_puzzle.h"
 #include "support/screen_reading.h"
 
 namespace vanto {
@@ -18,7 +19,7 @@ class Panels : public ::testing::Test {
   void SetUp() override {
     screen.setDisplayMode(DisplayMode::graphics);
     screen.surface.fillBox(PointSpec::at(0, 0), PointSpec::at(639, 479), 7);
-    drawPanels(screen.text);
+    drawPanels(screen.text, ClueBook(builtInPuzzle()));
   }
   int colourAt(int row, int column) const { return shownCharacter(screen.surface, row, column)->colour; }
 

@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "art/cursor_mark.h"
+#include "flow/cursor.h"
 #include "flow/key_loop.h"
 #include "flow/program.h"
 #include "puzzle/grid_layout.h"
@@ -87,10 +89,10 @@ bool stopsTheRun(Body&& body) {
 // stops where the script is used up, as a headless run does.
 struct ScriptedRun {
   ScriptedRun() = default;
-  explicit ScriptedRun(const Puzzle& puzzle) : program(console, puzzle) {}
+  explicit ScriptedRun(const Puzzle& puzzle) : program(console, puzzle, kLaidOutLook) {}
   Console console;
   ScriptedKeys keys;
-  Program program{console};
+  Program program{console, builtInPuzzle(), puzzle14::kLook};
   bool stopped = false;
   int exitCode = -1;  // -1: stopped before the program ended
 
@@ -148,9 +150,9 @@ class PlayScreen : public ::testing::Test {
     buildMainScreen(program);
     built = pixelsOf(surface());
     program.state.cursorCell = 1;
-    program.state.cluesFollowCursor = true;
-    placeCursor(program.state, program.clueBook, console.screen);
-    drawCursorMark(program.state, program.clueBook, surface());
+    program.run.cluesFollowCursor = true;
+    placeCursor(program);
+    drawCursorMark(program.state, program.puzzle, surface());
   }
 
   Surface& surface() { return console.surface(); }
@@ -165,14 +167,14 @@ class PlayScreen : public ::testing::Test {
 
   // Puts the cursor on a square as a move would, without the keys.
   void goTo(CellIndex cell) {
-    eraseCursorMark(program.state, program.clueBook, surface());
+    eraseCursorMark(program.state, program.puzzle, surface());
     program.state.cursorCell = cell;
-    placeCursor(program.state, program.clueBook, console.screen);
-    drawCursorMark(program.state, program.clueBook, surface());
+    placeCursor(program);
+    drawCursorMark(program.state, program.puzzle, surface());
   }
 
   Console console;
-  Program program{console};
+  Program program{console, builtInPuzzle(), puzzle14::kLook};
   ScriptedKeys keys;
   Pixels built;  // the play screen before the mark was drawn
 };

@@ -29,7 +29,7 @@ class PlayScreenBuilt : public ::testing::Test {
   const Surface& surface() const { return console.screen.surface; }
 
   Console console;
-  Program program{console};
+  Program program{console, builtInPuzzle(), puzzle14::kLook};
 };
 
 std::set<CellIndex> numberedCells() {
@@ -41,8 +41,8 @@ std::set<CellIndex> numberedCells() {
 TEST_F(PlayScreenBuilt, ShowsBlackSquaresBlackAndWhiteSquaresGreyWithTheirLabels) {
   const std::set<CellIndex> numbered = numberedCells();
   ASSERT_EQ(numbered.size(), 50u);
-  for (int r = 0; r < kGridSize; ++r) {
-    for (int c = 0; c < kGridSize; ++c) {
+  for (int r = 0; r < puzzle14::kGridSize; ++r) {
+    for (int c = 0; c < puzzle14::kGridSize; ++c) {
       SCOPED_TRACE(::testing::Message() << "square " << r << "," << c);
       const auto b = squareBounds(r, c);
       const CellIndex cell = cellAt(r, c);
@@ -128,7 +128,7 @@ TEST_F(PlayScreenBuilt, LeavesTheStateAndPenForPlay) {
   EXPECT_EQ(state.downIndex, 1);
   EXPECT_EQ(state.acrossClueNumber, 1);
   EXPECT_EQ(state.downClueNumber, 1);
-  EXPECT_FALSE(state.cluesFollowCursor);
+  EXPECT_FALSE(program.run.cluesFollowCursor);
   // The down line is shown first and the across line last, so its yellow is
   // the colour that is current when play begins.
   EXPECT_EQ(surface().foregroundColour(), 14);

@@ -82,7 +82,7 @@ TEST_F(Pointing, APressLeavesTheScreenAsTheArrowsThatReachTheSquare) {
     for (const PointerPress where : pixelsOfSquare(target.cell)) {
       SCOPED_TRACE(::testing::Message() << target.why << ": cell " << target.cell << " at " << where.x << ","
                                         << where.y);
-      ASSERT_EQ(cellAtPixel(testing::puzzle14(), where), target.cell);
+      ASSERT_EQ(cellAtPixel(testing::builtIn(), where), target.cell);
 
       PlayScreen::SetUp();
       keys.add(letterKey('q'));  // a letter on the way, kept either way

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "play_fixture.h"
+#include "puzzle/builtin_puzzle.h"
 #include "support/scratch_folder.h"
 
 namespace vanto {
@@ -29,14 +30,15 @@ class Run : public ::testing::Test {
 
   struct Outcome {
     Pixels pixels;
-    GameState state;
+    GameState state{puzzle14::kWhiteSquares};
+    RunState flags;
     bool stopped = false;
   };
   // Runs the program over the script; the run is stopped when the script ends.
   static Outcome runOver(std::initializer_list<KeyPress> script, std::uint8_t flags = 0) {
     ScriptedRun run;
     run.run(script, flags);
-    return {pixelsOf(run.console.surface()), run.program.state, run.stopped};
+    return {pixelsOf(run.console.surface()), run.program.state, run.program.run, run.stopped};
   }
 };
 
@@ -45,7 +47,7 @@ TEST_F(Run, EscOnTheTitleSkipsEverythingButTheEnd) {
   run.run({namedKey(Key::escape)}, kNumLockFlag);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.program.clueBook.acrossClues[1].empty());  // no set-up, no main screen
-  EXPECT_FALSE(run.program.state.cluesFollowCursor);
+  EXPECT_FALSE(run.program.run.cluesFollowCursor);
   EXPECT_EQ(run.console.keyboard.readKeyboardFlags(), kNumLockFlag);
   EXPECT_FALSE(run.console.errors.trapInstalled());
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
@@ -72,10 +74,10 @@ TEST_F(Run, TheErrorTrapLastsFromTheSavedGameToTheEndOfTheRunAndNoLonger) {
     ASSERT_GE(trapped.size(), 2u);
     EXPECT_FALSE(trapped.front()) << "in force on the title";
     for (std::size_t i = 1; i < trapped.size(); ++i) EXPECT_TRUE(trapped[i]) << "request " << i;
-    EXPECT_EQ(run.program.state.lastError, 53);  // no saved game
+    EXPECT_EQ(run.program.run.lastError, 53);  // no saved game
     EXPECT_FALSE(run.console.errors.trapInstalled());
     run.console.errors.raise(kIllegalFunctionCall);
-    EXPECT_EQ(run.program.state.lastError, 53);
+    EXPECT_EQ(run.program.run.lastError, 53);
   }
 }
 
@@ -83,7 +85,7 @@ TEST_F(Run, AFreshGameStartsOnSquareOneWithItsMarkAndClues) {
   const Outcome run = runOver({characterKey('x')});
   ASSERT_TRUE(run.stopped);
   EXPECT_EQ(run.state.cursorCell, 1);
-  EXPECT_TRUE(run.state.cluesFollowCursor);
+  EXPECT_TRUE(run.flags.cluesFollowCursor);
   EXPECT_EQ(run.state.acrossIndex, 1);
   EXPECT_EQ(run.state.downIndex, 1);
   const int markRow = testing::gridRow(35);

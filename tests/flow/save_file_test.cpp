@@ -11,7 +11,7 @@ namespace {
 using namespace vanto::testing;  // Puzzle #14's grid by CellIndex
 
 TEST(SaveFileFormat, WritesLettersEmptySquaresAndTheCursorLine) {
-  GameState state;
+  GameState state{puzzle14::kWhiteSquares};
   state.cellEntries[1] = CellEntry::of('M');
   state.cellEntries[125] = CellEntry::of('S');
   struct Case {
@@ -31,8 +31,9 @@ TEST(SaveFileFormat, WritesLettersEmptySquaresAndTheCursorLine) {
 }
 
 TEST(SaveFileFormat, ReadsBackWhatItWrote) {
-  GameState state;
-  for (int cell = 1; cell <= kWhiteSquares; cell += 3) state.cellEntries[cell] = CellEntry::of(char('A' + cell % 26));
+  GameState state{puzzle14::kWhiteSquares};
+  for (int cell = 1; cell <= puzzle14::kWhiteSquares; cell += 3)
+    state.cellEntries[cell] = CellEntry::of(char('A' + cell % 26));
   state.cursorCell = 88;
   const SaveFileContents contents = parseSaveFile(formatSaveFile(state));
   EXPECT_EQ(contents.cursorCell, 88);

@@ -13,6 +13,7 @@
 #include "flow/save_file.h"
 #include "hosts/files/file_save_store.h"
 #include "play_fixture.h"
+#include "puzzle/builtin_puzzle.h"
 #include "support/scratch_folder.h"
 
 namespace vanto {
@@ -60,8 +61,8 @@ TEST_F(SavedGame, NoFileMeansAFreshGameAndNIsNotWritten) {
   Run r;
   r.run({kSpace, kEsc, letterKey('n')});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_FALSE(r.program.state.resumed);
-  EXPECT_EQ(r.program.state.lastError, 53);
+  EXPECT_FALSE(r.program.run.resumed);
+  EXPECT_EQ(r.program.run.lastError, 53);
   EXPECT_FALSE(std::filesystem::exists(kSaveFileName));
 }
 
@@ -78,7 +79,7 @@ TEST_F(SavedGame, YWritesTheGameByteForByteAndTheNextRunContinuesIt) {
   again.run({kSpace, letterKey('c')});  // stops in play
   ASSERT_TRUE(again.stopped);
   const GameState& state = again.program.state;
-  EXPECT_TRUE(state.resumed);
+  EXPECT_TRUE(again.program.run.resumed);
   EXPECT_EQ(state.cellEntries[1], CellEntry::of('M'));
   EXPECT_EQ(state.cellEntries[2], CellEntry::of('A'));
   EXPECT_EQ(state.cursorCell, 3);
@@ -92,8 +93,8 @@ TEST_F(SavedGame, AnEmptyGridFileOffersNothing) {
   writeFile(savedGame("", " 77 "));
   Run r;
   r.run({kSpace});
-  EXPECT_FALSE(r.program.state.fileHasProgress);
-  EXPECT_FALSE(r.program.state.resumed);
+  EXPECT_FALSE(r.program.run.fileHasProgress);
+  EXPECT_FALSE(r.program.run.resumed);
   EXPECT_EQ(r.program.state.cursorCell, 1);
 }
 
@@ -152,14 +153,14 @@ TEST_F(SavedGame, RenewEmptiesTheGridButKeepsTheFile) {
   Run r;
   r.run({kSpace, letterKey('r'), kEsc, letterKey('n')});
   EXPECT_EQ(r.exitCode, 0);
-  for (int cell = 1; cell <= kWhiteSquares; ++cell) EXPECT_TRUE(r.program.state.cellEntries[cell].empty());
-  EXPECT_FALSE(r.program.state.resumed);
+  for (int cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) EXPECT_TRUE(r.program.state.cellEntries[cell].empty());
+  EXPECT_FALSE(r.program.run.resumed);
   EXPECT_EQ(r.program.state.cursorCell, 1);
   EXPECT_EQ(fileBytes(), saved);
 
   Run again;
   again.run({kSpace});  // stops at the prompt: the old game is offered again
-  EXPECT_TRUE(again.program.state.fileHasProgress);
+  EXPECT_TRUE(again.program.run.fileHasProgress);
   EXPECT_EQ(shownText(again.console.surface(), 13, 54, 11), "  Continue ");
 }
 
@@ -199,13 +200,13 @@ TEST_F(SavedGame, DamagedFilesNeverBringBadEntriesOrCursors) {
     Run r;
     r.run({kSpace, letterKey('c')});
     const GameState& state = r.program.state;
-    EXPECT_EQ(state.fileHasProgress, c.progress) << c.name;
+    EXPECT_EQ(r.program.run.fileHasProgress, c.progress) << c.name;
     EXPECT_EQ(state.cursorCell, c.cursor) << c.name;
     std::string entries;
     for (int cell = 1; cell <= 4; ++cell)
       entries += state.cellEntries[cell].empty() ? '.' : state.cellEntries[cell].letter();
     EXPECT_EQ(entries, c.firstEntries) << c.name;
-    for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+    for (int cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) {
       const CellEntry& entry = state.cellEntries[cell];
       EXPECT_TRUE(entry.empty() || (entry.letter() >= 'A' && entry.letter() <= 'Z')) << c.name;
     }
@@ -217,7 +218,7 @@ TEST_F(SavedGame, AnUnreadableFileCountsAsNoSavedGame) {
   Run r;
   r.run({kSpace, kEsc, letterKey('y'), kSpace});
   EXPECT_EQ(r.exitCode, 1);  // nor can the game be saved there
-  EXPECT_FALSE(r.program.state.fileHasProgress);
+  EXPECT_FALSE(r.program.run.fileHasProgress);
   EXPECT_TRUE(std::filesystem::is_directory(kSaveFileName));
 }
 
@@ -232,7 +233,7 @@ TEST_F(SavedGame, AFailedSaveTellsThePlayerAndKeepsTheOldFile) {
   EXPECT_EQ(shownText(r.console.surface(), 12, 52, 13), "  Could Not  ");
   EXPECT_EQ(shownText(r.console.surface(), 15, 52, 13), "Press Any Key");
   EXPECT_NE(said.find("vanto14.sav"), std::string::npos);
-  EXPECT_NE(r.program.state.lastError, 0);
+  EXPECT_NE(r.program.run.lastError, 0);
 
   // After the notice the run ends as always, but with exit code 1; N saves
   // nothing and fails nothing.
@@ -251,8 +252,8 @@ TEST_F(SavedGame, EscOnTheTitleNeitherReadsNorWritesTheFile) {
   Run r;
   r.run({kEsc});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_FALSE(r.program.state.fileHasProgress);
-  EXPECT_EQ(r.program.state.lastError, 0);
+  EXPECT_FALSE(r.program.run.fileHasProgress);
+  EXPECT_EQ(r.program.run.lastError, 0);
   EXPECT_EQ(fileBytes(), saved);
   EXPECT_EQ(r.console.surface().displayMode(), DisplayMode::text);
 }

@@ -10,6 +10,7 @@
 
 #include "flow/save_file.h"
 #include "play_fixture.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace vanto {
 namespace {
@@ -41,7 +42,7 @@ class MemoryStore : public SaveStore {
 
 struct StoppedRun {
   Console console;
-  Program program{console};
+  Program program{console, builtInPuzzle(), puzzle14::kLook};
   ScriptedKeys keys;
   MemoryStore store;
   bool stopped = false;
@@ -159,9 +160,9 @@ TEST(SessionEnd, WhatIsKeptFollowsTheRecordedPhaseAlone) {
     Console console;
     MemoryStore store;
     console.saves = &store;
-    Program program(console);
+    Program program(console, builtInPuzzle(), puzzle14::kLook);
     program.phase = c.phase;
-    program.state.numLockCleared = true;  // as if the run had turned Num Lock off
+    program.run.numLockCleared = true;  // as if the run had turned Num Lock off
     const SessionEnd end = endWithSession(program);
     EXPECT_EQ(end.saveTried, c.saves);
     EXPECT_EQ(store.stores, c.saves ? 1 : 0);

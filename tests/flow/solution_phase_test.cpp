@@ -13,6 +13,7 @@
 #include "flow/solution_phase.h"
 
 #include "art/clue_labels.h"
+#include "art/grid_drawing.h"
 #include "art/side_panel.h"
 #include "platform/font.h"
 #include "puzzle/grid_layout.h"
@@ -88,8 +89,8 @@ class SolutionViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     drawGrid(console.surface(), builtInPuzzle());
-    drawClueLabels(console.screen, builtInPuzzle());
-    drawSidePanel(console.screen);
+    drawClueLabels(console.screen, builtInPuzzle(), puzzle14::kLook);
+    drawSidePanel(console.screen, builtInPuzzle(), puzzle14::kLook, false);
     console.keyboard.connect(&keys);
     // As the down clue line leaves it after a move.
     console.surface().setForegroundColour(15);
@@ -99,7 +100,7 @@ class SolutionViewTest : public ::testing::Test {
   // Opens the view once, answered by the press; returns the screen it showed.
   const Pixels& open(const KeyPress& press = {Key::letter, 'x'}) {
     keys.presses.push_back(press);
-    showSolution(console);
+    showSolution(console, builtInPuzzle(), puzzle14::kLook, false);
     return keys.seen.back();
   }
 
@@ -110,8 +111,8 @@ class SolutionViewTest : public ::testing::Test {
 
 TEST_F(SolutionViewTest, TheRowsShowEveryLetterOfTheSolutionInTheColourLeftByTheLastText) {
   const Shot shot{open()};
-  for (int r = 0; r < kGridSize; ++r)
-    for (int c = 0; c < kGridSize; ++c) {
+  for (int r = 0; r < puzzle14::kGridSize; ++r)
+    for (int c = 0; c < puzzle14::kGridSize; ++c) {
       if (isBlack(r, c)) continue;
       const auto shown = letterIn(shot, r + 6, 53 + 2 * c);
       ASSERT_TRUE(shown.has_value()) << "square (" << r << "," << c << ")";
@@ -130,7 +131,7 @@ TEST_F(SolutionViewTest, OpenedTwiceWithoutAMoveItShowsTheRowsInYellowTheSecondT
 
 TEST_F(SolutionViewTest, GreyCoversEveryFullBlockOfTheRows) {
   const Shot shot{open()};
-  const std::array<std::string, 13> rows = solutionRows();
+  const std::array<std::string, 13> rows = puzzle14::solutionRows();
   int blocks = 0;
   for (int k = 0; k < 13; ++k)
     for (int p = 1; p <= 27; ++p) {
@@ -157,7 +158,7 @@ TEST_F(SolutionViewTest, TheRedRulingRunsBetweenTheLetters) {
     ruledRows.insert(16 * (6 + j) - 1);
   }
 
-  for (int r = 0; r < kGridSize; ++r)
+  for (int r = 0; r < puzzle14::kGridSize; ++r)
     for (int k = 0; k < 12; ++k) {
       const int x = 427 + 16 * k;
       EXPECT_EQ(x / 8 + 1, 54 + 2 * k);
@@ -166,14 +167,14 @@ TEST_F(SolutionViewTest, TheRedRulingRunsBetweenTheLetters) {
       }
     }
   for (int j = 0; j < 12; ++j)
-    for (int c = 0; c < kGridSize; ++c)
+    for (int c = 0; c < puzzle14::kGridSize; ++c)
       if (!isBlack(j, c) && !isBlack(j + 1, c)) {
         EXPECT_EQ(shot.at(420 + 16 * c, 16 * (6 + j) - 1), 4) << "horizontal " << j << " in column " << c;
       }
 
   // Red crosses a letter's columns only on a ruled row.
   for (int y = 80; y <= 287; ++y)
-    for (int c = 0; c < kGridSize; ++c)
+    for (int c = 0; c < puzzle14::kGridSize; ++c)
       for (int x = 416 + 16 * c; x <= 423 + 16 * c; ++x)
         if (shot.at(x, y) == 4) {
           ASSERT_EQ(ruledRows.count(y), 1u) << "red at (" << x << "," << y << ")";
@@ -224,7 +225,7 @@ TEST_F(SolutionViewTest, AnArrowEndsTheViewAndTheNextViewWaitsForItsOwnKey) {
 TEST_F(SolutionViewTest, OneViewTakesOneKeyAndLeavesTheNextForPlay) {
   console.keyboard.press({Key::right});
   console.keyboard.press({Key::letter, 'k'});
-  showSolution(console);
+  showSolution(console, builtInPuzzle(), puzzle14::kLook, false);
   EXPECT_TRUE(keys.seen.empty()) << "waited although a key was pending";
   ASSERT_EQ(console.keyboard.pending(), 1u);
   EXPECT_EQ(console.keyboard.pollKey(), KeyCode::character('k'));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/builtin_puzzle.h"
 #include "support/screen_reading.h"
 
 namespace vanto {
@@ -45,7 +46,7 @@ class TitlePhaseTest : public ::testing::Test {
 
   KeyCode runWithKeyWaiting(Key key = Key::space) {
     console.keyboard.press(pressOf(key));
-    return runTitle(console);
+    return runTitle(console, builtInPuzzle());
   }
 
   Console console;
@@ -71,7 +72,7 @@ TEST_F(TitlePhaseTest, AKeyPressedDuringACycleIsReadAtTheNextOne) {
   timer.during = [&](int pauseNumber) {
     if (pauseNumber == 5) console.keyboard.press(pressOf(Key::enter));  // in the third cycle
   };
-  const KeyCode key = runTitle(console);
+  const KeyCode key = runTitle(console, builtInPuzzle());
   EXPECT_EQ(key, KeyCode::character('\r'));
   EXPECT_EQ(timer.counts(), (std::vector<int>{1600, 6000, 1600, 6000, 1600, 6000, 1600, 6000}));
 }

@@ -165,7 +165,7 @@ TEST_P(SeriesPuzzle, GridKeepsTheRulesOfTheSeries) {
     for (int c = 0; c < 13; ++c) {
       blocks += puzzle.isBlock(r, c);
       EXPECT_EQ(puzzle.isBlock(r, c), puzzle.isBlock(12 - r, 12 - c)) << "not symmetric at " << r << "," << c;
-      sameAsPuzzle14 = sameAsPuzzle14 && puzzle.isBlock(r, c) == (kGridLayout[r][c] == 'X');
+      sameAsPuzzle14 = sameAsPuzzle14 && puzzle.isBlock(r, c) == (puzzle14::kGridLayout[r][c] == 'X');
       // The file's own numbers are those of the grid.
       const auto& number = document["puzzle"][r][c];
       if (puzzle.isBlock(r, c)) {

@@ -17,12 +17,15 @@
 #include <string_view>
 #include <vector>
 
+#include "art/cursor_mark.h"
+#include "flow/cursor.h"
 #include "flow/program.h"
 #include "flow/save_file.h"
 #include "fuzz_support.h"
 #include "hosts/files/file_save_store.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/headless/script_key_source.h"
+#include "puzzle/builtin_puzzle.h"
 #include "puzzle/grid_layout.h"
 #include "support/screen_reading.h"
 
@@ -77,7 +80,7 @@ class CheckedKeys : public KeySource {
  private:
   bool playBuilt() const { return !program_.letterGlyphs[1].empty(); }
   std::uint8_t programLocks() const {
-    const GameState& state = program_.state;
+    const RunState& state = program_.run;
     return static_cast<std::uint8_t>((state.numLockCleared ? kNumLockFlag : 0) |
                                      (state.capsLockSet ? kCapsLockFlag : 0));
   }
@@ -104,7 +107,7 @@ class CheckedKeys : public KeySource {
   // the grid is red.
   void requireOneCursorMark(const Surface& surface) const {
     const CellIndex cursor = program_.state.cursorCell;
-    for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) {
+    for (CellIndex cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) {
       const int x = anchorX(program_.puzzle, cell);
       const int top = testing::gridRow(anchorY(program_.puzzle, cell));
       const int bottom = testing::gridRow(anchorY(program_.puzzle, cell) + 1);
@@ -169,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Console console;
   console.saves = &store;
   console.keyboard.writeKeyboardFlags(flags);
-  Program program(console);
+  Program program(console, builtInPuzzle(), puzzle14::kLook);
   CheckedKeys keys(script.keys, program, flags);
   console.keyboard.connect(&keys);
   bool ended = false;

@@ -17,6 +17,7 @@
 #include "flow/saved_game.h"
 #include "fuzz_support.h"
 #include "hosts/files/file_save_store.h"
+#include "puzzle/builtin_puzzle.h"
 
 namespace vanto::fuzz {
 namespace {
@@ -44,7 +45,7 @@ struct LoadedRun {
     loadSavedGame(program);
   }
   Console console;
-  Program program{console};
+  Program program{console, builtInPuzzle(), puzzle14::kLook};
   ScopedErrorTrap trap = errorTrap(program);
   SameKey answer{{.key = Key::letter, .character = 'c'}};
 };
@@ -52,23 +53,23 @@ struct LoadedRun {
 // The load of a file: a square holds the file's byte when it is a capital
 // letter and is empty otherwise; a file whose 125 squares are all byte 255 is
 // no game at all.
-void requireLoadedAsFile(std::string_view bytes, const GameState& state) {
-  const std::string_view squares = bytes.substr(0, std::min(bytes.find('\r'), std::size_t{kWhiteSquares}));
-  bool progress = squares.size() < kWhiteSquares;
-  for (int cell = 1; cell <= kWhiteSquares; ++cell) {
+void requireLoadedAsFile(std::string_view bytes, const GameState& state, const RunState& run) {
+  const std::string_view squares = bytes.substr(0, std::min(bytes.find('\r'), std::size_t{puzzle14::kWhiteSquares}));
+  bool progress = squares.size() < puzzle14::kWhiteSquares;
+  for (int cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) {
     const auto index = static_cast<std::size_t>(cell - 1);
     const char byte = index < squares.size() ? squares[index] : kEmptySquareByte;
     progress = progress || byte != kEmptySquareByte;
     if (state.cellEntries[cell] != CellEntry::of(byte)) finding("square " + std::to_string(cell) + " loaded wrongly");
   }
-  require(state.resumed == progress, "a file with progress was not resumed, or one without was");
+  require(run.resumed == progress, "a file with progress was not resumed, or one without was");
   if (progress) require(state.cursorCell == parseSaveFile(bytes).cursorCell, "cursor not restored from the file");
 }
 
 void requireParsedInRange(std::string_view bytes) {
   const SaveFileContents contents = parseSaveFile(bytes);
-  require(contents.squares.size() <= kWhiteSquares, "more than 125 squares read");
-  require(contents.cursorCell >= 1 && contents.cursorCell <= kWhiteSquares, "cursor square out of range");
+  require(contents.squares.size() <= puzzle14::kWhiteSquares, "more than 125 squares read");
+  require(contents.cursorCell >= 1 && contents.cursorCell <= puzzle14::kWhiteSquares, "cursor square out of range");
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   LoadedRun first(store);
   const GameState& loaded = first.program.state;
-  requireLoadedAsFile(input, loaded);
+  requireLoadedAsFile(input, loaded, first.program.run);
   require(writeSavedGame(first.program), "the game could not be saved in the scratch folder");
   const std::string saved = readWholeFile(path);
   requireSavedFileOf(saved, loaded);
@@ -97,8 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LoadedRun second(store);
   const GameState& again = second.program.state;
   require(again.cellEntries == loaded.cellEntries, "letters changed over a save and a load");
-  const bool anyLetter = saved.substr(0, kWhiteSquares).find_first_not_of(kEmptySquareByte) != std::string::npos;
-  require(again.resumed == anyLetter, "the saved game's progress was not seen again");
+  const bool anyLetter =
+      saved.substr(0, puzzle14::kWhiteSquares).find_first_not_of(kEmptySquareByte) != std::string::npos;
+  require(second.program.run.resumed == anyLetter, "the saved game's progress was not seen again");
   if (anyLetter) require(again.cursorCell == loaded.cursorCell, "cursor changed over a save and a load");
   return 0;
 }

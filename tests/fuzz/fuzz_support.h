@@ -88,7 +88,7 @@ inline std::vector<std::string> folderEntries(const std::filesystem::path& folde
 // blanks, CR LF; its squares and cursor are those of the state it was saved
 // from.
 inline void requireSavedFileOf(std::string_view bytes, const GameState& state) {
-  constexpr std::size_t kSquares = kWhiteSquares;
+  constexpr std::size_t kSquares = puzzle14::kWhiteSquares;
   require(bytes.size() >= kSquares + 6, "saved file too short: " + std::to_string(bytes.size()) + " bytes");
   for (std::size_t i = 0; i < kSquares; ++i) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
@@ -100,7 +100,7 @@ inline void requireSavedFileOf(std::string_view bytes, const GameState& state) {
       finding("saved square " + std::to_string(i + 1) + " differs from the game");
   }
   const std::string cursorLine = "\r\n " + std::to_string(state.cursorCell) + " \r\n";
-  require(state.cursorCell >= 1 && state.cursorCell <= kWhiteSquares,
+  require(state.cursorCell >= 1 && state.cursorCell <= puzzle14::kWhiteSquares,
           "game saved with cursor " + std::to_string(state.cursorCell));
   require(bytes.substr(kSquares) == cursorLine,
           "saved file's second line is not the cursor square " + std::to_string(state.cursorCell));

@@ -1,31 +1,26 @@
-// The clue numbers and the square-to-clue tables against the grid itself, the
-// clue texts' format, and the two clue lines as they show on the screen.
+// The clue numbers and the square-to-clue tables against the grid itself, and
+// the clue texts' format.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/screen.h"
 #include "puzzle/clue_book.h"
 #include "puzzle/grid_layout.h"
 #include "support/built_in_grid.h"
-#include "support/screen_reading.h"
 
 namespace vanto {
 namespace {
 
 using namespace vanto::testing;  // Puzzle #14's grid by CellIndex
 
-using testing::shownColour;
-using testing::shownText;
-
 bool white(int r, int c) { return !isBlack(r, c); }
 
 TEST(ClueNumbers, FollowFromTheGrid) {
   std::vector<int> acrossNumbers{0}, acrossStarts{0}, downNumbers{0}, downStarts{0};
   int number = 0;
-  for (int r = 0; r < kGridSize; ++r) {
-    for (int c = 0; c < kGridSize; ++c) {
+  for (int r = 0; r < puzzle14::kGridSize; ++r) {
+    for (int c = 0; c < puzzle14::kGridSize; ++c) {
       if (!white(r, c)) continue;
       const bool across = !white(r, c - 1) && white(r, c + 1);
       const bool down = !white(r - 1, c) && white(r + 1, c);
@@ -48,15 +43,15 @@ TEST(ClueNumbers, AreThePuzzlesOwnWords) {
   for (const Direction direction : {Direction::across, Direction::down}) {
     const auto& numbers = direction == Direction::across ? kAcrossClueNumbers : kDownClueNumbers;
     const auto& starts = direction == Direction::across ? kAcrossWordStarts : kDownWordStarts;
-    ASSERT_EQ(puzzle14().words(direction).size(), std::size_t{kCluesPerDirection});
-    for (ClueIndex index = 1; index <= kCluesPerDirection; ++index) {
-      const PuzzleWord& word = puzzle14().words(direction)[index - 1];
-      EXPECT_EQ(clueNumber(puzzle14(), direction, index), numbers[index]) << index;
+    ASSERT_EQ(builtIn().words(direction).size(), std::size_t{puzzle14::kCluesPerDirection});
+    for (ClueIndex index = 1; index <= puzzle14::kCluesPerDirection; ++index) {
+      const PuzzleWord& word = builtIn().words(direction)[index - 1];
+      EXPECT_EQ(clueNumber(builtIn(), direction, index), numbers[index]) << index;
       EXPECT_EQ(cellAt(word.row, word.column), starts[index]) << index;
-      EXPECT_FALSE(puzzle14().clue(direction, word.number).empty()) << index;
+      EXPECT_FALSE(builtIn().clue(direction, word.number).empty()) << index;
     }
-    EXPECT_EQ(clueNumber(puzzle14(), direction, 0), 0);
-    EXPECT_EQ(clueNumber(puzzle14(), direction, kCluesPerDirection + 1), 0);
+    EXPECT_EQ(clueNumber(builtIn(), direction, 0), 0);
+    EXPECT_EQ(clueNumber(builtIn(), direction, puzzle14::kCluesPerDirection + 1), 0);
   }
 }
 
@@ -76,9 +71,9 @@ TEST(SquareToClue, GivesTheWordThroughTheSquare) {
 }
 
 TEST(SquareToClue, EveryWordIsOneRunOfThreeToSevenSquares) {
-  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) {
+  for (ClueIndex i = 1; i <= puzzle14::kCluesPerDirection; ++i) {
     std::vector<CellIndex> across, down;
-    for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) {
+    for (CellIndex cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) {
       if (acrossIndexOf(cell) == i) across.push_back(cell);
       if (downIndexOf(cell) == i) down.push_back(cell);
     }
@@ -96,7 +91,7 @@ TEST(SquareToClue, EveryWordIsOneRunOfThreeToSevenSquares) {
     }
   }
   int noAcross = 0, noDown = 0;
-  for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) {
+  for (CellIndex cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) {
     noAcross += acrossIndexOf(cell) == 0;
     noDown += downIndexOf(cell) == 0;
   }
@@ -105,7 +100,7 @@ TEST(SquareToClue, EveryWordIsOneRunOfThreeToSevenSquares) {
 }
 
 TEST(ClueBookFill, JoinsTheTextsIntoTheirSlots) {
-  ClueBook book;
+  ClueBook book{builtInPuzzle()};
   fillClueBook(book);
   EXPECT_EQ(book.acrossClues[0], "");
   EXPECT_EQ(book.downClues[0], "");
@@ -115,7 +110,7 @@ TEST(ClueBookFill, JoinsTheTextsIntoTheirSlots) {
 
   std::size_t longestAcross = 0, longestDown = 0;
   std::vector<std::string> quoted;
-  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) {
+  for (ClueIndex i = 1; i <= puzzle14::kCluesPerDirection; ++i) {
     for (const auto* list : {&book.acrossClues, &book.downClues}) {
       const std::string& text = (*list)[i];
       EXPECT_GE(text.size(), 4u) << i;
@@ -133,107 +128,22 @@ TEST(ClueBookFill, JoinsTheTextsIntoTheirSlots) {
   EXPECT_EQ(quoted, (std::vector<std::string>{"A29", "D12", "D25"}));
 }
 
-// The clue lines, printed on a grid-grey screen with the clue boxes' rows
-// marked so that stray writes show.
-class ClueLines : public ::testing::Test {
- protected:
-  void SetUp() override {
-    screen.setDisplayMode(DisplayMode::graphics);
-    fillClueBook(book);
-    screen.surface.fillBox(PointSpec::at(0, 0), PointSpec::at(639, 479), 7);
-  }
-  int gridGreyCells(int row, int column, int length) const {
-    int grey = 0;
-    for (int i = 0; i < length; ++i) grey += screen.surface.pixel(8 * (column + i - 1), 16 * (row - 1)) == 7;
-    return grey;
-  }
-
-  ErrorChannel errors;
-  Screen screen{errors};
-  ClueBook book;
-  GameState state;
-};
-
-TEST_F(ClueLines, PrintTheAcrossClueInYellowAndTheDownClueInWhite) {
-  state.acrossIndex = 4;
-  state.downIndex = 29;
-  refreshClueLines(state, book, screen.text);
-  EXPECT_EQ(state.acrossClueNumber, 10);
-  EXPECT_EQ(state.downClueNumber, 46);
-
-  const std::string across = book.acrossClues[4];
-  EXPECT_EQ(shownText(screen.surface, 24, 4, 2), "10");
-  EXPECT_EQ(shownText(screen.surface, 24, 8, 32), across + std::string(32 - across.size(), ' '));
-  EXPECT_EQ(shownColour(screen.surface, 24, 4, 2), 14);
-  EXPECT_EQ(shownColour(screen.surface, 24, 8, 32), 14);
-  EXPECT_EQ(shownText(screen.surface, 28, 4, 2), "46");
-  EXPECT_EQ(shownText(screen.surface, 28, 8, 8), "?-la-la ");
-  EXPECT_EQ(shownColour(screen.surface, 28, 4, 2), 15);
-  EXPECT_EQ(shownColour(screen.surface, 28, 8, 32), 15);
-  EXPECT_EQ(screen.surface.foregroundColour(), 15);
-
-  // Columns 6, 7 and 40 belong to the box and are never written.
-  for (int row : {24, 28}) {
-    EXPECT_EQ(gridGreyCells(row, 6, 2), 2);
-    EXPECT_EQ(gridGreyCells(row, 40, 1), 1);
-  }
-  EXPECT_EQ(gridGreyCells(26, 1, 80), 80);
-}
-
-TEST_F(ClueLines, ShowOneDigitNumbersAfterABlank) {
-  state.acrossIndex = 2;
-  updateAcrossClueNumber(state, ClueBook());
-  showAcrossClue(state, book, screen.text);
-  EXPECT_EQ(shownText(screen.surface, 24, 4, 2), " 5");
-  EXPECT_EQ(shownText(screen.surface, 24, 8, 17), "A meeting of lips");
-}
-
-TEST_F(ClueLines, LeaveNothingOfALongerClueBehind) {
-  ClueIndex longest = 1;
-  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i)
-    if (book.acrossClues[i].size() > book.acrossClues[longest].size()) longest = i;
-  state.acrossIndex = longest;
-  refreshClueLines(state, book, screen.text);
-  EXPECT_EQ(shownText(screen.surface, 24, 8, 32), book.acrossClues[longest]);  // ends in column 39
-
-  state.acrossIndex = 2;
-  refreshClueLines(state, book, screen.text);
-  EXPECT_EQ(shownText(screen.surface, 24, 8, 32), "A meeting of lips" + std::string(15, ' '));
-  EXPECT_EQ(gridGreyCells(24, 40, 1), 1);
-}
-
-TEST_F(ClueLines, BlankTheLineOfASquareWithoutAClue) {
-  state.acrossIndex = 1;
-  state.downIndex = 1;
-  refreshClueLines(state, book, screen.text);
-  state.acrossIndex = 0;
-  state.downIndex = 0;
-  refreshClueLines(state, book, screen.text);
-  for (int row : {24, 28}) {
-    EXPECT_EQ(shownText(screen.surface, row, 4, 2), "  ");
-    EXPECT_EQ(shownText(screen.surface, row, 8, 32), std::string(32, ' '));
-  }
-  // The number is kept, only not shown.
-  EXPECT_EQ(state.acrossClueNumber, 1);
-  EXPECT_EQ(state.downClueNumber, 1);
-}
-
 TEST(ClueNumberUpdate, KeepsTheNumberForAnIndexOutsideTheList) {
-  GameState state;
+  GameState state{puzzle14::kWhiteSquares};
   state.acrossClueNumber = 7;
   state.downClueNumber = 8;
   for (ClueIndex index : {0, 30, -1}) {
     state.acrossIndex = index;
     state.downIndex = index;
-    updateAcrossClueNumber(state, ClueBook());
-    updateDownClueNumber(state, ClueBook());
+    updateAcrossClueNumber(state, ClueBook(builtInPuzzle()));
+    updateDownClueNumber(state, ClueBook(builtInPuzzle()));
     EXPECT_EQ(state.acrossClueNumber, 7);
     EXPECT_EQ(state.downClueNumber, 8);
   }
   state.acrossIndex = 29;
   state.downIndex = 29;
-  updateAcrossClueNumber(state, ClueBook());
-  updateDownClueNumber(state, ClueBook());
+  updateAcrossClueNumber(state, ClueBook(builtInPuzzle()));
+  updateDownClueNumber(state, ClueBook(builtInPuzzle()));
   EXPECT_EQ(state.acrossClueNumber, 50);
   EXPECT_EQ(state.downClueNumber, 46);
 }

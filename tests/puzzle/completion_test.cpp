@@ -60,7 +60,7 @@ TEST(ClueWrap, BreaksAtBlanksAndCutsOnlyWordsLongerThanARow) {
 }
 
 TEST(ClueWrap, OnlyAPuzzleWithLongCluesOrBigNumbersGetsTheWideBoxes) {
-  ClueBook book14;
+  ClueBook book14{builtInPuzzle()};
   fillClueBook(book14);
   EXPECT_FALSE(book14.wideBoxes());
 

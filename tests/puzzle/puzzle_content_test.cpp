@@ -24,7 +24,7 @@ constexpr char kFullBlock = static_cast<char>(219);
 // The answer of the word that begins at `start`, read from solutionLetter.
 std::string answerFrom(CellIndex start, int dRow, int dColumn) {
   std::string answer;
-  for (int r = rowOf(start), c = columnOf(start); r < kGridSize && c < kGridSize && !isBlack(r, c);
+  for (int r = rowOf(start), c = columnOf(start); r < puzzle14::kGridSize && c < puzzle14::kGridSize && !isBlack(r, c);
        r += dRow, c += dColumn) {
     answer += solutionLetter(cellAt(r, c));
   }
@@ -32,13 +32,13 @@ std::string answerFrom(CellIndex start, int dRow, int dColumn) {
 }
 
 struct Answers {
-  std::array<std::string, kCluesPerDirection + 1> across;
-  std::array<std::string, kCluesPerDirection + 1> down;
+  std::array<std::string, puzzle14::kCluesPerDirection + 1> across;
+  std::array<std::string, puzzle14::kCluesPerDirection + 1> down;
 };
 
 Answers allAnswers() {
   Answers answers;
-  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) {
+  for (ClueIndex i = 1; i <= puzzle14::kCluesPerDirection; ++i) {
     answers.across[i] = answerFrom(kAcrossWordStarts[i], 0, 1);
     answers.down[i] = answerFrom(kDownWordStarts[i], 1, 0);
   }
@@ -64,14 +64,14 @@ std::set<std::string> wordsOf(const std::string& path) {
 }
 
 TEST(Solution, RowsPrintTheGridWithItsLetters) {
-  const auto rows = solutionRows();
+  const auto rows = puzzle14::solutionRows();
   EXPECT_EQ(rows[0], " \xDB\xDB\xDB M A M A \xDB K I S S \xDB\xDB\xDB ");
-  for (int r = 0; r < kGridSize; ++r) {
+  for (int r = 0; r < puzzle14::kGridSize; ++r) {
     const std::string& row = rows[r];
     ASSERT_EQ(row.size(), 27u) << r;
     EXPECT_EQ(row.front(), ' ');
     EXPECT_EQ(row.back(), ' ');
-    for (int c = 0; c < kGridSize; ++c) {
+    for (int c = 0; c < puzzle14::kGridSize; ++c) {
       const char square = row[1 + 2 * c];
       if (isBlack(r, c)) {
         EXPECT_EQ(square, kFullBlock) << r << "," << c;
@@ -80,7 +80,7 @@ TEST(Solution, RowsPrintTheGridWithItsLetters) {
         EXPECT_EQ(solutionLetter(cellAt(r, c)), square) << r << "," << c;
       }
     }
-    for (int c = 0; c + 1 < kGridSize; ++c) {
+    for (int c = 0; c + 1 < puzzle14::kGridSize; ++c) {
       const bool joinedCorner = (r == 0 || r == 12) && (c == 0 || c == 11);
       EXPECT_EQ(row[2 + 2 * c], joinedCorner ? kFullBlock : ' ') << r << "," << c;
     }
@@ -89,12 +89,12 @@ TEST(Solution, RowsPrintTheGridWithItsLetters) {
 
 TEST(Solution, AnswersHaveTheirWordLengthsAndTheFixedOnesHold) {
   const Answers answers = allAnswers();
-  std::array<std::size_t, kCluesPerDirection + 1> acrossSquares{}, downSquares{};
-  for (CellIndex cell = 1; cell <= kWhiteSquares; ++cell) {
+  std::array<std::size_t, puzzle14::kCluesPerDirection + 1> acrossSquares{}, downSquares{};
+  for (CellIndex cell = 1; cell <= puzzle14::kWhiteSquares; ++cell) {
     ++acrossSquares[acrossIndexOf(cell)];
     ++downSquares[downIndexOf(cell)];
   }
-  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) {
+  for (ClueIndex i = 1; i <= puzzle14::kCluesPerDirection; ++i) {
     EXPECT_EQ(answers.across[i].size(), acrossSquares[i]) << "across " << i;
     EXPECT_EQ(answers.down[i].size(), downSquares[i]) << "down " << i;
   }
@@ -113,7 +113,7 @@ TEST(Solution, AnswersAreRealWordsUsedOnce) {
   const Answers answers = allAnswers();
   std::map<std::string, int> uses;
   for (const auto* list : {&answers.across, &answers.down}) {
-    for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) {
+    for (ClueIndex i = 1; i <= puzzle14::kCluesPerDirection; ++i) {
       const std::string& answer = (*list)[i];
       ++uses[answer];
       EXPECT_TRUE(dictionary.count(answer) || allowed.count(answer)) << answer << " is not a known word";
@@ -129,22 +129,22 @@ bool isClueCharacter(char ch) {
 }
 
 TEST(ClueTexts, ObeyTheRulesOfTheClueLines) {
-  ClueBook book;
+  ClueBook book{builtInPuzzle()};
   fillClueBook(book);
   const struct {
     const char* name;
-    const std::array<ClueText, kCluesPerDirection + 1>& stored;
+    const std::array<puzzle14::ClueText, puzzle14::kCluesPerDirection + 1>& stored;
     const std::vector<std::string>& joined;
     std::set<ClueIndex> quoted;
     std::size_t longest;
   } directions[] = {
-      {"across", kAcrossClueTexts, book.acrossClues, {29}, 32},
-      {"down", kDownClueTexts, book.downClues, {12, 25}, 31},
+      {"across", puzzle14::kAcrossClueTexts, book.acrossClues, {29}, 32},
+      {"down", puzzle14::kDownClueTexts, book.downClues, {12, 25}, 31},
   };
   for (const auto& direction : directions) {
     std::size_t longest = 0;
-    for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) {
-      const ClueText& stored = direction.stored[i];
+    for (ClueIndex i = 1; i <= puzzle14::kCluesPerDirection; ++i) {
+      const puzzle14::ClueText& stored = direction.stored[i];
       const std::string& text = direction.joined[i];
       SCOPED_TRACE(std::string(direction.name) + " " + std::to_string(i) + ": " + text);
       EXPECT_GE(text.size(), 4u);
@@ -187,10 +187,10 @@ bool givesAway(const std::string& clue, const std::string& answer) {
 }
 
 TEST(ClueTexts, NoClueGivesItsAnswerAway) {
-  ClueBook book;
+  ClueBook book{builtInPuzzle()};
   fillClueBook(book);
   const Answers answers = allAnswers();
-  for (ClueIndex i = 1; i <= kCluesPerDirection; ++i) {
+  for (ClueIndex i = 1; i <= puzzle14::kCluesPerDirection; ++i) {
     EXPECT_FALSE(givesAway(book.acrossClues[i], answers.across[i])) << book.acrossClues[i] << ": " << answers.across[i];
     EXPECT_FALSE(givesAway(book.downClues[i], answers.down[i])) << book.downClues[i] << ": " << answers.down[i];
   }

@@ -12,23 +12,23 @@
 
 namespace vanto::testing {
 
-inline const Puzzle& puzzle14() { return builtInPuzzle(); }
+inline const Puzzle& builtIn() { return builtInPuzzle(); }
 
-inline bool isBlack(int row, int column) { return puzzle14().isBlock(row, column); }
-inline CellIndex cellAt(int row, int column) { return puzzle14().cellAt(row, column); }
+inline bool isBlack(int row, int column) { return builtIn().isBlock(row, column); }
+inline CellIndex cellAt(int row, int column) { return builtIn().cellAt(row, column); }
 // -1 for a cell outside the numbering.
-inline bool numbered(CellIndex cell) { return cell >= 1 && cell <= puzzle14().whiteSquares(); }
-inline int rowOf(CellIndex cell) { return numbered(cell) ? puzzle14().rowOf(cell) : -1; }
-inline int columnOf(CellIndex cell) { return numbered(cell) ? puzzle14().columnOf(cell) : -1; }
-inline int anchorX(CellIndex cell) { return vanto::anchorX(puzzle14(), cell); }
-inline int anchorY(CellIndex cell) { return vanto::anchorY(puzzle14(), cell); }
-inline ClueIndex acrossIndexOf(CellIndex cell) { return vanto::acrossIndexOf(puzzle14(), cell); }
-inline ClueIndex downIndexOf(CellIndex cell) { return vanto::downIndexOf(puzzle14(), cell); }
-inline CellIndex cellRightOf(CellIndex cell) { return vanto::cellRightOf(puzzle14(), cell); }
-inline CellIndex cellLeftOf(CellIndex cell) { return vanto::cellLeftOf(puzzle14(), cell); }
-inline CellIndex cellBelow(CellIndex cell) { return vanto::cellBelow(puzzle14(), cell); }
-inline CellIndex cellAbove(CellIndex cell) { return vanto::cellAbove(puzzle14(), cell); }
-inline char solutionLetter(CellIndex cell) { return puzzle14().square(rowOf(cell), columnOf(cell)).solution[0]; }
+inline bool numbered(CellIndex cell) { return cell >= 1 && cell <= builtIn().whiteSquares(); }
+inline int rowOf(CellIndex cell) { return numbered(cell) ? builtIn().rowOf(cell) : -1; }
+inline int columnOf(CellIndex cell) { return numbered(cell) ? builtIn().columnOf(cell) : -1; }
+inline int anchorX(CellIndex cell) { return vanto::anchorX(builtIn(), cell); }
+inline int anchorY(CellIndex cell) { return vanto::anchorY(builtIn(), cell); }
+inline ClueIndex acrossIndexOf(CellIndex cell) { return vanto::acrossIndexOf(builtIn(), cell); }
+inline ClueIndex downIndexOf(CellIndex cell) { return vanto::downIndexOf(builtIn(), cell); }
+inline CellIndex cellRightOf(CellIndex cell) { return vanto::cellRightOf(builtIn(), cell); }
+inline CellIndex cellLeftOf(CellIndex cell) { return vanto::cellLeftOf(builtIn(), cell); }
+inline CellIndex cellBelow(CellIndex cell) { return vanto::cellBelow(builtIn(), cell); }
+inline CellIndex cellAbove(CellIndex cell) { return vanto::cellAbove(builtIn(), cell); }
+inline char solutionLetter(CellIndex cell) { return builtIn().square(rowOf(cell), columnOf(cell)).solution[0]; }
 
 // By ClueIndex, slot 0 unused.
 // clang-format off

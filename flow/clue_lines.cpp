@@ -1,6 +1,7 @@
-// The across and down clue lines inside the clue boxes below the grid. Each
-// field is printed padded to its full width, so a short clue never shows the
-// tail of a longer one, and each cell is written once.
+// Each field of a clue line is printed padded to its full width, so a short
+// clue never shows the tail of a longer one, and each cell is written once.
+#include "flow/clue_lines.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -8,7 +9,6 @@
 #include <vector>
 
 #include "platform/palette.h"
-#include "puzzle/clue_book.h"
 
 namespace vanto {
 namespace {
@@ -47,7 +47,8 @@ std::string padded(std::string text, std::size_t places) {
 }
 
 void showWrappedClue(const ClueBook& book, const ClueRows& rows, Colour colour, ClueIndex index, int number,
-                     const std::vector<std::string>& clues, int page, TextLayer& text) {
+                     const std::vector<std::string>& clues, const std::vector<std::vector<std::string>>& clueRows,
+                     int page, TextLayer& text) {
   text.setTextColour(vanto::number(colour));
   const bool shown = showable(clues, index);
   const int places = book.numberPlaces;
@@ -59,9 +60,9 @@ void showWrappedClue(const ClueBook& book, const ClueRows& rows, Colour colour, 
     text.printText(k == 0 ? numberText : std::string(static_cast<std::size_t>(places), ' '));
   }
 
-  std::vector<std::string> lines = shown ? wrapClue(clues[index], kTextPlaces) : std::vector<std::string>();
+  static const std::vector<std::string> kNoRows;
+  const std::vector<std::string>& lines = shown ? clueRows[index] : kNoRows;
   const bool paged = lines.size() > rows.count;
-  if (paged) lines = wrapClue(clues[index], kTextPlaces - 1);
   const int pages = std::max<int>(1, static_cast<int>((lines.size() + rows.count - 1) / rows.count));
   const std::size_t first = static_cast<std::size_t>(page % pages) * rows.count;
   for (std::size_t k = 0; k < rows.count; ++k) {
@@ -97,65 +98,60 @@ void showClueLine(const ClueLine& line, ClueIndex index, int number, const std::
   if (shown) text.locate(line.row, kTextColumn + static_cast<int>(words.size()));
 }
 
-}  // namespace
-
-std::vector<std::string> wrapClue(const std::string& clue, std::size_t places) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t at = 0;
-  while (at < clue.size()) {
-    std::size_t end = clue.find(' ', at);
-    if (end == std::string::npos) end = clue.size();
-    std::string word = clue.substr(at, end - at);
-    at = end + 1;
-    if (!line.empty() && line.size() + 1 + word.size() > places) {
-      lines.push_back(line);
-      line.clear();
-    }
-    while (word.size() > places) {  // a word longer than a row is broken
-      if (!line.empty()) lines.push_back(line), line.clear();
-      lines.push_back(word.substr(0, places));
-      word.erase(0, places);
-    }
-    line += (line.empty() ? "" : " ") + word;
+// Prints a line unless it shows this clue already; either way the text
+// cursor and colour end as printing it leaves them.
+template <class Print>
+void showOnce(Program& program, ShownClueLine& line, Colour colour, ClueIndex index, int number, Print print) {
+  TextLayer& text = program.console.text();
+  const int page = program.run.cluePage;
+  if (line.known && line.index == index && line.number == number && line.page == page) {
+    text.setTextColour(vanto::number(colour));
+    text.locate(line.endRow, line.endColumn);
+    return;
   }
-  if (!line.empty() || lines.empty()) lines.push_back(line);
-  return lines;
+  print();
 }
 
-void updateAcrossClueNumber(GameState& state, const ClueBook& book) {
-  if (showable(book.acrossClues, state.acrossIndex))
-    state.acrossClueNumber = static_cast<std::int16_t>(clueNumber(*book.puzzle, Direction::across, state.acrossIndex));
-}
-
-void updateDownClueNumber(GameState& state, const ClueBook& book) {
-  if (showable(book.downClues, state.downIndex))
-    state.downClueNumber = static_cast<std::int16_t>(clueNumber(*book.puzzle, Direction::down, state.downIndex));
-}
-
-void showAcrossClue(const GameState& state, const ClueBook& book, TextLayer& text) {
+void printAcross(Program& program) {
+  const ClueBook& book = program.clueBook;
+  const GameState& state = program.state;
+  TextLayer& text = program.console.text();
   if (book.wideBoxes()) {
     showWrappedClue(book, acrossRows(book), kAcrossLine.colour, state.acrossIndex, state.acrossClueNumber,
-                    book.acrossClues, state.cluePage, text);
-    return;
+                    book.acrossClues, book.acrossRows, program.run.cluePage, text);
+  } else {
+    showClueLine(kAcrossLine, state.acrossIndex, state.acrossClueNumber, book.acrossClues, text);
   }
-  showClueLine(kAcrossLine, state.acrossIndex, state.acrossClueNumber, book.acrossClues, text);
+  program.run.acrossLine = {true,       state.acrossIndex, state.acrossClueNumber, program.run.cluePage,
+                            text.row(), text.column()};
 }
 
-void showDownClue(const GameState& state, const ClueBook& book, TextLayer& text) {
+void printDown(Program& program) {
+  const ClueBook& book = program.clueBook;
+  const GameState& state = program.state;
+  TextLayer& text = program.console.text();
   if (book.wideBoxes()) {
     showWrappedClue(book, downRows(book), kDownLine.colour, state.downIndex, state.downClueNumber, book.downClues,
-                    state.cluePage, text);
-    return;
+                    book.downRows, program.run.cluePage, text);
+  } else {
+    showClueLine(kDownLine, state.downIndex, state.downClueNumber, book.downClues, text);
   }
-  showClueLine(kDownLine, state.downIndex, state.downClueNumber, book.downClues, text);
+  program.run.downLine = {true, state.downIndex, state.downClueNumber, program.run.cluePage, text.row(), text.column()};
 }
 
-void refreshClueLines(GameState& state, const ClueBook& book, TextLayer& text) {
-  updateAcrossClueNumber(state, book);
-  showAcrossClue(state, book, text);
-  updateDownClueNumber(state, book);
-  showDownClue(state, book, text);
+}  // namespace
+
+void showAcrossClue(Program& program) { printAcross(program); }
+void showDownClue(Program& program) { printDown(program); }
+
+void refreshClueLines(Program& program) {
+  GameState& state = program.state;
+  updateAcrossClueNumber(state, program.clueBook);
+  showOnce(program, program.run.acrossLine, kAcrossLine.colour, state.acrossIndex, state.acrossClueNumber,
+           [&] { printAcross(program); });
+  updateDownClueNumber(state, program.clueBook);
+  showOnce(program, program.run.downLine, kDownLine.colour, state.downIndex, state.downClueNumber,
+           [&] { printDown(program); });
 }
 
 }  // namespace vanto
