@@ -166,7 +166,8 @@ PuzzleReading readPuz(std::string_view bytes) {
       ++number;
       const auto take = [&](std::vector<PuzzleClue>& clues) {
         if (next >= strings.size() - 1) return false;
-        clues.push_back({number, text(strings[next++])});
+        if (!strings[next].empty()) clues.push_back({number, text(strings[next])});  // empty: no clue
+        ++next;
         return true;
       };
       if ((across && !take(draft.across)) || (down && !take(draft.down)))

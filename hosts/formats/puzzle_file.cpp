@@ -38,7 +38,7 @@ std::optional<PuzzleFormat> puzzleFormatOf(std::string_view bytes) {
   // letters, digits and block marks, nothing else.
   if (text.substr(0, 65536).find('\0') != std::string_view::npos) return std::nullopt;
   for (std::string_view rest = text.substr(0, 65536); !rest.empty();) {
-    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
     std::string_view line = rest.substr(0, end);
     rest.remove_prefix(std::min(end + 1, rest.size()));
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);

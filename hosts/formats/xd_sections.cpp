@@ -81,7 +81,6 @@ XdSections xdSectionsOf(std::string_view text) {
     Part part = Part::none;
     for (const XdLine& line : lines) {
       if (const std::optional<Part> opened = sectionHeader(line.text)) {
-        if (*opened == Part::notes && !sections.notes.empty()) sections.notes.push_back({{}, line.number});
         part = *opened;
         continue;
       }
