@@ -5,9 +5,10 @@ namespace vanto {
 namespace {
 
 // A locked puzzle's squares hold their letters scrambled, so a full grid is
-// checked against the letters the key gives back, found the first time a
-// grid is full; when no one key gives them, against the checksum the file
-// keeps of them. Rebus squares are never scrambled.
+// checked against the checksum the file keeps of its letters, then against
+// the letters the key gives back, found the first time a grid passes that;
+// when no one key gives them, the checksum decides. Rebus squares are never
+// scrambled.
 bool lockedGridSolved(const Puzzle& puzzle, const GameState& state) {
   std::string scrambled;
   std::string entered;
@@ -22,8 +23,11 @@ bool lockedGridSolved(const Puzzle& puzzle, const GameState& state) {
       entered += entry.letter();
     }
   }
+  // A grid whose letters have another checksum is wrong: no key is needed
+  // to tell, so the search waits for a grid that may be right.
+  if (letterChecksum(entered) != puzzle.lockedSolution().letterSum()) return false;
   const std::optional<std::string>& letters = puzzle.lockedSolution().unscrambled(scrambled);
-  return letters ? *letters == entered : letterChecksum(entered) == puzzle.lockedSolution().letterSum();
+  return !letters || *letters == entered;
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ struct PuzzleSquare {
 
 struct PuzzleClue {
   PuzzleClue() = default;
-  PuzzleClue(int number_, std::string text_, std::string label_ = {})
-      : number(number_), text(std::move(text_)), label(std::move(label_)) {}
+  PuzzleClue(int clueNumber, std::string clueText, std::string clueLabel = {})
+      : number(clueNumber), text(std::move(clueText)), label(std::move(clueLabel)) {}
 
   int number = 0;
   std::string text;   // UTF-8

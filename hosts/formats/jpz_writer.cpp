@@ -87,9 +87,10 @@ std::string jpzFile(const Puzzle& puzzle) {
         out += "\"/>\n";
       }
       const std::string label = !clue.label.empty() ? escaped(clue.label)
-                                : clue.number > 0  ? std::to_string(clue.number)
-                                                   : std::string();
-      lists += "      <clue word=\"" + std::to_string(id) + "\"" + (label.empty() ? "" : " number=\"" + label + "\"") + ">";
+                                : clue.number > 0   ? std::to_string(clue.number)
+                                                    : std::string();
+      lists +=
+          "      <clue word=\"" + std::to_string(id) + "\"" + (label.empty() ? "" : " number=\"" + label + "\"") + ">";
       lists += escaped(clue.text);
       lists += "</clue>\n";
     }

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "hosts/formats/puz_layout.h"
-#include "hosts/formats/reading_rules.h"
 #include "hosts/formats/puzzle_file.h"
+#include "hosts/formats/reading_rules.h"
 #include "hosts/formats/text_encoding.h"
 
 namespace vanto {
@@ -166,7 +166,7 @@ PuzzleReading readPuz(std::string_view bytes) {
       ++number;
       const auto take = [&](std::vector<PuzzleClue>& clues) {
         if (next >= strings.size() - 1) return false;
-        if (!strings[next].empty()) clues.push_back({number, text(strings[next])});  // empty: no clue
+        if (!strings[next].empty()) clues.emplace_back(number, text(strings[next]));  // empty: no clue
         ++next;
         return true;
       };

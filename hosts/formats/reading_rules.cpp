@@ -90,8 +90,8 @@ std::string madePuzzleFault(const Puzzle& puzzle) {
     for (int column = 0; column < puzzle.width(); ++column) {
       const std::size_t letters = puzzle.square(row, column).solution.size();
       if (letters > static_cast<std::size_t>(kLongestRebusAnswer)) {
-        return "the answer of its square at row " + std::to_string(row + 1) + ", column " +
-               std::to_string(column + 1) + " is " + std::to_string(letters) + " letters long, and a square holds " +
+        return "the answer of its square at row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) +
+               " is " + std::to_string(letters) + " letters long, and a square holds " +
                std::to_string(kLongestRebusAnswer) + " at most";
       }
     }
@@ -102,7 +102,8 @@ std::string madePuzzleFault(const Puzzle& puzzle) {
       if (clue.number == 0 && clue.label.empty()) continue;  // a clue without a number: placed by the solver
       if (clue.number == 0 && !std::isdigit(static_cast<unsigned char>(clue.label.front()))) continue;
       const auto& words = puzzle.words(direction);
-      const bool fits = std::any_of(words.begin(), words.end(), [&](const PuzzleWord& w) { return w.number == clue.number; });
+      const bool fits =
+          std::any_of(words.begin(), words.end(), [&](const PuzzleWord& w) { return w.number == clue.number; });
       if (!fits) {
         const std::string name = clue.label.empty() ? std::to_string(clue.number) : clue.label;
         return "its clue " + name + way + " fits no square of its grid";

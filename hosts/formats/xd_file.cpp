@@ -161,15 +161,13 @@ PuzzleReading readXd(std::string_view bytes) {
         square.block = true;
       } else if (c == '_') {
         square.omitted = true;
-      } else if (c >= 'A' && c <= 'Z') {
+      } else if ((c >= 'A' && c <= 'Z') || isAnswerSign(c)) {
         square.solution = std::string(1, c);
       } else if (c >= 'a' && c <= 'z') {
         square.solution = std::string(1, static_cast<char>(c - 'a' + 'A'));
         (specialShaded ? square.shaded : square.circled) = true;
       } else if (c == '.') {
         return refuse("its grid has a square without a solution letter");
-      } else if (isAnswerSign(c)) {
-        square.solution = std::string(1, c);
       } else {
         return refuse("its grid has the character '" + std::string(cell) + "', which vanto14 cannot play");
       }

@@ -11,7 +11,7 @@
 namespace vanto {
 
 struct XdLine {
-  std::string_view text;  // without its ending or the spaces around it
+  std::string_view text;   // without its ending or the spaces around it
   std::size_t number = 0;  // from 1, for messages
 };
 

@@ -62,13 +62,15 @@ TEST(Dialects, XdAsItsWritersWriteIt) {
   const Case cases[] = {
       {"section headers",
        "## Metadata\nTitle: Small\n\n## Grid\n\nABC\nD#E\nFGH\n\n## Clues\n\n" + kSmallClues + "\n## Notes\n"},
-      {"section headers in small letters, no blank lines", "## metadata\nTitle: Small\n## grid\nABC\nD#E\nFGH\n## CLUES\n" +
-                                                               kSmallClues},
+      {"section headers in small letters, no blank lines",
+       "## metadata\nTitle: Small\n## grid\nABC\nD#E\nFGH\n## CLUES\n" + kSmallClues},
       {"dots for blocks", "Title: Small\n\n\nABC\nD.E\nFGH\n\n\n" + kSmallClues},
-      {"CRLF lines", "Title: Small\r\n\r\n\r\nABC\r\nD#E\r\nFGH\r\n\r\n\r\nA1. Top ~ ABC\r\nA3. Bottom ~ FGH\r\n\r\n"
-                     "D1. Left ~ ADF\r\nD2. Right ~ CEH\r\n"},
-      {"CR lines", "Title: Small\r\r\rABC\rD#E\rFGH\r\r\rA1. Top ~ ABC\rA3. Bottom ~ FGH\r\rD1. Left ~ ADF\r"
-                   "D2. Right ~ CEH\r"},
+      {"CRLF lines",
+       "Title: Small\r\n\r\n\r\nABC\r\nD#E\r\nFGH\r\n\r\n\r\nA1. Top ~ ABC\r\nA3. Bottom ~ FGH\r\n\r\n"
+       "D1. Left ~ ADF\r\nD2. Right ~ CEH\r\n"},
+      {"CR lines",
+       "Title: Small\r\r\rABC\rD#E\rFGH\r\r\rA1. Top ~ ABC\rA3. Bottom ~ FGH\r\rD1. Left ~ ADF\r"
+       "D2. Right ~ CEH\r"},
   };
   for (const Case& c : cases) {
     const OpenedPuzzle result = openPuzzle(c.file);
@@ -78,9 +80,8 @@ TEST(Dialects, XdAsItsWritersWriteIt) {
   }
 
   // Notes and other sections are kept as the notes.
-  const Puzzle noted = opened("## Grid\nABC\nD#E\nFGH\n## Clues\n" + kSmallClues +
-                                  "## Notes\nA note\n\n## Design\nSymmetric",
-                              "notes");
+  const Puzzle noted =
+      opened("## Grid\nABC\nD#E\nFGH\n## Clues\n" + kSmallClues + "## Notes\nA note\n\n## Design\nSymmetric", "notes");
   EXPECT_EQ(noted.text().notes, "A note\n\nSymmetric");
   // A grid of blocks as its first row is no section header.
   EXPECT_EQ(opened("##A\nB#C\nDEF\n", "blocks").square(0, 1).block, true);
@@ -89,7 +90,10 @@ TEST(Dialects, XdAsItsWritersWriteIt) {
 TEST(Dialects, XdRebusEntriesPartedByCommasOrSpaces) {
   for (const std::string list : {"1=HEART,2=DIAMOND", "1=HEART 2=DIAMOND", "1=heart, 2=diamond", "==HEART 2=DIAMOND"}) {
     const std::string first = list.starts_with("==") ? "=" : "1";
-    const Puzzle puzzle = opened("Rebus: " + list + "\n\n\n" + first + "BC\nD#E\nFG2\n", list);
+    std::string file = "Rebus: " + list;
+    file += "\n\n\n" + first;
+    file += "BC\nD#E\nFG2\n";
+    const Puzzle puzzle = opened(file, list);
     EXPECT_EQ(puzzle.square(0, 0).solution, "HEART") << list;
     EXPECT_EQ(puzzle.square(2, 2).solution, "DIAMOND") << list;
   }
@@ -100,7 +104,8 @@ TEST(Dialects, XdRebusEntriesPartedByCommasOrSpaces) {
 // it, and the clues after it are read; text after the clues is the notes.
 TEST(Dialects, XdStrayLineAmongTheCluesIsSkippedWithAWarning) {
   const OpenedPuzzle result = openPuzzle(
-      "ABC\nD#E\nFGH\n\n\nA1. Top ~ ABC\n(continued)\nA3. Bottom ~ FGH\n\nD1. Left ~ ADF\nD2. Right ~ CEH\n\n\nThe end\n");
+      "ABC\nD#E\nFGH\n\n\nA1. Top ~ ABC\n(continued)\nA3. Bottom ~ FGH\n\nD1. Left ~ ADF\nD2. Right ~ CEH\n\n\nThe "
+      "end\n");
   ASSERT_TRUE(result.puzzle) << result.reason;
   EXPECT_EQ(result.warnings, std::vector<std::string>{"line 7 is not a clue (A1. CLUE ~ ANSWER); it is left out"});
   EXPECT_EQ(result.puzzle->clue(Direction::across, 3), "Bottom");
@@ -190,7 +195,7 @@ TEST(Dialects, AnswersOfDigitsSignsAndLongRebusesInEveryFormat) {
 // numbers its clues (a .puz file gives its clues by the grid's numbering).
 TEST(Dialects, CluesThatFitNoSquareAreRefused) {
   PuzzleDraft draft = smallDraft();
-  draft.across.push_back({5, "Nowhere"});
+  draft.across.emplace_back(5, "Nowhere");
   const Puzzle stray = made(draft);
   for (const PuzzleFormat format : {PuzzleFormat::ipuz, PuzzleFormat::jpz, PuzzleFormat::xd})
     EXPECT_EQ(openPuzzle(puzzleFile(stray, format)).reason, "its clue 5 Across fits no square of its grid")
@@ -264,8 +269,9 @@ TEST(Dialects, VarietyPuzzlesAreRefusedByTheirKind) {
   std::string jpz = puzzleFile(made(smallDraft()), PuzzleFormat::jpz);
   jpz.replace(jpz.find("<b>Across</b>"), 13, "<b>Rows</b>");
   jpz.replace(jpz.find("<b>Down</b>"), 11, "<b>Bands</b>");
-  jpz.replace(jpz.find("<word id=\"3\""), 0, "<word id=\"9\"><cells x=\"1\" y=\"1\"/><cells x=\"2\" y=\"1\"/>"
-                                            "<cells x=\"3\" y=\"2\"/></word>");
+  jpz.replace(jpz.find("<word id=\"3\""), 0,
+              "<word id=\"9\"><cells x=\"1\" y=\"1\"/><cells x=\"2\" y=\"1\"/>"
+              "<cells x=\"3\" y=\"2\"/></word>");
   jpz.replace(jpz.find("clue word=\"3\""), 13, "clue word=\"9\"");
   EXPECT_EQ(openPuzzle(jpz).reason, "it is a marching-bands puzzle");
   const std::string codedJpz =
@@ -300,7 +306,8 @@ TEST(Dialects, EveryExportReadsBack) {
       if (losses.empty()) {
         EXPECT_EQ(back.clues(Direction::across), puzzle.clues(Direction::across)) << nameOf(format);
         for (int cell = 1; cell <= puzzle.whiteSquares(); ++cell) {
-          EXPECT_EQ(back.square(back.rowOf(cell), back.columnOf(cell)), puzzle.square(puzzle.rowOf(cell), puzzle.columnOf(cell)))
+          EXPECT_EQ(back.square(back.rowOf(cell), back.columnOf(cell)),
+                    puzzle.square(puzzle.rowOf(cell), puzzle.columnOf(cell)))
               << nameOf(format) << " square " << cell;
         }
       } else {
