@@ -76,11 +76,13 @@ void checkScrambledGrid(benchmark::State& state, const Puzzle& plain) {
   runAgainst(
       state, "checking it unscrambled",
       [&] {
-        const Puzzle fresh = locked;  // its key not yet found
+        Puzzle fresh = locked;  // its key not yet found
+        benchmark::DoNotOptimize(fresh);
         if (!gridSolved(fresh, solved)) state.SkipWithError("the scrambled grid does not check");
       },
       [&] {
-        const Puzzle fresh = plain;
+        Puzzle fresh = plain;
+        benchmark::DoNotOptimize(fresh);
         benchmark::DoNotOptimize(gridSolved(fresh, solved));
       });
 }
