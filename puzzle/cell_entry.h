@@ -12,7 +12,7 @@ namespace vanto {
 
 class CellEntry {
  public:
-  static constexpr int kMostLetters = 8;  // the longest rebus entry
+  static constexpr int kMostLetters = 32;  // the longest rebus entry
 
   constexpr CellEntry() = default;  // empty
   // The entry of a capital letter; any other byte gives an empty entry.

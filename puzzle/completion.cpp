@@ -2,8 +2,39 @@
 
 namespace vanto {
 
+namespace {
+
+// A locked puzzle's squares hold their letters scrambled, so a full grid is
+// checked against the checksum the file keeps of its letters, then against
+// the letters the key gives back, found the first time a grid passes that;
+// when no one key gives them, the checksum decides. Rebus squares are never
+// scrambled.
+bool lockedGridSolved(const Puzzle& puzzle, const GameState& state) {
+  std::string scrambled;
+  std::string entered;
+  for (int column = 0; column < puzzle.width(); ++column) {
+    for (int row = 0; row < puzzle.height(); ++row) {
+      const CellIndex cell = puzzle.cellAt(row, column);
+      if (cell == 0) continue;
+      const CellEntry& entry = state.cellEntries[cell];
+      const std::string& solution = puzzle.square(row, column).solution;
+      if (entry.empty() || (solution.size() > 1 && entry.text() != solution)) return false;
+      scrambled += solution[0];
+      entered += entry.letter();
+    }
+  }
+  // A grid whose letters have another checksum is wrong: no key is needed
+  // to tell, so the search waits for a grid that may be right.
+  if (letterChecksum(entered) != puzzle.lockedSolution().letterSum()) return false;
+  const std::optional<std::string>& letters = puzzle.lockedSolution().unscrambled(scrambled);
+  return !letters || *letters == entered;
+}
+
+}  // namespace
+
 bool gridSolved(const Puzzle& puzzle, const GameState& state) {
   if (static_cast<int>(state.cellEntries.size()) != puzzle.whiteSquares() + 1) return false;
+  if (puzzle.solutionLocked()) return lockedGridSolved(puzzle, state);
   for (CellIndex cell = 1; cell <= puzzle.whiteSquares(); ++cell) {
     const PuzzleSquare& square = puzzle.square(puzzle.rowOf(cell), puzzle.columnOf(cell));
     if (state.cellEntries[cell].text() != square.solution) return false;

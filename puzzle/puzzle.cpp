@@ -10,8 +10,14 @@ namespace vanto {
 
 namespace {
 
-bool isCapitals(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+// A square's answer: capitals, or digits and the printable ASCII signs
+// ("1", "$", "@") but those the file formats mark blocks and squares outside
+// the grid with; never a small letter, a space or another character.
+bool isPlayableAnswer(const std::string& text) {
+  constexpr std::string_view kMarks = "#.:_";
+  return !text.empty() && std::all_of(text.begin(), text.end(), [&](char c) {
+    return c >= '!' && c <= '~' && !(c >= 'a' && c <= 'z') && kMarks.find(c) == std::string_view::npos;
+  });
 }
 
 void sortByNumber(std::vector<PuzzleClue>& clues) {
@@ -41,8 +47,10 @@ Puzzle::Made Puzzle::make(PuzzleDraft draft) {
       square.solution.clear();
       square.circled = false;
       square.shaded = false;
-    } else if (!isCapitals(square.solution)) {
+    } else if (square.solution.empty()) {
       return refuse("a white square has no solution letter");
+    } else if (!isPlayableAnswer(square.solution)) {
+      return refuse("a square's answer \"" + square.solution + "\" has a character that vanto14 cannot play");
     }
   }
 
@@ -93,7 +101,10 @@ Puzzle::Made Puzzle::make(PuzzleDraft draft) {
   puzzle.acrossClues_ = std::move(draft.across);
   puzzle.downClues_ = std::move(draft.down);
   puzzle.words_ = std::move(draft.words);
+  puzzle.acrossName_ = std::move(draft.acrossName);
+  puzzle.downName_ = std::move(draft.downName);
   puzzle.solutionLocked_ = draft.solutionLocked;
+  if (draft.solutionLocked) puzzle.locked_ = LockedSolution(draft.lockedLetterSum);
   return Made{std::move(puzzle), {}};
 }
 

@@ -5,9 +5,13 @@
 // value is made, so every screen and every file reads the same numbers.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "puzzle/locked_solution.h"
 
 namespace vanto {
 
@@ -27,8 +31,14 @@ struct PuzzleSquare {
 };
 
 struct PuzzleClue {
+  PuzzleClue() = default;
+  PuzzleClue(int clueNumber, std::string clueText, std::string clueLabel = {})
+      : number(clueNumber), text(std::move(clueText)), label(std::move(clueLabel)) {}
+
   int number = 0;
-  std::string text;  // UTF-8
+  std::string text;   // UTF-8
+  std::string label;  // as the file prints it ("2-3", "F-7", "\u2022") when not the bare number; empty
+                      // for that number, or for none where number is 0
 
   friend bool operator==(const PuzzleClue&, const PuzzleClue&) = default;
 };
@@ -54,7 +64,13 @@ struct PuzzleDraft {
   std::vector<PuzzleClue> across;     // any order; sorted by number when made
   std::vector<PuzzleClue> down;
   PuzzleWords words;
-  bool solutionLocked = false;  // a scrambled file: playable, its solution not shown
+  std::string acrossName;  // a clue list's own name ("Orizzontali"); empty for plain "Across"
+  std::string downName;    // and "Down"
+  // A scrambled file: playable, its solution not shown. The white squares
+  // hold the letters as scrambled; lockedLetterSum is the checksum of the
+  // letters as they were (locked_solution.h).
+  bool solutionLocked = false;
+  std::uint16_t lockedLetterSum = 0;
 };
 
 // A word of the grid: where it starts, which way it runs, how long it is.
@@ -102,7 +118,14 @@ class Puzzle {
   }
 
   const PuzzleWords& text() const { return words_; }
+  // A clue list's own name as its file gives it; empty for plain "Across" and "Down".
+  const std::string& listName(Direction direction) const {
+    return direction == Direction::across ? acrossName_ : downName_;
+  }
   bool solutionLocked() const { return solutionLocked_; }
+  // The scrambled letters' key, found when first asked (completion): none
+  // when the puzzle is not locked.
+  const LockedSolution& lockedSolution() const { return locked_; }
 
   friend bool operator==(const Puzzle&, const Puzzle&) = default;
 
@@ -122,7 +145,10 @@ class Puzzle {
   std::vector<PuzzleClue> acrossClues_;
   std::vector<PuzzleClue> downClues_;
   PuzzleWords words_;
+  std::string acrossName_;
+  std::string downName_;
   bool solutionLocked_ = false;
+  LockedSolution locked_;
 };
 
 struct Puzzle::Made {

@@ -93,9 +93,8 @@ int writePuzzleFile(const std::string& path, const Puzzle& puzzle, bool tellLoss
                  printableName(path).c_str());
     return 2;
   }
-  if (puzzle.solutionLocked()) {
-    std::fprintf(stderr, "vanto14: cannot export to %s: the puzzle's solution is locked\n",
-                 printableName(path).c_str());
+  if (const std::string refusal = lockedExportRefusal(puzzle, *format); !refusal.empty()) {
+    std::fprintf(stderr, "vanto14: cannot export to %s: %s\n", printableName(path).c_str(), refusal.c_str());
     return 2;
   }
   for (const std::string& loss : tellLosses ? writingLosses(puzzle, *format) : std::vector<std::string>{})

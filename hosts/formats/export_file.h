@@ -23,7 +23,7 @@ std::optional<Puzzle> openPuzzleForPlay(const std::string& path);
 
 // Writes the puzzle as path (.puz, .ipuz, .jpz or .xd). Returns the exit
 // code: 0 written, 1 not writable, 2 unknown file ending or a puzzle that may
-// not be written (its solution is locked). Messages go to standard error.
+// not be written (a scrambled solution into another format than .puz). Messages go to standard error.
 int exportPuzzleFile(const std::string& path, const Puzzle& puzzle);
 // The built-in puzzle.
 int exportPuzzleFile(const std::string& path);

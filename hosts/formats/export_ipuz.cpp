@@ -52,8 +52,21 @@ std::string escapedForHtml(const std::string& text) {
 
 Json cluesJson(const std::vector<PuzzleClue>& clues) {
   auto list = Json::array();
-  for (const PuzzleClue& clue : clues) list.push_back({clue.number, escapedForHtml(clue.text)});
+  for (const PuzzleClue& clue : clues) {
+    if (!clue.label.empty())
+      list.push_back({clue.label, escapedForHtml(clue.text)});
+    else if (clue.number == 0)
+      list.push_back(escapedForHtml(clue.text));  // a clue without a number
+    else
+      list.push_back({clue.number, escapedForHtml(clue.text)});
+  }
   return list;
+}
+
+// "Across", or "Across:Orizzontali" for a list with a name of its own.
+std::string listKey(const Puzzle& puzzle, Direction direction) {
+  const std::string& name = puzzle.listName(direction);
+  return std::string(direction == Direction::across ? "Across" : "Down") + (name.empty() ? "" : ":" + name);
 }
 
 }  // namespace
@@ -105,7 +118,8 @@ std::string ipuzFile(const Puzzle& puzzle) {
       {"puzzle", cells},
       {"solution", solution},
       {"clues",
-       {{"Across", cluesJson(puzzle.clues(Direction::across))}, {"Down", cluesJson(puzzle.clues(Direction::down))}}},
+       {{listKey(puzzle, Direction::across), cluesJson(puzzle.clues(Direction::across))},
+        {listKey(puzzle, Direction::down), cluesJson(puzzle.clues(Direction::down))}}},
   };
   return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

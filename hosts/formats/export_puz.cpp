@@ -18,22 +18,20 @@ void putWord(std::string& bytes, std::size_t offset, std::uint16_t value) {
   bytes[offset + 1] = static_cast<char>(value >> 8);
 }
 
-// Clues in number order; at a shared number the across clue comes first.
+// One clue a word, in the order of the numbering: at a shared number the
+// across clue comes first. A word without a clue gets an empty one; clues
+// without a number have no place (writingLosses tells them).
 std::vector<std::string> cluesInFileOrder(const Puzzle& puzzle) {
-  struct Entry {
-    int number;
-    int direction;  // 0 across, 1 down
-    const std::string* text;
-  };
-  std::vector<Entry> entries;
-  for (const PuzzleClue& clue : puzzle.clues(Direction::across)) entries.push_back({clue.number, 0, &clue.text});
-  for (const PuzzleClue& clue : puzzle.clues(Direction::down)) entries.push_back({clue.number, 1, &clue.text});
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return a.number != b.number ? a.number < b.number : a.direction < b.direction;
-  });
   std::vector<std::string> texts;
-  texts.reserve(entries.size());
-  for (const Entry& entry : entries) texts.push_back(*entry.text);
+  const auto& across = puzzle.words(Direction::across);
+  const auto& down = puzzle.words(Direction::down);
+  std::size_t a = 0;
+  std::size_t d = 0;
+  while (a < across.size() || d < down.size()) {
+    const bool acrossNext = d == down.size() || (a < across.size() && across[a].number <= down[d].number);
+    const Direction direction = acrossNext ? Direction::across : Direction::down;
+    texts.push_back(puzzle.clue(direction, (acrossNext ? across[a++] : down[d++]).number));
+  }
   return texts;
 }
 
@@ -77,7 +75,7 @@ std::string puzFile(const Puzzle& puzzle) {
       char key = 0;
       if (square.solution.size() > 1) {
         auto found = std::find(rebus.begin(), rebus.end(), square.solution);
-        if (found == rebus.end() && rebus.size() < 255) found = rebus.insert(rebus.end(), square.solution);
+        if (found == rebus.end() && rebus.size() < kPuzRebusEntries) found = rebus.insert(rebus.end(), square.solution);
         if (found != rebus.end()) key = static_cast<char>(found - rebus.begin() + 1);
       }
       rebusGrid += key;
@@ -93,7 +91,10 @@ std::string puzFile(const Puzzle& puzzle) {
   bytes[puz::kHeight] = static_cast<char>(puzzle.height());
   putWord(bytes, puz::kClueCount, static_cast<std::uint16_t>(strings.size() - 4));
   putWord(bytes, puz::kKind, 0x0001);  // a plain crossword
-  putWord(bytes, puz::kScrambled, 0x0000);
+  // A locked solution is written as it was read: its letters scrambled, the
+  // checksum of the letters they came from kept.
+  putWord(bytes, puz::kScrambled, puzzle.solutionLocked() ? puz::kScrambledTag : 0x0000);
+  if (puzzle.solutionLocked()) putWord(bytes, puz::kScrambledSum, puzzle.lockedSolution().letterSum());
 
   bytes += solution;
   bytes += player;

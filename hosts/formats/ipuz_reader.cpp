@@ -2,11 +2,14 @@
 // block mark, null for a square outside the shape, or an object with "cell"
 // and "style"; cells of "solution" are letters, the block mark, null, or an
 // object with "value". Styles are given in place or by name from "styles".
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "hosts/formats/markup_text.h"
 #include "hosts/formats/puzzle_file.h"
+#include "hosts/formats/reading_rules.h"
 #include "hosts/formats/text_encoding.h"
 
 namespace vanto {
@@ -48,38 +51,69 @@ bool isBarred(const Json& style) {
   return barred && barred->is_string() && !barred->get_ref<const std::string&>().empty();
 }
 
-int leadingNumber(const Json& value) {
-  if (value.is_number_integer()) {
-    const long long number = value.get<long long>();
-    return number > 0 && number < 100000 ? static_cast<int>(number) : 0;
-  }
-  if (!value.is_string()) return 0;
-  int number = 0;
-  for (const char c : value.get_ref<const std::string&>()) {
-    if (c < '0' || c > '9' || number > 10000) break;
-    number = number * 10 + (c - '0');
-  }
-  return number;
-}
-
-// A clue: [number, text], {"number": n, "clue": text}, or a bare text.
+// A clue: [number, text], {"number": n, "clue": text, "label": shown}, or a
+// bare text (a clue without a number). The number may be a label ("2-3").
 bool readClue(const Json& entry, PuzzleClue& clue) {
+  const auto take = [&clue](const Json* number, const Json& text, const Json* label) {
+    clue = labelledClue(number ? cellText(*number) : std::string(), textOfMarkup(text.get_ref<const std::string&>()));
+    if (label && label->is_string() && !label->get_ref<const std::string&>().empty()) {
+      const std::string& shown = label->get_ref<const std::string&>();
+      if (shown != std::to_string(clue.number)) clue.label = shown;
+    }
+  };
   if (entry.is_array() && entry.size() >= 2 && entry[1].is_string()) {
-    clue = {leadingNumber(entry[0]), textOfMarkup(entry[1].get_ref<const std::string&>())};
+    take(&entry[0], entry[1], nullptr);
     return true;
   }
   if (entry.is_object()) {
-    const Json* number = member(entry, "number");
     const Json* text = member(entry, "clue");
     if (!text || !text->is_string()) return false;
-    clue = {number ? leadingNumber(*number) : 0, textOfMarkup(text->get_ref<const std::string&>())};
+    take(member(entry, "number"), *text, member(entry, "label"));
     return true;
   }
   if (entry.is_string()) {
-    clue = {0, textOfMarkup(entry.get_ref<const std::string&>())};
+    take(nullptr, entry, nullptr);
     return true;
   }
   return false;
+}
+
+// The kind a PuzzleKind names: "http://ipuz.org/crossword/arrowword#1" is
+// "arrowword", "http://ipuz.org/sudoku#1" is "sudoku", the plain crossword
+// and the cryptic one (which plays as a crossword) are "crossword".
+std::string kindName(std::string_view uri) {
+  constexpr std::string_view kSite = "http://ipuz.org/";
+  if (!uri.starts_with(kSite)) return {};
+  uri.remove_prefix(kSite.size());
+  uri = uri.substr(0, uri.find('#'));
+  if (uri == "crossword" || uri == "crossword/crypticcrossword") return "crossword";
+  const std::size_t slash = uri.rfind('/');
+  return std::string(slash == std::string_view::npos ? uri : uri.substr(slash + 1));
+}
+
+// A coded puzzle numbers its squares by their letters: the same number in
+// more than one square.
+bool numbersRepeat(const Json& puzzle) {
+  std::vector<bool> seen;
+  for (const Json& row : puzzle) {
+    for (const Json& cell : row) {
+      const Json* inner = member(cell, "cell");
+      const Json& mark = inner ? *inner : cell;
+      if (!mark.is_number_integer()) continue;
+      const long long number = mark.get<long long>();
+      if (number < 1 || number > 100000) continue;
+      if (seen.size() <= static_cast<std::size_t>(number)) seen.resize(static_cast<std::size_t>(number) + 1);
+      if (seen[static_cast<std::size_t>(number)]) return true;
+      seen[static_cast<std::size_t>(number)] = true;
+    }
+  }
+  return false;
+}
+
+bool sameWord(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
 // ipuz dates are mm/dd/yyyy; a puzzle shows its date as printed on its page,
@@ -120,15 +154,22 @@ PuzzleReading readIpuz(std::string_view bytes) {
 
   const Json* kinds = member(document, "kind");
   bool crossword = false;
+  std::string other;
   if (kinds && kinds->is_array()) {
     for (const Json& kind : *kinds) {
       if (!kind.is_string()) continue;
-      const std::string& name = kind.get_ref<const std::string&>();
-      if (name.find("diagramless") != std::string::npos) return refuse("it is a diagramless puzzle");
-      crossword = crossword || name.starts_with("http://ipuz.org/crossword");
+      const std::string name = kindName(kind.get_ref<const std::string&>());
+      const bool variant = kind.get_ref<const std::string&>().starts_with("http://ipuz.org/crossword/");
+      if (name == "crossword") {
+        crossword = true;
+      } else if (variant && !name.empty()) {
+        return refuse(kindRefusal(name));
+      } else if (other.empty()) {
+        other = name;
+      }
     }
   }
-  if (!crossword) return refuse("it is an ipuz puzzle, but not a crossword");
+  if (!crossword) return refuse(other.empty() ? "it is an ipuz puzzle, but not a crossword" : kindRefusal(other));
 
   PuzzleDraft draft;
   const Json* dimensions = member(document, "dimensions");
@@ -160,6 +201,7 @@ PuzzleReading readIpuz(std::string_view bytes) {
   };
   if (!rowsFit(*puzzle)) return refuse("its puzzle grid does not have the size it gives");
   if (!rowsFit(*solution)) return refuse("its solution does not have the size it gives");
+  if (numbersRepeat(*puzzle)) return refuse(kindRefusal("coded"));
 
   for (int row = 0; row < draft.height; ++row) {
     for (int column = 0; column < draft.width; ++column) {
@@ -172,6 +214,10 @@ PuzzleReading readIpuz(std::string_view bytes) {
         square.omitted = true;
       } else if (cellText(mark) == block) {
         square.block = true;
+        const Json* value = member(answer, "value");
+        const std::string letters = cellText(value ? *value : answer);
+        if (!letters.empty() && letters != block)
+          return refuse(blockWithoutSolution(static_cast<std::size_t>(row * draft.width + column), draft.width));
       } else {
         if (const Json* style = styleOf(cell, document)) {
           if (isBarred(*style)) return refuse("it is a barred puzzle");
@@ -192,18 +238,29 @@ PuzzleReading readIpuz(std::string_view bytes) {
     }
   }
 
+  // Lists are "Across" and "Down", each perhaps with a name of its own
+  // ("Across:Orizzontali"); a puzzle with lists of other directions is a
+  // variety puzzle.
   if (const Json* clues = member(document, "clues"); clues && clues->is_object()) {
+    std::vector<std::string> others;
     for (const auto& [name, list] : clues->items()) {
-      const std::string direction = name.substr(0, name.find(':'));
-      std::vector<PuzzleClue>* into = direction == "Across" ? &draft.across
-                                      : direction == "Down" ? &draft.down
-                                                            : nullptr;
-      if (!into || !list.is_array()) continue;
+      const std::size_t colon = name.find(':');
+      const std::string direction = name.substr(0, colon);
+      const std::string shown = colon == std::string::npos ? std::string() : name.substr(colon + 1);
+      const bool across = sameWord(direction, "Across");
+      if (!across && !sameWord(direction, "Down")) {
+        if (list.is_array() && !list.empty()) others.push_back(shown.empty() ? direction : shown);
+        continue;
+      }
+      if (!list.is_array()) continue;
+      std::vector<PuzzleClue>* into = across ? &draft.across : &draft.down;
+      if (!sameWord(shown, direction)) (across ? draft.acrossName : draft.downName) = shown;
       for (const Json& entry : list) {
         PuzzleClue clue;
         if (readClue(entry, clue)) into->push_back(std::move(clue));
       }
     }
+    if (!others.empty()) return refuse(varietyListsRefusal(others));
   }
 
   draft.words.title = textOf(document, "title");

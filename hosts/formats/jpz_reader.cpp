@@ -9,6 +9,7 @@
 #include "hosts/formats/inflate.h"
 #include "hosts/formats/markup_text.h"
 #include "hosts/formats/puzzle_file.h"
+#include "hosts/formats/reading_rules.h"
 #include "hosts/formats/text_encoding.h"
 #include "hosts/formats/xml_reader.h"
 
@@ -25,6 +26,12 @@ int numberOf(std::string_view text) {
 bool contains(std::string text, std::string_view word) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text.find(word) != std::string::npos;
+}
+
+bool sameWord(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
 bool isTrue(std::string_view value) { return value == "true" || value == "1"; }
@@ -78,7 +85,7 @@ PuzzleReading readJpz(std::string_view bytes) {
   const XmlElement* crossword = puzzle->child("crossword");
   if (!crossword) {
     for (const char* other : {"coded", "word-search", "sudoku", "acrostic"}) {
-      if (puzzle->child(other)) return refuse("it is a puzzle of another kind than a crossword");
+      if (puzzle->child(other)) return refuse(kindRefusal(other));
     }
     return refuse("it holds no crossword");
   }
@@ -124,30 +131,54 @@ PuzzleReading readJpz(std::string_view bytes) {
   if (std::find(seen.begin(), seen.end(), false) != seen.end()) return refuse("its grid leaves out some cells");
 
   // Clues name their word; the word tells the direction. A list's title
-  // ("Across", "Down") settles it where the words do not.
+  // ("Across", "Down") settles it where the words do not; a list that is
+  // neither (titled "Rows", "Bands") makes a variety puzzle.
   std::vector<std::pair<std::string, std::optional<Direction>>> words;
   for (const XmlElement* word : crossword->childrenNamed("word"))
     words.emplace_back(std::string(word->attribute("id")), wordDirection(*word));
+  const auto wordWayOf = [&words](std::string_view id) -> std::optional<Direction> {
+    for (const auto& [wordId, way] : words) {
+      if (wordId == id) return way;
+    }
+    return std::nullopt;
+  };
   const auto lists = crossword->childrenNamed("clues");
+  std::vector<std::string> others;
   for (std::size_t index = 0; index < lists.size(); ++index) {
     const std::string title = textOf(lists[index]->child("title"));
+    const auto clues = lists[index]->childrenNamed("clue");
     std::optional<Direction> listDirection;
-    if (contains(title, "across"))
+    if (contains(title, "across")) {
       listDirection = Direction::across;
-    else if (contains(title, "down"))
+    } else if (contains(title, "down")) {
       listDirection = Direction::down;
-    else if (lists.size() == 2)
-      listDirection = index == 0 ? Direction::across : Direction::down;
-    for (const XmlElement* clue : lists[index]->childrenNamed("clue")) {
-      std::optional<Direction> direction = listDirection;
-      for (const auto& [id, wordWay] : words) {
-        if (id == clue->attribute("word") && wordWay && !listDirection) direction = wordWay;
+    } else if (!title.empty() && !clues.empty()) {
+      // A list of a name of its own plays when its words all run one way
+      // (a clue without a word has no say).
+      bool mixed = false;
+      for (const XmlElement* clue : clues) {
+        const std::optional<Direction> way = wordWayOf(clue->attribute("word"));
+        if (way && listDirection && way != listDirection) mixed = true;
+        if (way) listDirection = way;
       }
+      if (mixed || !listDirection) {
+        others.push_back(title);
+        continue;
+      }
+    } else if (title.empty() && lists.size() == 2) {
+      listDirection = index == 0 ? Direction::across : Direction::down;
+    }
+    if (listDirection && !title.empty() && !sameWord(title, *listDirection == Direction::across ? "Across" : "Down"))
+      (*listDirection == Direction::across ? draft.acrossName : draft.downName) = title;
+    for (const XmlElement* clue : clues) {
+      std::optional<Direction> direction = listDirection;
+      if (!direction) direction = wordWayOf(clue->attribute("word"));
       if (!direction) continue;
-      int number = numberOf(clue->attribute("number"));
-      (*direction == Direction::across ? draft.across : draft.down).push_back({std::max(number, 0), textOf(clue)});
+      (*direction == Direction::across ? draft.across : draft.down)
+          .push_back(labelledClue(clue->attribute("number"), textOf(clue)));
     }
   }
+  if (!others.empty()) return refuse(varietyListsRefusal(others));
 
   const XmlElement* metadata = puzzle->child("metadata");
   if (metadata) {

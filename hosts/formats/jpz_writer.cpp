@@ -69,8 +69,9 @@ std::string jpzFile(const Puzzle& puzzle) {
   std::string lists;
   for (const Direction direction : {Direction::across, Direction::down}) {
     const bool across = direction == Direction::across;
-    lists += std::string("    <clues ordering=\"normal\">\n      <title><b>") + (across ? "Across" : "Down") +
-             "</b></title>\n";
+    const std::string& name = puzzle.listName(direction);
+    lists += "    <clues ordering=\"normal\">\n      <title><b>" +
+             (name.empty() ? std::string(across ? "Across" : "Down") : escaped(name)) + "</b></title>\n";
     for (const PuzzleClue& clue : puzzle.clues(direction)) {
       ++id;
       for (const PuzzleWord& word : puzzle.words(direction)) {
@@ -85,7 +86,11 @@ std::string jpzFile(const Puzzle& puzzle) {
         out += across ? fixed : range;
         out += "\"/>\n";
       }
-      lists += "      <clue word=\"" + std::to_string(id) + "\" number=\"" + std::to_string(clue.number) + "\">";
+      const std::string label = !clue.label.empty() ? escaped(clue.label)
+                                : clue.number > 0   ? std::to_string(clue.number)
+                                                    : std::string();
+      lists +=
+          "      <clue word=\"" + std::to_string(id) + "\"" + (label.empty() ? "" : " number=\"" + label + "\"") + ">";
       lists += escaped(clue.text);
       lists += "</clue>\n";
     }

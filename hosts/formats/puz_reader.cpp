@@ -1,12 +1,13 @@
 // Reading the binary format. A checksum that does not match is reported as a
-// warning: the file is read for what it holds. A diagramless grid is refused;
-// a scrambled solution is played with the solution view locked.
+// warning: the file is read for what it holds. A diagramless grid and a file
+// without its solution are refused; a scrambled solution is played with the
+// solution view locked.
 #include <charconv>
 #include <map>
 
 #include "hosts/formats/puz_layout.h"
-#include "hosts/formats/puz_scramble.h"
 #include "hosts/formats/puzzle_file.h"
+#include "hosts/formats/reading_rules.h"
 #include "hosts/formats/text_encoding.h"
 
 namespace vanto {
@@ -79,6 +80,7 @@ PuzzleReading readPuz(std::string_view bytes) {
   draft.width = static_cast<unsigned char>(bytes[puz::kWidth]);
   draft.height = static_cast<unsigned char>(bytes[puz::kHeight]);
   if (wordAt(bytes, puz::kKind) & puz::kDiagramless) return refuse("it is a diagramless puzzle");
+  if (wordAt(bytes, puz::kScrambled) & puz::kNoSolutionTag) return refuse("it has no solution");
   if (draft.width < kMinimumPuzzleSide || draft.height < kMinimumPuzzleSide || draft.width > kMaximumPuzzleSide ||
       draft.height > kMaximumPuzzleSide) {
     return PuzzleReading{std::move(draft), {}, {}};  // Puzzle::make names the size
@@ -134,6 +136,8 @@ PuzzleReading readPuz(std::string_view bytes) {
     PuzzleSquare square;
     if (isBlockByte(solution[i])) {
       square.block = true;
+    } else if (player[i] == '.') {
+      return refuse(blockWithoutSolution(i, draft.width));
     } else {
       square.solution = capitals(std::string(1, solution[i]));
       if (!rebusGrid.empty() && rebusGrid[i] != 0) {
@@ -162,7 +166,8 @@ PuzzleReading readPuz(std::string_view bytes) {
       ++number;
       const auto take = [&](std::vector<PuzzleClue>& clues) {
         if (next >= strings.size() - 1) return false;
-        clues.push_back({number, text(strings[next++])});
+        if (!strings[next].empty()) clues.emplace_back(number, text(strings[next]));  // empty: no clue
+        ++next;
         return true;
       };
       if ((across && !take(draft.across)) || (down && !take(draft.down)))
@@ -174,9 +179,10 @@ PuzzleReading readPuz(std::string_view bytes) {
   const std::uint16_t headerSum = puz::checksum(bytes.substr(puz::kWidth, 8));
   const std::uint16_t solutionSum = puz::checksum(solution);
   const std::uint16_t playerSum = puz::checksum(player);
-  const std::uint16_t stringsSum = puz::stringsChecksum(strings, 0);
+  const bool withNotes = puz::notesSummed(bytes.substr(puz::kVersion, 3));
+  const std::uint16_t stringsSum = puz::stringsChecksum(strings, 0, withNotes);
   const std::uint16_t fileSum =
-      puz::stringsChecksum(strings, puz::checksum(player, puz::checksum(solution, headerSum)));
+      puz::stringsChecksum(strings, puz::checksum(player, puz::checksum(solution, headerSum)), withNotes);
   const std::uint16_t parts[4] = {headerSum, solutionSum, playerSum, stringsSum};
   bool masked = true;
   for (int i = 0; i < 4; ++i) {
@@ -187,10 +193,11 @@ PuzzleReading readPuz(std::string_view bytes) {
     reading.warnings.emplace_back("its checksums do not match its contents; it may be damaged");
   }
 
+  // A scrambled solution is kept as it is: its key is looked for only when
+  // a full grid is checked (puzzle/locked_solution.h).
   if (wordAt(bytes, puz::kScrambled) & puz::kScrambledTag) {
     draft.solutionLocked = true;
-    if (!unscrambleSolution(draft, wordAt(bytes, puz::kScrambledSum)))
-      reading.warnings.emplace_back("its solution is scrambled, so a finished grid cannot be checked");
+    draft.lockedLetterSum = wordAt(bytes, puz::kScrambledSum);
   }
   reading.draft = std::move(draft);
   return reading;

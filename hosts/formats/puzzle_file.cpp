@@ -2,6 +2,8 @@
 // bytes to a puzzle that plays.
 #include "hosts/formats/puzzle_file.h"
 
+#include "hosts/formats/reading_rules.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -36,7 +38,7 @@ std::optional<PuzzleFormat> puzzleFormatOf(std::string_view bytes) {
   // letters, digits and block marks, nothing else.
   if (text.substr(0, 65536).find('\0') != std::string_view::npos) return std::nullopt;
   for (std::string_view rest = text.substr(0, 65536); !rest.empty();) {
-    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
     std::string_view line = rest.substr(0, end);
     rest.remove_prefix(std::min(end + 1, rest.size()));
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
@@ -66,6 +68,10 @@ OpenedPuzzle openPuzzle(std::string_view bytes) {
   PuzzleReading reading = readPuzzle(bytes);
   if (!reading.draft) return {std::nullopt, std::move(reading.reason), std::move(reading.warnings)};
   Puzzle::Made made = Puzzle::make(std::move(*reading.draft));
+  if (made.puzzle) {
+    std::string fault = madePuzzleFault(*made.puzzle);
+    if (!fault.empty()) return {std::nullopt, std::move(fault), std::move(reading.warnings)};
+  }
   return {std::move(made.puzzle), std::move(made.reason), std::move(reading.warnings)};
 }
 
@@ -84,6 +90,7 @@ std::vector<std::string> writingLosses(const Puzzle& puzzle, PuzzleFormat format
   bool shaded = false;
   bool circled = false;
   bool circledRebus = false;
+  bool circledSign = false;
   std::vector<std::string> rebus;
   for (int row = 0; row < puzzle.height(); ++row) {
     for (int column = 0; column < puzzle.width(); ++column) {
@@ -92,6 +99,8 @@ std::vector<std::string> writingLosses(const Puzzle& puzzle, PuzzleFormat format
       shaded = shaded || square.shaded;
       circled = circled || square.circled;
       circledRebus = circledRebus || (square.circled && square.solution.size() > 1);
+      circledSign = circledSign || (square.circled && square.solution.size() == 1 &&
+                                    !(square.solution[0] >= 'A' && square.solution[0] <= 'Z'));
       if (square.solution.size() > 1 && std::find(rebus.begin(), rebus.end(), square.solution) == rebus.end())
         rebus.push_back(square.solution);
     }
@@ -103,12 +112,34 @@ std::vector<std::string> writingLosses(const Puzzle& puzzle, PuzzleFormat format
     if (shaded) losses.emplace_back("its shaded squares");
     if (!words.publisher.empty()) losses.emplace_back("its publisher");
     if (!words.date.empty()) losses.emplace_back("its date");
+    if (rebus.size() > kPuzRebusEntries) losses.emplace_back("some of its rebus entries (but their first letters)");
   } else if (format == PuzzleFormat::xd) {
     if (shaded && circled) losses.emplace_back("its shaded squares (it has circled ones)");
     if (circledRebus) losses.emplace_back("the circles of its rebus squares");
-    if (rebus.size() > kXdRebusKeys.size()) losses.emplace_back("some of its rebus entries (but their first letters)");
+    if (circledSign) losses.emplace_back("the circles of its squares of digits and signs");
+    if (rebus.size() > xdRebusKeys(puzzle).size())
+      losses.emplace_back("some of its rebus entries (but their first letters)");
+  }
+  if (format == PuzzleFormat::puz || format == PuzzleFormat::xd) {
+    bool labelled = false;
+    bool unnumbered = false;
+    for (const Direction direction : {Direction::across, Direction::down}) {
+      for (const PuzzleClue& clue : puzzle.clues(direction)) {
+        labelled = labelled || !clue.label.empty();
+        unnumbered = unnumbered || clue.number == 0;
+      }
+    }
+    if (labelled) losses.emplace_back("its clue labels (written as numbers)");
+    if (unnumbered) losses.emplace_back("its clues without numbers");
+    if (!puzzle.listName(Direction::across).empty() || !puzzle.listName(Direction::down).empty())
+      losses.emplace_back("the names of its clue lists");
   }
   return losses;
+}
+
+std::string lockedExportRefusal(const Puzzle& puzzle, PuzzleFormat format) {
+  if (!puzzle.solutionLocked() || format == PuzzleFormat::puz) return {};
+  return "the puzzle's solution is scrambled, and only a .puz file can hold it so";
 }
 
 std::optional<PuzzleFormat> puzzleFormatForName(std::string_view name) {
@@ -129,7 +160,10 @@ PuzzleDraft draftOf(const Puzzle& puzzle) {
   draft.across = puzzle.clues(Direction::across);
   draft.down = puzzle.clues(Direction::down);
   draft.words = puzzle.text();
+  draft.acrossName = puzzle.listName(Direction::across);
+  draft.downName = puzzle.listName(Direction::down);
   draft.solutionLocked = puzzle.solutionLocked();
+  draft.lockedLetterSum = puzzle.lockedSolution().letterSum();
   return draft;
 }
 

@@ -58,6 +58,15 @@ std::string puzzleFile(const Puzzle& puzzle, PuzzleFormat format);
 // a puzzle with more distinct rebus entries than keys are written by their
 // first letter.
 inline constexpr std::string_view kXdRebusKeys = "123456789@$%&*+=!?0^~<>/|;";
+// Those keys a puzzle's file may use: none that is the answer of a square.
+std::string xdRebusKeys(const Puzzle& puzzle);
+
+// The binary format keys rebus squares with a byte: this many entries.
+inline constexpr std::size_t kPuzRebusEntries = 255;
+
+// Why the puzzle may not be written in the format, or empty: a scrambled
+// solution goes only into a .puz file, still scrambled.
+std::string lockedExportRefusal(const Puzzle& puzzle, PuzzleFormat format);
 
 // What a format cannot carry of the puzzle, one phrase each ("its shaded
 // squares"); empty when the file will hold all of it.

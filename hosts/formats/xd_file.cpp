@@ -1,14 +1,17 @@
 // The plain-text format: a section of "Key: value" headers, the grid (one
-// character a square: a capital, '#' for a block, '_' outside the shape, a
-// key of the Rebus header for a rebus square, a small letter for a circled
-// or shaded square), the clues ("A1. Text ~ ANSWER"), and notes. Sections are
-// parted by two blank lines; the reader also takes one.
+// character a square: a capital, a digit or sign, '#' for a block ('.' in a
+// grid without '#'), '_' outside the shape, a key of the Rebus header for a
+// rebus square, a small letter for a circled or shaded square), the clues
+// ("A1. Text ~ ANSWER"), and notes. Sections are parted by two blank lines
+// (the reader also takes one) or headed "## Grid" and so on (xd_sections.h).
 #include <algorithm>
 #include <cctype>
 #include <map>
 
 #include "hosts/formats/puzzle_file.h"
+#include "hosts/formats/reading_rules.h"
 #include "hosts/formats/text_encoding.h"
+#include "hosts/formats/xd_sections.h"
 
 namespace vanto {
 
@@ -20,29 +23,6 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-std::vector<std::string_view> linesOf(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.push_back(trimmed(text.substr(0, end)));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
-// "Key: value", the key a word of letters, digits and spaces.
-bool splitHeader(std::string_view line, std::string_view& key, std::string_view& value) {
-  const std::size_t colon = line.find(':');
-  if (colon == std::string_view::npos || colon == 0 || colon > 24) return false;
-  for (const char c : line.substr(0, colon)) {
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ' && c != '-' && c != '_') return false;
-  }
-  key = trimmed(line.substr(0, colon));
-  value = trimmed(line.substr(colon + 1));
-  return true;
-}
-
 bool sameWord(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -50,15 +30,14 @@ bool sameWord(std::string_view a, std::string_view b) {
 }
 
 // A clue line: a direction letter, a number, ". ", the text, " ~ " and the
-// answer; false for any other line.
-bool parseClue(std::string_view line, char& direction, int& number, std::string_view& text) {
+// answer; false for any other line. The number as printed, however long.
+bool parseClue(std::string_view line, char& direction, std::string_view& number, std::string_view& text) {
   if (line.size() < 3 || (line[0] != 'A' && line[0] != 'D')) return false;
   direction = line[0];
   std::size_t i = 1;
-  number = 0;
-  while (i < line.size() && line[i] >= '0' && line[i] <= '9' && number < 100000)
-    number = number * 10 + (line[i++] - '0');
+  while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
   if (i == 1 || i >= line.size() || line[i] != '.') return false;
+  number = line.substr(1, i - 1);
   // The answer follows the last " ~ "; a line ending in " ~" has none.
   std::string_view rest = line.substr(i + 1);
   const std::size_t tilde = rest.ends_with(" ~") ? rest.size() - 2 : rest.rfind(" ~ ");
@@ -67,27 +46,55 @@ bool parseClue(std::string_view line, char& direction, int& number, std::string_
 }
 
 // The grid characters are UTF-8 characters; a square each.
+std::size_t characterLength(std::string_view text, std::size_t at) {
+  std::size_t length = 1;
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead >= 0xF0)
+    length = 4;
+  else if (lead >= 0xE0)
+    length = 3;
+  else if (lead >= 0xC0)
+    length = 2;
+  return std::min(length, text.size() - at);
+}
+
 std::vector<std::string_view> charactersOf(std::string_view row) {
   std::vector<std::string_view> characters;
   for (std::size_t i = 0; i < row.size();) {
-    std::size_t length = 1;
-    const auto lead = static_cast<unsigned char>(row[i]);
-    if (lead >= 0xF0)
-      length = 4;
-    else if (lead >= 0xE0)
-      length = 3;
-    else if (lead >= 0xC0)
-      length = 2;
-    length = std::min(length, row.size() - i);
+    const std::size_t length = characterLength(row, i);
     characters.push_back(row.substr(i, length));
     i += length;
   }
   return characters;
 }
 
-bool looksLikeGridRow(std::string_view line) {
-  return !line.empty() && line.find(' ') == std::string_view::npos && line.find(':') == std::string_view::npos &&
-         line.find('\t') == std::string_view::npos;
+// "1=HEART 2=DIAMOND", "1=HEART,2=DIAMOND": a key character, '=' and the
+// letters, parted by spaces or commas. The key may be '=' itself.
+bool readRebus(std::string_view value, std::map<std::string, std::string, std::less<>>& rebus) {
+  std::size_t at = 0;
+  while (at < value.size()) {
+    if (value[at] == ' ' || value[at] == ',' || value[at] == '\t') {
+      ++at;
+      continue;
+    }
+    const std::size_t keyLength = characterLength(value, at);
+    const std::string key(value.substr(at, keyLength));
+    at += keyLength;
+    if (at >= value.size() || value[at] != '=') return false;
+    const std::size_t end = std::min(value.find_first_of(" ,\t", at + 1), value.size());
+    std::string letters(value.substr(at + 1, end - at - 1));
+    if (letters.empty()) return false;
+    for (char& c : letters) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    rebus[key] = std::move(letters);
+    at = end;
+  }
+  return true;
+}
+
+// A square's answer written as itself: a digit or a printable ASCII sign
+// that marks nothing else in the grid.
+bool isAnswerSign(char c) {
+  return c >= '!' && c <= '~' && !std::isalpha(static_cast<unsigned char>(c)) && c != '#' && c != '_' && c != '.';
 }
 
 }  // namespace
@@ -97,22 +104,17 @@ PuzzleReading readXd(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   if (!isUtf8(bytes)) return refuse("it is not UTF-8 text");
   if (bytes.find('\0') != std::string_view::npos) return refuse("it is not a text file");
-  const std::vector<std::string_view> lines = linesOf(bytes);
+  const XdSections sections = xdSectionsOf(bytes);
 
+  PuzzleReading reading;
   PuzzleDraft draft;
   std::map<std::string, std::string, std::less<>> rebus;  // key character -> letters
   bool specialShaded = false;
   std::string notesHeader;
-  std::size_t at = 0;
-  const auto skipBlank = [&] {
-    while (at < lines.size() && lines[at].empty()) ++at;
-  };
-
-  skipBlank();
-  // Headers, unless the file starts with its grid.
   std::string_view key;
   std::string_view value;
-  while (at < lines.size() && !lines[at].empty() && splitHeader(lines[at], key, value)) {
+  for (const XdLine& line : sections.headers) {
+    if (!splitHeader(line.text, key, value)) continue;
     if (sameWord(key, "Title"))
       draft.words.title = value;
     else if (sameWord(key, "Author"))
@@ -127,52 +129,39 @@ PuzzleReading readXd(std::string_view bytes) {
       notesHeader = value;
     else if (sameWord(key, "Special"))
       specialShaded = sameWord(value, "shaded");
-    else if (sameWord(key, "Rebus")) {
-      for (std::string_view rest = value; !rest.empty();) {
-        const std::size_t space = rest.find(' ');
-        const std::string_view pair = rest.substr(0, space);
-        rest = space == std::string_view::npos ? std::string_view{} : trimmed(rest.substr(space + 1));
-        const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos || equals == 0) return refuse("its Rebus header is not KEY=LETTERS");
-        rebus[std::string(pair.substr(0, equals))] = std::string(pair.substr(equals + 1));
-      }
-    }
-    ++at;
+    else if (sameWord(key, "Rebus") && !readRebus(value, rebus))
+      return refuse("its Rebus header is not KEY=LETTERS");
   }
-  skipBlank();
 
+  if (sections.grid.empty()) return refuse("it has no grid");
   std::vector<std::vector<std::string_view>> rows;
-  while (at < lines.size() && looksLikeGridRow(lines[at])) {
+  for (const XdLine& line : sections.grid) {
     if (rows.size() > static_cast<std::size_t>(kMaximumPuzzleSide)) break;  // too tall: the size says why
-    rows.push_back(charactersOf(lines[at]));
-    ++at;
+    rows.push_back(charactersOf(line.text));
   }
-  if (rows.empty()) return refuse("it has no grid");
-  draft.height = static_cast<int>(rows.size());
+  draft.height = static_cast<int>(std::min(sections.grid.size(), std::size_t{1000}));
   draft.width = static_cast<int>(rows[0].size());
   for (const auto& row : rows) {
     if (static_cast<int>(row.size()) != draft.width) return refuse("its grid rows are not all the same length");
   }
   if (draft.width > kMaximumPuzzleSide || draft.height > kMaximumPuzzleSide) {
-    if (draft.height > kMaximumPuzzleSide) {
-      draft.height = 0;  // counted only up to the limit
-      for (std::size_t i = at - rows.size(); i < lines.size() && looksLikeGridRow(lines[i]); ++i) ++draft.height;
-    }
-    draft.squares.clear();
     return PuzzleReading{std::move(draft), {}, {}};  // Puzzle::make names the size
   }
 
+  // A grid without '#' marks its blocks with '.', as some writers do.
+  const bool dotBlocks = std::none_of(sections.grid.begin(), sections.grid.end(),
+                                      [](const XdLine& line) { return line.text.find('#') != std::string_view::npos; });
   for (const auto& row : rows) {
     for (const std::string_view cell : row) {
       PuzzleSquare square;
       const char c = cell.size() == 1 ? cell[0] : '\0';
       if (const auto entry = rebus.find(cell); entry != rebus.end()) {
         square.solution = entry->second;
-      } else if (c == '#') {
+      } else if (c == '#' || (c == '.' && dotBlocks)) {
         square.block = true;
       } else if (c == '_') {
         square.omitted = true;
-      } else if (c >= 'A' && c <= 'Z') {
+      } else if ((c >= 'A' && c <= 'Z') || isAnswerSign(c)) {
         square.solution = std::string(1, c);
       } else if (c >= 'a' && c <= 'z') {
         square.solution = std::string(1, static_cast<char>(c - 'a' + 'A'));
@@ -187,34 +176,68 @@ PuzzleReading readXd(std::string_view bytes) {
   }
 
   // Clues, then the notes: what follows two blank lines after the clues, or
-  // any line that is no clue.
-  skipBlank();
+  // text after which no clue comes. Any other line among the clues is left
+  // out with a warning; the clues go on after it.
+  const std::vector<XdLine>& lines = sections.clues;
+  std::vector<bool> clueAt(lines.size(), false);
+  std::size_t lastClue = lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    char direction = 0;
+    std::string_view number;
+    std::string_view text;
+    clueAt[i] = parseClue(lines[i].text, direction, number, text);
+    if (clueAt[i]) lastClue = i;
+  }
   std::string notes;
   int blankLines = 0;
-  for (; at < lines.size(); ++at) {
-    char direction = 0;
-    int number = 0;
-    std::string_view text;
-    if (lines[at].empty()) {
+  bool cluesSeen = false;
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    if (lines[at].text.empty()) {
       ++blankLines;
       continue;
     }
-    const bool cluesSeen = !draft.across.empty() || !draft.down.empty();
-    if (!(cluesSeen && blankLines >= 2) && parseClue(lines[at], direction, number, text)) {
-      (direction == 'A' ? draft.across : draft.down).push_back({number, std::string(text)});
+    const bool notesStart = (cluesSeen && blankLines >= 2) || lastClue == lines.size() || at > lastClue;
+    if (!notesStart && clueAt[at]) {
+      char direction = 0;
+      std::string_view number;
+      std::string_view text;
+      parseClue(lines[at].text, direction, number, text);
+      (direction == 'A' ? draft.across : draft.down).push_back(labelledClue(number, std::string(text)));
+      cluesSeen = true;
       blankLines = 0;
       continue;
     }
-    if (!cluesSeen && looksLikeGridRow(lines[at]))
-      return refuse("line " + std::to_string(at + 1) + " is a grid row apart from the grid");
+    if (!cluesSeen && !sections.sectioned && looksLikeGridRow(lines[at].text))
+      return refuse("line " + std::to_string(lines[at].number) + " is a grid row apart from the grid");
+    if (!notesStart) {
+      reading.warnings.push_back("line " + std::to_string(lines[at].number) +
+                                 " is not a clue (A1. CLUE ~ ANSWER); it is left out");
+      blankLines = 0;
+      continue;
+    }
     for (; at < lines.size(); ++at) {
-      if (!notes.empty() || !lines[at].empty()) notes += std::string(lines[at]) + "\n";
+      if (!notes.empty() || !lines[at].text.empty()) notes += std::string(lines[at].text) + "\n";
     }
     break;
   }
+  for (const XdLine& line : sections.notes) {
+    if (!notes.empty() || !line.text.empty()) notes += std::string(line.text) + "\n";
+  }
   while (!notes.empty() && notes.back() == '\n') notes.pop_back();
   draft.words.notes = notes.empty() ? notesHeader : notes;
-  return PuzzleReading{std::move(draft), {}, {}};
+  reading.draft = std::move(draft);
+  return reading;
+}
+
+std::string xdRebusKeys(const Puzzle& puzzle) {
+  std::string keys(kXdRebusKeys);
+  for (int row = 0; row < puzzle.height(); ++row) {
+    for (int column = 0; column < puzzle.width(); ++column) {
+      const std::string& solution = puzzle.square(row, column).solution;
+      if (solution.size() == 1) std::erase(keys, solution[0]);
+    }
+  }
+  return keys;
 }
 
 std::string xdFile(const Puzzle& puzzle) {
@@ -233,7 +256,7 @@ std::string xdFile(const Puzzle& puzzle) {
   header("Date", words.date);
 
   // Rebus squares get keys 1..9, then other marks; the same letters share one.
-  constexpr std::string_view kKeys = kXdRebusKeys;
+  const std::string kKeys = xdRebusKeys(puzzle);
   std::vector<std::string> rebus;
   bool circles = false;
   bool shades = false;
@@ -266,7 +289,8 @@ std::string xdFile(const Puzzle& puzzle) {
       } else if (square.solution.size() > 1) {
         const auto found = std::find(rebus.begin(), rebus.end(), square.solution);
         out += found == rebus.end() ? square.solution[0] : kKeys[found - rebus.begin()];
-      } else if ((circles && square.circled) || (!circles && square.shaded)) {
+      } else if (((circles && square.circled) || (!circles && square.shaded)) && square.solution[0] >= 'A' &&
+                 square.solution[0] <= 'Z') {
         out += static_cast<char>(square.solution[0] - 'A' + 'a');
       } else {
         out += square.solution;
@@ -278,6 +302,7 @@ std::string xdFile(const Puzzle& puzzle) {
   for (const Direction direction : {Direction::across, Direction::down}) {
     out += direction == Direction::across ? "\n\n" : "\n";
     for (const PuzzleClue& entry : puzzle.clues(direction)) {
+      if (entry.number == 0) continue;  // the format numbers every clue
       std::string clue = entry.text;
       std::replace(clue.begin(), clue.end(), '\n', ' ');
       out += (direction == Direction::across ? "A" : "D") + std::to_string(entry.number) + ". " + clue + " ~ " +

@@ -37,7 +37,7 @@ constexpr Case kCases[] = {
     {"cafe-corners-diagramless.ipuz", "it is a diagramless puzzle", ""},
     {"cafe-corners-missing-cell.jpz", "its grid leaves out some cells", ""},
     {"cafe-corners-no-solution.ipuz", "it has no solution", ""},
-    {"cafe-corners-sudoku.ipuz", "it is an ipuz puzzle, but not a crossword", ""},
+    {"cafe-corners-sudoku.ipuz", "it is a sudoku puzzle", ""},
     {"cafe-corners-zip-damaged.jpz", "its zip archive is damaged", ""},
     {"cafe-corners-zip-truncated.jpz", "its zip archive is damaged", ""},
     {"deep-nesting.jpz", "its XML is nested too deeply", ""},

@@ -8,6 +8,7 @@
 
 #include "hosts/formats/export_file.h"
 #include "hosts/formats/puzzle_file.h"
+#include "puzzle/completion.h"
 
 namespace vanto {
 namespace {
@@ -104,16 +105,46 @@ TEST(TestPuzzles, BinaryFilesKeepTheirCodePage) {
             std::string::npos);
 }
 
-TEST(TestPuzzles, ALockedSolutionOpensLockedWithItsLettersRecovered) {
+GameState stateOf(const Puzzle& solved, const Puzzle& played) {
+  GameState state(played.whiteSquares());
+  for (CellIndex cell = 1; cell <= played.whiteSquares(); ++cell)
+    state.cellEntries[cell] = CellEntry::ofLetters(solved.square(played.rowOf(cell), played.columnOf(cell)).solution);
+  return state;
+}
+
+// A locked solution opens as the file holds it, its key not looked for; a
+// full grid is checked against the letters the key gives back. Written as
+// .puz it stays locked; the other formats cannot hold it.
+TEST(TestPuzzles, ALockedSolutionOpensLockedAndChecksAFullGrid) {
   const OpenedPuzzle locked = openPuzzle(bytesOf("hearth-square-locked.puz"));
   ASSERT_TRUE(locked.puzzle) << locked.reason;
   EXPECT_TRUE(locked.puzzle->solutionLocked());
   EXPECT_TRUE(locked.warnings.empty());
   const Puzzle plain = opened("hearth-square.puz");
+  int scrambled = 0;
   for (int row = 0; row < 5; ++row) {
-    for (int column = 0; column < 5; ++column)
-      EXPECT_EQ(locked.puzzle->square(row, column), plain.square(row, column)) << row << "," << column;
+    for (int column = 0; column < 5; ++column) {
+      const PuzzleSquare& square = locked.puzzle->square(row, column);
+      EXPECT_EQ(square.block, plain.square(row, column).block) << row << "," << column;
+      scrambled += square.solution != plain.square(row, column).solution;
+    }
   }
+  EXPECT_GT(scrambled, 0);  // the letters stay scrambled in play
+  GameState state = stateOf(plain, *locked.puzzle);
+  EXPECT_TRUE(gridSolved(*locked.puzzle, state));
+  state.cellEntries[3] = CellEntry::of(state.cellEntries[3].letter() == 'Z' ? 'Y' : 'Z');
+  EXPECT_FALSE(gridSolved(*locked.puzzle, state));
+  EXPECT_FALSE(gridSolved(*locked.puzzle, stateOf(*locked.puzzle, *locked.puzzle)));
+
+  const std::string written = puzzleFile(*locked.puzzle, PuzzleFormat::puz);
+  EXPECT_TRUE(written == bytesOf("hearth-square-locked.puz"));
+  const OpenedPuzzle again = openPuzzle(written);
+  ASSERT_TRUE(again.puzzle) << again.reason;
+  EXPECT_EQ(*again.puzzle, *locked.puzzle);
+  EXPECT_TRUE(gridSolved(*again.puzzle, stateOf(plain, *again.puzzle)));
+  EXPECT_EQ(lockedExportRefusal(*locked.puzzle, PuzzleFormat::xd),
+            "the puzzle's solution is scrambled, and only a .puz file can hold it so");
+  EXPECT_EQ(lockedExportRefusal(*locked.puzzle, PuzzleFormat::puz), "");
 }
 
 TEST(TestPuzzles, WritersSayWhatTheirFormatCannotCarry) {
