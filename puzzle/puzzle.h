@@ -11,9 +11,6 @@
 
 namespace vanto {
 
-inline constexpr int kMinimumPuzzleSide = 3;
-inline constexpr int kMaximumPuzzleSide = 21;
-
 enum class Direction { across, down };
 
 struct PuzzleSquare {

@@ -7,8 +7,10 @@
 #include <cctype>
 #include <map>
 
-#include "hosts/formats/puzzle_file.h"
-#include "hosts/formats/text_encoding.h"
+#include "formats/private/grid_size.h"
+#include "formats/private/text_encoding.h"
+#include "formats/puzzle_file.h"
+#include "puzzle/puzzle_draft.h"
 
 namespace vanto {
 
@@ -143,7 +145,7 @@ PuzzleReading readXd(std::string_view bytes) {
 
   std::vector<std::vector<std::string_view>> rows;
   while (at < lines.size() && looksLikeGridRow(lines[at])) {
-    if (rows.size() > static_cast<std::size_t>(kMaximumPuzzleSide)) break;  // too tall: the size says why
+    if (rows.size() > static_cast<std::size_t>(kLargestFileSide)) break;  // too tall: the size says why
     rows.push_back(charactersOf(lines[at]));
     ++at;
   }
@@ -153,14 +155,12 @@ PuzzleReading readXd(std::string_view bytes) {
   for (const auto& row : rows) {
     if (static_cast<int>(row.size()) != draft.width) return refuse("its grid rows are not all the same length");
   }
-  if (draft.width > kMaximumPuzzleSide || draft.height > kMaximumPuzzleSide) {
-    if (draft.height > kMaximumPuzzleSide) {
-      draft.height = 0;  // counted only up to the limit
-      for (std::size_t i = at - rows.size(); i < lines.size() && looksLikeGridRow(lines[i]); ++i) ++draft.height;
-    }
-    draft.squares.clear();
-    return PuzzleReading{std::move(draft), {}, {}};  // Puzzle::make names the size
+  if (draft.height > kLargestFileSide) {
+    draft.height = 0;  // counted only up to the limit
+    for (std::size_t i = at - rows.size(); i < lines.size() && looksLikeGridRow(lines[i]); ++i) ++draft.height;
   }
+  if (std::string refusal = fileGridRefusal(draft.width, draft.height); !refusal.empty())
+    return refuse(std::move(refusal));
 
   for (const auto& row : rows) {
     for (const std::string_view cell : row) {
