@@ -11,7 +11,7 @@
 
 #include "baseline.h"
 #include "hosts/formats/export_file.h"
-#include "hosts/formats/puz_scramble.h"
+#include "formats/private/puz_scramble.h"
 #include "puzzle/completion.h"
 
 namespace vanto::bench {

@@ -29,12 +29,9 @@ void sortByNumber(std::vector<PuzzleClue>& clues) {
 
 Puzzle::Made Puzzle::make(PuzzleDraft draft) {
   const auto refuse = [](std::string reason) { return Made{std::nullopt, std::move(reason)}; };
-  if (draft.width < kMinimumPuzzleSide || draft.height < kMinimumPuzzleSide || draft.width > kMaximumPuzzleSide ||
-      draft.height > kMaximumPuzzleSide) {
-    return refuse("its grid is " + std::to_string(draft.width) + "x" + std::to_string(draft.height) +
-                  ", and grids from 3x3 to 21x21 can be played");
-  }
-  if (draft.squares.size() != static_cast<std::size_t>(draft.width) * static_cast<std::size_t>(draft.height)) {
+  // Any size: which sizes the screen plays is its own rule (puzzle/play_size.h).
+  if (draft.width < 1 || draft.height < 1 ||
+      draft.squares.size() != static_cast<std::size_t>(draft.width) * static_cast<std::size_t>(draft.height)) {
     return refuse("its grid does not hold width x height squares");
   }
   Puzzle puzzle;

@@ -15,9 +15,6 @@
 
 namespace vanto {
 
-inline constexpr int kMinimumPuzzleSide = 3;
-inline constexpr int kMaximumPuzzleSide = 21;
-
 enum class Direction { across, down };
 
 struct PuzzleSquare {

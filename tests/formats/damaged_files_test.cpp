@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "hosts/formats/puzzle_file.h"
+#include "formats/puzzle_file.h"
 
 namespace vanto {
 namespace {
@@ -37,6 +37,8 @@ constexpr Case kCases[] = {
     {"cafe-corners-diagramless.ipuz", "it is a diagramless puzzle", ""},
     {"cafe-corners-missing-cell.jpz", "its grid leaves out some cells", ""},
     {"cafe-corners-no-solution.ipuz", "it has no solution", ""},
+    {"cafe-corners-says-22x22.jpz", "its grid leaves out some cells", ""},
+    {"cafe-corners-says-30x30.ipuz", "its puzzle grid does not have the size it gives", ""},
     {"cafe-corners-sudoku.ipuz", "it is a sudoku puzzle", ""},
     {"cafe-corners-zip-damaged.jpz", "its zip archive is damaged", ""},
     {"cafe-corners-zip-truncated.jpz", "its zip archive is damaged", ""},
@@ -47,12 +49,10 @@ constexpr Case kCases[] = {
     {"hearth-square-bad-checksum.puz", "", "its checksums do not match its contents; it may be damaged"},
     {"hearth-square-diagramless.puz", "it is a diagramless puzzle", ""},
     {"hearth-square-header-only.puz", "it ends inside its grid", ""},
+    {"hearth-square-says-25x25.puz", "it ends inside its grid", ""},
     {"hearth-square-too-few-clues.puz", "it has fewer clues than its grid has words", ""},
     {"hearth-square-truncated.puz", "it ends before its clues do", ""},
     {"not-a-crossword.txt", "it is not a crossword file that vanto14 knows (.puz, .ipuz, .jpz or .xd)", ""},
-    {"oversize-22x22.jpz", "its grid is 22x22, and grids from 3x3 to 21x21 can be played", ""},
-    {"oversize-25x25.puz", "its grid is 25x25, and grids from 3x3 to 21x21 can be played", ""},
-    {"oversize-30x30.ipuz", "its grid is 30x30, and grids from 3x3 to 21x21 can be played", ""},
 };
 
 TEST(DamagedFiles, EachIsRefusedWithItsReasonOrOpensWithAWarning) {

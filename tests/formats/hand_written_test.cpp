@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "hosts/formats/puzzle_file.h"
+#include "formats/puzzle_file.h"
 
 namespace vanto {
 namespace {

@@ -170,5 +170,22 @@ TEST(SeriesListing, GivesEachPuzzleItsDateAndProgress) {
   EXPECT_NE(damaged.find("Puzzle #18  June 12, 1995   not started"), std::string::npos) << damaged;
 }
 
+TEST(SeriesListing, AGridLargerThanThePlayScreenIsNamedAndNotPlayed) {
+  testing::ScratchFolder folder{"vanto14-series-oversize"};
+  fs::create_directory(folder.path() / "puzzles");
+  const fs::path large = folder.path() / "puzzles" / "puzzle-19.ipuz";
+  fs::copy_file(std::string(VANTO14_SOURCE_DIR) + "/tests/data/puzzles/oversize/broad-meadow.ipuz", large);
+  const std::string listing = seriesListing(folder.path().string(), {(folder.path() / "puzzles").string()});
+  EXPECT_NE(listing.find("Puzzle #19                  cannot be opened: its grid is 25x25, and grids from 3x3 to 21x21 "
+                         "can be played"),
+            std::string::npos)
+      << listing;
+  HeadlessOptions options;
+  options.keysScript = "Space a Esc y";
+  options.puzzlePath = large.string();
+  EXPECT_EQ(runHeadless(options), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);  // no game saved
+}
+
 }  // namespace
 }  // namespace vanto

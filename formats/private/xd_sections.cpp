@@ -2,7 +2,7 @@
 // the headers come first (unless the file starts with its grid), then, after
 // blank lines, the grid rows, then everything else, clues and notes, which
 // the reader tells apart.
-#include "hosts/formats/xd_sections.h"
+#include "formats/private/xd_sections.h"
 
 #include <algorithm>
 #include <cctype>

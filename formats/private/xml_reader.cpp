@@ -1,8 +1,8 @@
 // The reader keeps the open elements on a stack of its own (no recursion), so
 // the nesting limit, not the machine's stack, bounds the work.
-#include "hosts/formats/xml_reader.h"
+#include "formats/private/xml_reader.h"
 
-#include "hosts/formats/markup_text.h"
+#include "formats/private/markup_text.h"
 
 namespace vanto {
 

@@ -1,7 +1,7 @@
 // DEFLATE decoding: blocks stored, with the fixed codes, or with codes of
 // their own; codes decoded through canonical Huffman tables counted by
 // length, as RFC 1951 describes them.
-#include "hosts/formats/inflate.h"
+#include "formats/private/inflate.h"
 
 #include <array>
 

@@ -1,10 +1,12 @@
 // One round: shift each letter by the key digit of its place (cycling
 // through the four), rotate left by the round's digit, then interleave the
 // second half with the first.
-#include "hosts/formats/puz_scramble.h"
+#include "formats/private/puz_scramble.h"
 
 #include <algorithm>
 #include <array>
+
+#include "formats/private/puz_layout.h"
 
 namespace vanto {
 

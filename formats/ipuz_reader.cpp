@@ -7,10 +7,11 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
-#include "hosts/formats/markup_text.h"
-#include "hosts/formats/puzzle_file.h"
-#include "hosts/formats/reading_rules.h"
-#include "hosts/formats/text_encoding.h"
+#include "formats/private/grid_size.h"
+#include "formats/private/markup_text.h"
+#include "formats/private/reading_rules.h"
+#include "formats/private/text_encoding.h"
+#include "formats/puzzle_file.h"
 
 namespace vanto {
 
@@ -179,12 +180,9 @@ PuzzleReading readIpuz(std::string_view bytes) {
     return refuse("it does not give its dimensions");
   const long long w = width->get<long long>();
   const long long h = height->get<long long>();
-  draft.width = static_cast<int>(std::clamp(w, -1LL, 1000LL));
-  draft.height = static_cast<int>(std::clamp(h, -1LL, 1000LL));
-  if (draft.width < kMinimumPuzzleSide || draft.height < kMinimumPuzzleSide || draft.width > kMaximumPuzzleSide ||
-      draft.height > kMaximumPuzzleSide) {
-    return PuzzleReading{std::move(draft), {}, {}};  // Puzzle::make names the size
-  }
+  if (std::string refusal = fileGridRefusal(w, h); !refusal.empty()) return refuse(std::move(refusal));
+  draft.width = static_cast<int>(w);
+  draft.height = static_cast<int>(h);
 
   const Json* blockMark = member(document, "block");
   const std::string block = blockMark ? cellText(*blockMark) : "#";

@@ -5,9 +5,9 @@
 // that code page lacks is written as version 2.0, in UTF-8.
 #include <algorithm>
 
-#include "hosts/formats/puz_layout.h"
-#include "hosts/formats/puzzle_file.h"
-#include "hosts/formats/text_encoding.h"
+#include "formats/private/puz_layout.h"
+#include "formats/private/text_encoding.h"
+#include "formats/puzzle_file.h"
 
 namespace vanto {
 

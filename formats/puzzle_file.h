@@ -1,7 +1,9 @@
 // Crossword files in and out: the four formats vanto14 reads and writes, found
 // by their content. Readers are pure functions of the file's bytes; they hand
 // over a draft (Puzzle::make numbers and checks it) or the reason the file
-// cannot be played. Writers take a made puzzle.
+// cannot be read. Every grid the readers take can be written, whatever its
+// size; whether it is played is asked apart (openPuzzleToPlay). Writers take
+// a made puzzle.
 #pragma once
 
 #include <optional>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "puzzle/puzzle.h"
+#include "puzzle/puzzle_draft.h"
 
 namespace vanto {
 
@@ -24,15 +27,15 @@ struct PuzzleReading {
   std::vector<std::string> warnings;
 };
 
-// The same, made: a puzzle ready to play, or the reason.
+// The same, made: a puzzle, or the reason.
 struct OpenedPuzzle {
   std::optional<Puzzle> puzzle;
   std::string reason;
   std::vector<std::string> warnings;
 };
 
-// Files larger than this are refused before they are read: no crossword of
-// 21x21 squares comes near it, zipped or not.
+// Files larger than this are refused before they are read: crossword files
+// are far smaller, zipped or not, even at the largest grid the readers take.
 inline constexpr std::size_t kLargestPuzzleFile = 4u << 20;
 
 // The format of a file's bytes, judged by their content alone; none when they
@@ -44,9 +47,12 @@ PuzzleReading readIpuz(std::string_view bytes);
 PuzzleReading readJpz(std::string_view bytes);  // plain XML or zip-packed
 PuzzleReading readXd(std::string_view bytes);
 
-// Finds the format and reads; then makes the puzzle.
+// Finds the format and reads; then makes the puzzle, of any size read (to
+// convert it); or makes it only when the play screen can show it, else the
+// reason (puzzle/play_size.h).
 PuzzleReading readPuzzle(std::string_view bytes);
 OpenedPuzzle openPuzzle(std::string_view bytes);
+OpenedPuzzle openPuzzleToPlay(std::string_view bytes);
 
 std::string puzFile(const Puzzle& puzzle);
 std::string ipuzFile(const Puzzle& puzzle);
@@ -76,10 +82,8 @@ std::vector<std::string> writingLosses(const Puzzle& puzzle, PuzzleFormat format
 // case), for writing; none for another ending.
 std::optional<PuzzleFormat> puzzleFormatForName(std::string_view name);
 
-// The solution letters of the word with that number, empty when there is none.
-std::string answerOf(const Puzzle& puzzle, Direction direction, int number);
-
-// A draft of a made puzzle: what a writer's reader gives back.
-PuzzleDraft draftOf(const Puzzle& puzzle);
+// The built-in puzzle as its files carry it: its notes are the series' line
+// ("Puzzle #14, May 15, 1995, Glenhollow Press.") in place of its theme.
+Puzzle builtInPuzzleForExport();
 
 }  // namespace vanto

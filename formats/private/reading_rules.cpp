@@ -1,6 +1,6 @@
 // The rules every reader shares. Variety puzzles are told by the names of
 // their clue lists, which their kinds print the same in every format.
-#include "hosts/formats/reading_rules.h"
+#include "formats/private/reading_rules.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // The 32 characters Windows-1252 puts in 0x80..0x9F are a table; the other
 // bytes are the same code points as in ISO-8859-1.
-#include "hosts/formats/text_encoding.h"
+#include "formats/private/text_encoding.h"
 
 #include <array>
 

@@ -1,11 +1,14 @@
-// Which reader a file needs, judged from its first bytes, and the steps from
-// bytes to a puzzle that plays.
-#include "hosts/formats/puzzle_file.h"
+// Which reader a file needs, judged from its first bytes; the steps from
+// bytes to a puzzle, and to one the screen plays; which writer a file name
+// asks for, and what each writer cannot carry.
+#include "formats/puzzle_file.h"
 
-#include "hosts/formats/reading_rules.h"
+#include "formats/private/reading_rules.h"
 
 #include <algorithm>
 #include <cctype>
+
+#include "puzzle/play_size.h"
 
 namespace vanto {
 
@@ -17,7 +20,9 @@ std::string_view withoutLeadingSpace(std::string_view bytes) {
   return bytes;
 }
 
-bool endsWithNoCase(std::string_view name, std::string_view ending) {
+// A name with something before its ending, which is given in small letters
+// and matched in any case: "P14.PUZ" ends in ".puz", ".puz" alone does not.
+bool namesFileEndingIn(std::string_view name, std::string_view ending) {
   return name.size() > ending.size() &&
          std::equal(ending.begin(), ending.end(), name.end() - static_cast<std::ptrdiff_t>(ending.size()),
                     [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
@@ -73,6 +78,14 @@ OpenedPuzzle openPuzzle(std::string_view bytes) {
     if (!fault.empty()) return {std::nullopt, std::move(fault), std::move(reading.warnings)};
   }
   return {std::move(made.puzzle), std::move(made.reason), std::move(reading.warnings)};
+}
+
+OpenedPuzzle openPuzzleToPlay(std::string_view bytes) {
+  OpenedPuzzle opened = openPuzzle(bytes);
+  if (!opened.puzzle) return opened;
+  std::string refusal = playRefusal(*opened.puzzle);
+  if (refusal.empty()) return opened;
+  return {std::nullopt, std::move(refusal), std::move(opened.warnings)};
 }
 
 std::string puzzleFile(const Puzzle& puzzle, PuzzleFormat format) {
@@ -143,43 +156,11 @@ std::string lockedExportRefusal(const Puzzle& puzzle, PuzzleFormat format) {
 }
 
 std::optional<PuzzleFormat> puzzleFormatForName(std::string_view name) {
-  if (endsWithNoCase(name, ".puz")) return PuzzleFormat::puz;
-  if (endsWithNoCase(name, ".ipuz")) return PuzzleFormat::ipuz;
-  if (endsWithNoCase(name, ".jpz")) return PuzzleFormat::jpz;
-  if (endsWithNoCase(name, ".xd")) return PuzzleFormat::xd;
+  if (namesFileEndingIn(name, ".puz")) return PuzzleFormat::puz;
+  if (namesFileEndingIn(name, ".ipuz")) return PuzzleFormat::ipuz;
+  if (namesFileEndingIn(name, ".jpz")) return PuzzleFormat::jpz;
+  if (namesFileEndingIn(name, ".xd")) return PuzzleFormat::xd;
   return std::nullopt;
-}
-
-PuzzleDraft draftOf(const Puzzle& puzzle) {
-  PuzzleDraft draft;
-  draft.width = puzzle.width();
-  draft.height = puzzle.height();
-  for (int row = 0; row < puzzle.height(); ++row) {
-    for (int column = 0; column < puzzle.width(); ++column) draft.squares.push_back(puzzle.square(row, column));
-  }
-  draft.across = puzzle.clues(Direction::across);
-  draft.down = puzzle.clues(Direction::down);
-  draft.words = puzzle.text();
-  draft.acrossName = puzzle.listName(Direction::across);
-  draft.downName = puzzle.listName(Direction::down);
-  draft.solutionLocked = puzzle.solutionLocked();
-  draft.lockedLetterSum = puzzle.lockedSolution().letterSum();
-  return draft;
-}
-
-std::string answerOf(const Puzzle& puzzle, Direction direction, int number) {
-  for (const PuzzleWord& word : puzzle.words(direction)) {
-    if (word.number != number) continue;
-    std::string answer;
-    for (int k = 0; k < word.length; ++k) {
-      answer += puzzle
-                    .square(word.row + (direction == Direction::down ? k : 0),
-                            word.column + (direction == Direction::across ? k : 0))
-                    .solution;
-    }
-    return answer;
-  }
-  return {};
 }
 
 }  // namespace vanto

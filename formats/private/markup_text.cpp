@@ -1,7 +1,7 @@
 // Markup to text. Only what clue writers use is known by name: the XML five,
 // no-break space and a handful of typographic entities; numeric references
 // cover everything else.
-#include "hosts/formats/markup_text.h"
+#include "formats/private/markup_text.h"
 
 #include <array>
 #include <charconv>

@@ -6,12 +6,13 @@
 #include <cctype>
 #include <charconv>
 
-#include "hosts/formats/inflate.h"
-#include "hosts/formats/markup_text.h"
-#include "hosts/formats/puzzle_file.h"
-#include "hosts/formats/reading_rules.h"
-#include "hosts/formats/text_encoding.h"
-#include "hosts/formats/xml_reader.h"
+#include "formats/private/grid_size.h"
+#include "formats/private/inflate.h"
+#include "formats/private/markup_text.h"
+#include "formats/private/reading_rules.h"
+#include "formats/private/text_encoding.h"
+#include "formats/private/xml_reader.h"
+#include "formats/puzzle_file.h"
 
 namespace vanto {
 
@@ -95,11 +96,8 @@ PuzzleReading readJpz(std::string_view bytes) {
   PuzzleDraft draft;
   draft.width = numberOf(grid->attribute("width"));
   draft.height = numberOf(grid->attribute("height"));
-  if (draft.width < kMinimumPuzzleSide || draft.height < kMinimumPuzzleSide || draft.width > kMaximumPuzzleSide ||
-      draft.height > kMaximumPuzzleSide) {
-    if (draft.width < 0 || draft.height < 0) return refuse("its grid does not give its width and height");
-    return PuzzleReading{std::move(draft), {}, {}};  // Puzzle::make names the size
-  }
+  if (std::string refusal = fileGridRefusal(draft.width, draft.height); !refusal.empty())
+    return refuse(std::move(refusal));
   const std::size_t count = static_cast<std::size_t>(draft.width * draft.height);
   draft.squares.assign(count, PuzzleSquare{});
   std::vector<bool> seen(count, false);

@@ -8,10 +8,12 @@
 #include <cctype>
 #include <map>
 
-#include "hosts/formats/puzzle_file.h"
-#include "hosts/formats/reading_rules.h"
-#include "hosts/formats/text_encoding.h"
-#include "hosts/formats/xd_sections.h"
+#include "formats/private/grid_size.h"
+#include "formats/private/reading_rules.h"
+#include "formats/private/text_encoding.h"
+#include "formats/private/xd_sections.h"
+#include "formats/puzzle_file.h"
+#include "puzzle/puzzle_draft.h"
 
 namespace vanto {
 
@@ -136,7 +138,7 @@ PuzzleReading readXd(std::string_view bytes) {
   if (sections.grid.empty()) return refuse("it has no grid");
   std::vector<std::vector<std::string_view>> rows;
   for (const XdLine& line : sections.grid) {
-    if (rows.size() > static_cast<std::size_t>(kMaximumPuzzleSide)) break;  // too tall: the size says why
+    if (rows.size() > static_cast<std::size_t>(kLargestFileSide)) break;  // too tall: the size says why
     rows.push_back(charactersOf(line.text));
   }
   draft.height = static_cast<int>(std::min(sections.grid.size(), std::size_t{1000}));
@@ -144,9 +146,8 @@ PuzzleReading readXd(std::string_view bytes) {
   for (const auto& row : rows) {
     if (static_cast<int>(row.size()) != draft.width) return refuse("its grid rows are not all the same length");
   }
-  if (draft.width > kMaximumPuzzleSide || draft.height > kMaximumPuzzleSide) {
-    return PuzzleReading{std::move(draft), {}, {}};  // Puzzle::make names the size
-  }
+  if (std::string refusal = fileGridRefusal(draft.width, draft.height); !refusal.empty())
+    return refuse(std::move(refusal));
 
   // A grid without '#' marks its blocks with '.', as some writers do.
   const bool dotBlocks = std::none_of(sections.grid.begin(), sections.grid.end(),

@@ -5,10 +5,12 @@
 #include <charconv>
 #include <map>
 
-#include "hosts/formats/puz_layout.h"
-#include "hosts/formats/puzzle_file.h"
-#include "hosts/formats/reading_rules.h"
-#include "hosts/formats/text_encoding.h"
+#include "formats/private/grid_size.h"
+#include "formats/private/puz_layout.h"
+#include "formats/private/puz_scramble.h"
+#include "formats/private/reading_rules.h"
+#include "formats/private/text_encoding.h"
+#include "formats/puzzle_file.h"
 
 namespace vanto {
 
@@ -81,10 +83,8 @@ PuzzleReading readPuz(std::string_view bytes) {
   draft.height = static_cast<unsigned char>(bytes[puz::kHeight]);
   if (wordAt(bytes, puz::kKind) & puz::kDiagramless) return refuse("it is a diagramless puzzle");
   if (wordAt(bytes, puz::kScrambled) & puz::kNoSolutionTag) return refuse("it has no solution");
-  if (draft.width < kMinimumPuzzleSide || draft.height < kMinimumPuzzleSide || draft.width > kMaximumPuzzleSide ||
-      draft.height > kMaximumPuzzleSide) {
-    return PuzzleReading{std::move(draft), {}, {}};  // Puzzle::make names the size
-  }
+  if (std::string refusal = fileGridRefusal(draft.width, draft.height); !refusal.empty())
+    return refuse(std::move(refusal));
   const std::size_t count = static_cast<std::size_t>(draft.width) * static_cast<std::size_t>(draft.height);
   if (bytes.size() < puz::kHeaderSize + 2 * count) return refuse("it ends inside its grid");
   const std::string_view solution = bytes.substr(puz::kHeaderSize, count);

@@ -1,6 +1,6 @@
 // Writing the XML crossword format, unpacked: a rectangular puzzle with its
 // metadata, the grid's cells, one word per clue and the two lists of clues.
-#include "hosts/formats/puzzle_file.h"
+#include "formats/puzzle_file.h"
 
 namespace vanto {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "hosts/formats/puzzle_file.h"
+#include "formats/puzzle_file.h"
 
 namespace vanto {
 

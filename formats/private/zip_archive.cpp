@@ -3,7 +3,7 @@
 // stored and deflated members are read.
 #include <cctype>
 
-#include "hosts/formats/inflate.h"
+#include "formats/private/inflate.h"
 
 namespace vanto {
 
@@ -16,7 +16,9 @@ std::uint32_t word16(std::string_view bytes, std::size_t at) {
 
 std::uint32_t word32(std::string_view bytes, std::size_t at) { return word16(bytes, at) | word16(bytes, at + 2) << 16; }
 
-bool endsWithNoCase(std::string_view name, std::string_view ending) {
+// Whether a member's path ends in the ending (given in small letters), in any
+// case; a member named by the ending alone counts.
+bool pathEndsInAnyCase(std::string_view name, std::string_view ending) {
   if (name.size() < ending.size()) return false;
   for (std::size_t i = 0; i < ending.size(); ++i) {
     if (std::tolower(static_cast<unsigned char>(name[name.size() - ending.size() + i])) != ending[i]) return false;
@@ -67,8 +69,8 @@ std::optional<std::string> zipMember(std::string_view archive, std::size_t limit
     entry.name = archive.substr(at + kCentralEntrySize, nameLength);
     at += kCentralEntrySize + nameLength + skipped;
     if (entry.name.empty() || entry.name.back() == '/') continue;  // a folder
-    const bool wanted = endsWithNoCase(entry.name, ".jpz") || endsWithNoCase(entry.name, ".xml");
-    if (!chosen || (wanted && !endsWithNoCase(chosen->name, ".jpz") && !endsWithNoCase(chosen->name, ".xml")))
+    const bool wanted = pathEndsInAnyCase(entry.name, ".jpz") || pathEndsInAnyCase(entry.name, ".xml");
+    if (!chosen || (wanted && !pathEndsInAnyCase(chosen->name, ".jpz") && !pathEndsInAnyCase(chosen->name, ".xml")))
       chosen = entry;
   }
   if (!chosen) {
