@@ -18,7 +18,6 @@
 #include "hosts/files/file_writer.h"
 #include "hosts/files/puzzle_save.h"
 #include "hosts/formats/export_file.h"
-#include "formats/puzzle_file.h"
 #include "hosts/game/series_numbers.h"
 #include "hosts/web/browser.h"
 #include "hosts/web/web_save_store.h"
