@@ -11,7 +11,6 @@
 #include "flow/session_end.h"
 #include "hosts/files/printable_name.h"
 #include "hosts/files/saved_game_lock.h"
-#include "hosts/formats/export_file.h"
 #include "hosts/game/game_run.h"
 #include "hosts/headless/script_key_source.h"
 #include "hosts/report/report.h"
@@ -88,11 +87,9 @@ int runHeadless(const HeadlessOptions& options) {
   }
   KeyTokenReader reader(text);
 
-  PlayedPuzzle played;
-  if (!options.puzzlePath.empty()) {
-    if (!(played.loaded = openPuzzleForPlay(options.puzzlePath))) return 2;
-    played.fileName = options.puzzlePath;
-  }
+  std::optional<PlayedPuzzle> opened = playedPuzzleAt(options.puzzlePath);
+  if (!opened) return 2;
+  const PlayedPuzzle& played = *opened;
   const std::string savePath = savedGamePath(options.saveFolder, played);
   // One running game per saved game: held to the end of the run.
   const SavedGameLock saveLock = SavedGameLock::take(savePath);
