@@ -27,7 +27,7 @@ struct CommandLine {
   // The crossword file to play or export; empty for Puzzle #14.
   std::string puzzlePath;
   // A puzzle of the series asked for by its number (--puzzle N, or N alone):
-  // 14 to 20, 0 when none was. main() finds its file.
+  // kFirstSeriesNumber to kLastSeriesNumber, 0 when none was. main() finds its file.
   int seriesNumber = 0;
 
   // Both hosts: the folder of the saved game (and the window's screenshots);
@@ -44,8 +44,10 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args);
 std::string helpText();
 
 inline constexpr int kLargestScale = 16;
-// The puzzles of the series, by number: 14 (built in) to 20.
+// The puzzles of the series, by number: 14 (built in) to 23, one a week from
+// May 15 to July 17, 1995. The one place the range is written: the help,
+// --puzzle, --list and the tests follow it.
 inline constexpr int kFirstSeriesNumber = 14;
-inline constexpr int kLastSeriesNumber = 20;
+inline constexpr int kLastSeriesNumber = 23;
 
 }  // namespace vanto
