@@ -249,11 +249,13 @@ void rebusEntered(Program& program, const CellEntry& before) {
   const CellIndex cell = program.state.cursorCell;
   if (!isSquare(program, cell)) return;
   const SquareMark markBefore = program.tools.marks[cell];
-  if (program.state.cellEntries[cell] != before) program.tools.marks[cell] = SquareMark::none;
+  if (program.state.cellEntries[cell] != before)
+    program.tools.marks[cell] = program.tools.pencil ? SquareMark::pencil : SquareMark::none;
   drawLetter(program, program.state.cellEntries[cell], letterColour(program.tools.marks[cell]));
   StepBuilder step(program);
   step.changed(cell, before, markBefore);
   step.commit();
+  if (program.tools.solverKeys && program.state.cellEntries[cell] != before) moveOn(program);
   tellEnding(program);
 }
 
