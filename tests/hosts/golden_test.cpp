@@ -51,6 +51,8 @@ const GoldenCase kCases[] = {
     // Puzzle #15 of the series, from its file: its own number, date and theme.
     {"series15_title", "idle idle", nullptr, "data/puzzles/puzzle-15.ipuz"},
     {"series15_play", "Space s Right a Right g Down r Down idle", nullptr, "data/puzzles/puzzle-15.ipuz"},
+    // The solver's tools on Puzzle #14.
+    {"help", "Space c Down F1 idle", nullptr},
 };
 
 fs::path goldenPath(const std::string& name) {
