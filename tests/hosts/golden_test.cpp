@@ -53,6 +53,7 @@ const GoldenCase kCases[] = {
     {"series15_play", "Space s Right a Right g Down r Down idle", nullptr, "data/puzzles/puzzle-15.ipuz"},
     // The solver's tools on Puzzle #14.
     {"help", "Space c Down F1 idle", nullptr},
+    {"clue_list", "Space F5 Down Down idle", nullptr},
 };
 
 fs::path goldenPath(const std::string& name) {
