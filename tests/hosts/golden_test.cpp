@@ -54,6 +54,7 @@ const GoldenCase kCases[] = {
     // The solver's tools on Puzzle #14.
     {"help", "Space c Down F1 idle", nullptr},
     {"clue_list", "Space F5 Down Down idle", nullptr},
+    {"checked_grid", "Space c Right x Right m F4 idle", nullptr},
 };
 
 fs::path goldenPath(const std::string& name) {
