@@ -55,6 +55,7 @@ const GoldenCase kCases[] = {
     {"help", "Space c Down F1 idle", nullptr},
     {"clue_list", "Space F5 Down Down idle", nullptr},
     {"checked_grid", "Space c Right x Right m F4 idle", nullptr},
+    {"celebration", "Space F6 m a Shift+F4 idle", nullptr},
 };
 
 fs::path goldenPath(const std::string& name) {
