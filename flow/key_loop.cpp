@@ -188,6 +188,12 @@ Play actOn(Program& program, KeyCode key) {
 void runKeyLoop(Program& program) {
   // Upper-casing leaves scan codes alone: capitalised, the second byte of
   // Alt+F1, F4, F6 and F9 would pass for the four arrows.
+  // Touch play starts with the solver keys on: typing moves on by itself.
+  if (program.options.solverKeysAtStart && !program.tools.solverKeys) {
+    program.tools.solverKeys = true;
+    program.tools.used = true;
+    showCurrentWord(program);
+  }
   countPlayTime(program, false);
   for (;;) {
     const KeyCode key = program.console.keyboard.pollKey().upperCased();
