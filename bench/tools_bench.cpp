@@ -58,7 +58,8 @@ struct ToolBench {
   // Every square holds a letter, none of them right.
   void fillWrong() {
     for (CellIndex cell = 1; cell <= program->puzzle.whiteSquares(); ++cell) {
-      const std::string& solution = program->puzzle.square(program->puzzle.rowOf(cell), program->puzzle.columnOf(cell)).solution;
+      const std::string& solution =
+          program->puzzle.square(program->puzzle.rowOf(cell), program->puzzle.columnOf(cell)).solution;
       program->state.cellEntries[cell] = CellEntry::of(solution == "Q" ? 'Z' : 'Q');
     }
   }
@@ -152,8 +153,7 @@ void BM_ClueList(benchmark::State& state) {
   Program& program = *bench.program;
   std::vector<std::uint8_t> kept;
   runAgainst(
-      state, "plain page",
-      [&] { useTool(program, Tool::clueList); },
+      state, "plain page", [&] { useTool(program, Tool::clueList); },
       [&] {
         // The screen kept, the page printed row by row, the screen put back.
         Frame& frame = program.console.surface().frame();

@@ -68,7 +68,8 @@ int pixelsInSquare(const Surface& surface, const Puzzle& puzzle, CellIndex cell,
   const int column = puzzle.columnOf(cell);
   int count = 0;
   for (int y = gridPixelRow(grid.lineY(row)) + 1; y < gridPixelRow(grid.lineY(row + 1)); ++y)
-    for (int x = grid.lineX(column) + 1; x < grid.lineX(column + 1); ++x) count += surface.pixel(x, y) == number(colour);
+    for (int x = grid.lineX(column) + 1; x < grid.lineX(column + 1); ++x)
+      count += surface.pixel(x, y) == number(colour);
   return count;
 }
 int pixelsInSquare(const Surface& surface, CellIndex cell, Colour colour) {
@@ -168,7 +169,10 @@ TEST(Tools, WithTheSolverKeysOffTheirKeysDoNothing) {
   plain.run(kStart + typed("m"));
   ScriptedRun pressed;
   pressed.run(kStart + typed("m") +
-              keys({namedKey(Key::backspace), namedKey(Key::enter), namedKey(Key::tab), namedKey(Key::del),
+              keys({namedKey(Key::backspace),
+                    namedKey(Key::enter),
+                    namedKey(Key::tab),
+                    namedKey(Key::del),
                     {.key = Key::letter, .character = 'z', .ctrl = true}}));
   EXPECT_EQ(testing::firstDifference(pixelsOf(plain.console.surface()), pixelsOf(pressed.console.surface())), "");
   EXPECT_EQ(pressed.program.state.cellEntries, plain.program.state.cellEntries);
@@ -264,10 +268,10 @@ TEST(Tools, TheTableIsTheKeysTheHostsPress) {
     EXPECT_FALSE(row.name.empty());
     EXPECT_FALSE(row.help.empty());
     // F9..F12 stay the hosts'; the keys play acts on are never a tool's.
-    for (const KeyCode taken : {kUpArrowKey, kDownArrowKey, kLeftArrowKey, kRightArrowKey, kEscapeKey, kSpaceKey,
-                                kBackslashKey, kSlashKey, kPointerKey, KeyCode::scanCode(82), KeyCode::scanCode(81),
-                                KeyCode::scanCode(67), KeyCode::scanCode(68), KeyCode::scanCode(133),
-                                KeyCode::scanCode(134), KeyCode::scanCode(98)})
+    for (const KeyCode taken :
+         {kUpArrowKey, kDownArrowKey, kLeftArrowKey, kRightArrowKey, kEscapeKey, kSpaceKey, kBackslashKey, kSlashKey,
+          kPointerKey, KeyCode::scanCode(82), KeyCode::scanCode(81), KeyCode::scanCode(67), KeyCode::scanCode(68),
+          KeyCode::scanCode(133), KeyCode::scanCode(134), KeyCode::scanCode(98)})
       EXPECT_NE(row.code, taken) << row.key;
   }
 }

@@ -53,7 +53,8 @@ TEST(ToolScripts, ShiftAndCtrlTokensAreKeys) {
   EXPECT_TRUE(undo->press.ctrl);
   EXPECT_EQ(undo->press.character, 'z');
   EXPECT_TRUE(parseKeyToken("Shift+Tab"));
-  for (const char* unknown : {"Shift+", "Shift+x", "Ctrl+", "Ctrl+F1", "Ctrl+zz"}) EXPECT_FALSE(parseKeyToken(unknown)) << unknown;
+  for (const char* unknown : {"Shift+", "Shift+x", "Ctrl+", "Ctrl+F1", "Ctrl+zz"})
+    EXPECT_FALSE(parseKeyToken(unknown)) << unknown;
 }
 
 }  // namespace
