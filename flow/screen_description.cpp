@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "flow/closing_screen.h"
+#include "flow/help_screen.h"
+#include "flow/tool_keys.h"
 #include "puzzle/clue_book.h"
 #include "puzzle/credits.h"
 
@@ -113,6 +115,26 @@ std::string describeClosingNotice(const Program& program) {
   return words + ".";
 }
 
+// The help's lines read out: "F2, check the square."
+std::string describeHelp(const Program& program) {
+  std::string words = "The keys of the game.";
+  const auto say = [&words](std::string_view key, std::string_view what) {
+    std::string line(what);
+    if (!line.empty() && line.back() == '*')
+      line = trimmed(line.substr(0, line.size() - 1)) + ", with the solver keys on";
+    words += " " + std::string(key) + ": " + line + ".";
+  };
+  for (const HelpLine& line : playHelpLines(program)) say(line.key, line.words);
+  for (const ToolKey& row : toolKeys()) say(row.key, row.help);
+  return words + " Press any key to go back.";
+}
+
+std::string describeClueList(const Program& program) {
+  const WordClue clue = clueOf(program, program.tools.listedDirection, program.tools.listedIndex);
+  return "The clue list. " + describeClue(program, clue) +
+         " Up and Down choose a clue, Enter goes to it, Escape goes back.";
+}
+
 }  // namespace
 
 std::string describeCursorSquare(const Program& program) {
@@ -140,6 +162,10 @@ std::string describeScreen(const Program& program) {
     case Showing::savePrompt: return "Want to save? Press Y to save the game, or N to end without saving.";
     case Showing::saveFailed: return "Could not save the game! Press any key.";
     case Showing::closingNotice: return describeClosingNotice(program);
+    case Showing::help: return describeHelp(program);
+    case Showing::clueList: return describeClueList(program);
+    case Showing::toolNotice: return program.tools.noticeWords + " " + describeCursorSquare(program);
+    case Showing::celebration: return program.tools.noticeWords;
   }
   return {};
 }

@@ -14,12 +14,11 @@
 namespace vanto {
 namespace {
 
-constexpr Colour kLetterColour = Colour::blue;
 constexpr Colour kSquareColour = Colour::lightGrey;  // an empty square
 
 PointSpec letterOrigin(const GameState& state) { return PointSpec::at(state.cursorX + 1, state.cursorY - 2); }
 
-void drawRebus(Program& program, const CellEntry& entry) {
+void drawRebus(Program& program, const CellEntry& entry, Colour colour) {
   const GridGeometry grid = gridGeometry(program.puzzle);
   const int cell = program.state.cursorCell;
   const bool known = cell >= 1 && cell <= program.puzzle.whiteSquares();
@@ -30,7 +29,7 @@ void drawRebus(Program& program, const CellEntry& entry) {
   fit.y = program.state.cursorY - 2;
   fit.top = known ? grid.lineY(program.puzzle.rowOf(cell)) + 1 : fit.y - grid.square;
   fit.rightAligned = true;
-  fit.colour = kLetterColour;
+  fit.colour = colour;
   fit.background = kSquareColour;
   drawFittedLetters(program.console.surface(), entry.text(), fit);
 }
@@ -65,14 +64,14 @@ void wipeLetter(Program& program) {
   drawSquareCircle(surface, puzzle, cell);
 }
 
-void drawLetter(Program& program, CellEntry entry) {
+void drawLetter(Program& program, CellEntry entry, Colour colour) {
   if (entry.rebus() || (!entry.empty() && gridGeometry(program.puzzle).smallLetters)) {
-    drawRebus(program, entry);
+    drawRebus(program, entry, colour);
     return;
   }
   Surface& surface = program.console.surface();
   surface.plot(letterOrigin(program.state), kSquareColour);  // places the pen without a mark
-  drawLetterGlyph(surface, program.letterGlyphs, entry, kLetterColour, gridGeometry(program.puzzle).letterScale);
+  drawLetterGlyph(surface, program.letterGlyphs, entry, colour, gridGeometry(program.puzzle).letterScale);
 }
 
 }  // namespace vanto

@@ -9,6 +9,7 @@
 
 #include "flow/program_listener.h"
 #include "flow/session_end.h"
+#include "flow/tool_notices.h"
 #include "hosts/files/printable_name.h"
 #include "hosts/files/saved_game_lock.h"
 #include "hosts/game/game_run.h"
@@ -49,6 +50,16 @@ class SignalAwareSource : public KeySource {
 };
 
 // The report tells whether the grid was solved as the run left it.
+// A headless run takes no real time: each idle token is a tenth of a second.
+class IdleClock final : public PlayClock {
+ public:
+  explicit IdleClock(const ScriptKeySource& keys) : keys_(keys) {}
+  std::int64_t shownTenths() override { return keys_.idles(); }
+
+ private:
+  const ScriptKeySource& keys_;
+};
+
 class SolvedListener final : public ProgramListener {
  public:
   SolvedListener() : ProgramListener(false) {}
@@ -104,6 +115,8 @@ int runHeadless(const HeadlessOptions& options) {
   NoTimeTimer timer;
   SolvedListener solved;
   game.connect(source, timer, &solved);
+  IdleClock clock(scriptKeys);
+  game.program().playClock = &clock;
   Console& console = game.console();
   console.keyboard.writeKeyboardFlags(
       static_cast<std::uint8_t>((options.numLock ? kNumLockFlag : 0) | (options.capsLock ? kCapsLockFlag : 0)));
@@ -119,6 +132,8 @@ int runHeadless(const HeadlessOptions& options) {
     report.ended = RunEnd::keysUsedUp;
   }
   report.solved = solved.solved;
+  report.playTenths = game.program().tools.playTenths;
+  report.revealed = revealedSquares(game.program());
   report.keyboardFlags = console.keyboard.readKeyboardFlags();
   report.displayMode = console.screen.surface.displayMode();
   report.cursorRow = console.screen.text.row();

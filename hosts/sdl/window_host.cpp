@@ -61,6 +61,7 @@ int runInWindow(const WindowOptions& options, std::string& error) {
   WindowSession session(display, game.console(), options.saveFolder);
   game.connect(session, session, &session);
   Program& program = game.program();
+  program.options.host = HostKind::window;
 
   int exitCode = 0;
   bool runOver = false;

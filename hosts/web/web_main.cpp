@@ -20,17 +20,21 @@
 #include <cstring>
 #include <string>
 
+#include "flow/tool_keys.h"
 #include "hosts/game/game_run.h"
 #include "hosts/web/browser.h"
 #include "hosts/web/web_print.h"
 #include "hosts/web/web_puzzle.h"
 #include "hosts/web/web_save_store.h"
 #include "hosts/web/web_session.h"
+#include "hosts/web/web_tools.h"
 #include "puzzle/builtin_puzzle.h"
 
 namespace {
 
 vanto::WebSession* current = nullptr;
+bool touchPlay = false;  // the page plays by its on-screen keys
+std::string toolButtons;
 
 // KeyboardEvent.code and .key, written here by the page before each call.
 constexpr int kKeyTextSize = 64;
@@ -83,6 +87,23 @@ EMSCRIPTEN_KEEPALIVE void vantoPointerDown(int x, int y) {
   if (current) current->deliverPointer({x, y});
 }
 
+// The tools' buttons, from the program's table of tools (web_tools.h).
+EMSCRIPTEN_KEEPALIVE const char* vantoToolButtons() {
+  toolButtons = vanto::toolButtonsJson();
+  return toolButtons.c_str();
+}
+
+// A tool's button pressed: the key of that row of the table, as if typed.
+EMSCRIPTEN_KEEPALIVE void vantoPressTool(int row) {
+  const auto rows = vanto::toolKeys();
+  if (current && row >= 0 && row < static_cast<int>(rows.size()))
+    current->deliver(rows[static_cast<std::size_t>(row)].press);
+}
+
+// Touch play (the page's on-screen keys): the next game starts with the
+// solver keys on, so that typing moves on by itself.
+EMSCRIPTEN_KEEPALIVE void vantoSetTouchPlay(int on) { touchPlay = on != 0; }
+
 // Another tab asks for the game.
 EMSCRIPTEN_KEEPALIVE void vantoStopForOtherTab() {
   if (current) current->stopForOtherTab();
@@ -103,6 +124,7 @@ int main() {
   }
   for (;;) {
     vanto::GameRun game(playing, vanto::webSaveStoreFor(playing));
+    game.program().options = {vanto::HostKind::page, touchPlay};
     vanto::printPuzzle(game.program().puzzle);
     vanto::WebSession session(game.console());
     game.connect(session, session, &session);

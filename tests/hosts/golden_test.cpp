@@ -51,6 +51,11 @@ const GoldenCase kCases[] = {
     // Puzzle #15 of the series, from its file: its own number, date and theme.
     {"series15_title", "idle idle", nullptr, "data/puzzles/puzzle-15.ipuz"},
     {"series15_play", "Space s Right a Right g Down r Down idle", nullptr, "data/puzzles/puzzle-15.ipuz"},
+    // The solver's tools on Puzzle #14.
+    {"help", "Space c Down F1 idle", nullptr},
+    {"clue_list", "Space F5 Down Down idle", nullptr},
+    {"checked_grid", "Space c Right x Right m F4 idle", nullptr},
+    {"celebration", "Space F6 m a Shift+F4 idle", nullptr},
 };
 
 fs::path goldenPath(const std::string& name) {
