@@ -169,7 +169,7 @@ TEST(TestPuzzles, OpenFromDiskAndRefuseWhatIsNoFile) {
   EXPECT_FALSE(missing.puzzle);
   EXPECT_EQ(missing.reason, "there is no such file");
   EXPECT_EQ(openPuzzleFile(kFolder).reason, "it is a folder");
-  EXPECT_EQ(openRefusal("a.puz", "it is a barred puzzle"), "vanto14: cannot open a.puz: it is a barred puzzle");
+  EXPECT_EQ(openRefusal("a.puz", "it is a sudoku puzzle"), "vanto14: cannot open a.puz: it is a sudoku puzzle");
 }
 
 }  // namespace
