@@ -92,8 +92,10 @@ std::string describeTitle(const Puzzle& puzzle, const Look& look) {
                      : words.title.empty() ? std::string("A crossword")
                                            : words.title;
   if (!series && !words.date.empty()) name += ", " + words.date;
-  return name + ", " + std::to_string(puzzle.width()) + " by " + std::to_string(puzzle.height()) +
-         " squares. Press any key to play, or Escape to leave.";
+  name += ", " + std::to_string(puzzle.width()) + " by " + std::to_string(puzzle.height()) + " squares";
+  if (hasBars(puzzle)) name += ", a barred grid";
+  if (puzzle.diagramless()) name += ". Diagramless: the blocks are shown";
+  return name + ". Press any key to play, or Escape to leave.";
 }
 
 // The notice's lines as sentences; a line of small letters alone ("by")

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "art/clue_labels.h"
+#include "art/grid_bars.h"
 #include "art/grid_drawing.h"
 #include "art/letter_glyphs.h"
 #include "flow/key_loop.h"
@@ -49,7 +50,7 @@ void wipeLetter(Program& program) {
     return;
   }
   // Laid-out squares may hold a number, a circle and letters that meet: the square's inside is painted grey and its
-  // number and circle drawn again.
+  // number, circle and bars drawn again.
   const GridGeometry grid = gridGeometry(puzzle);
   const int row = puzzle.rowOf(cell);
   const int column = puzzle.columnOf(cell);
@@ -62,6 +63,7 @@ void wipeLetter(Program& program) {
   surface.fillBox(PointSpec::at(left, top), PointSpec::at(right, bottom), kSquareColour);
   drawSquareLabel(surface, puzzle, row, column);
   drawSquareCircle(surface, puzzle, cell);
+  drawSquareBars(surface, puzzle, cell);
 }
 
 void drawLetter(Program& program, CellEntry entry, Colour colour) {

@@ -47,9 +47,16 @@ const Json* styleOf(const Json& cell, const Json& document) {
   return style && style->is_object() ? style : nullptr;
 }
 
-bool isBarred(const Json& style) {
+// The sides of a square that have bars: "barred" holds T, R, B and L (top,
+// right, bottom, left), in any order and case.
+std::string_view barredSides(const Json& style) {
   const Json* barred = member(style, "barred");
-  return barred && barred->is_string() && !barred->get_ref<const std::string&>().empty();
+  return barred && barred->is_string() ? std::string_view(barred->get_ref<const std::string&>()) : std::string_view();
+}
+
+bool hasSide(std::string_view sides, char side) {
+  return sides.find(side) != std::string_view::npos ||
+         sides.find(static_cast<char>(side - 'A' + 'a')) != std::string_view::npos;
 }
 
 // A clue: [number, text], {"number": n, "clue": text, "label": shown}, or a
@@ -81,13 +88,14 @@ bool readClue(const Json& entry, PuzzleClue& clue) {
 
 // The kind a PuzzleKind names: "http://ipuz.org/crossword/arrowword#1" is
 // "arrowword", "http://ipuz.org/sudoku#1" is "sudoku", the plain crossword
-// and the cryptic one (which plays as a crossword) are "crossword".
+// and the cryptic and diagramless ones (which play as crosswords) are
+// "crossword".
 std::string kindName(std::string_view uri) {
   constexpr std::string_view kSite = "http://ipuz.org/";
   if (!uri.starts_with(kSite)) return {};
   uri.remove_prefix(kSite.size());
   uri = uri.substr(0, uri.find('#'));
-  if (uri == "crossword" || uri == "crossword/crypticcrossword") return "crossword";
+  if (uri == "crossword" || uri == "crossword/crypticcrossword" || uri == "crossword/diagramless") return "crossword";
   const std::size_t slash = uri.rfind('/');
   return std::string(slash == std::string_view::npos ? uri : uri.substr(slash + 1));
 }
@@ -156,9 +164,12 @@ PuzzleReading readIpuz(std::string_view bytes) {
   const Json* kinds = member(document, "kind");
   bool crossword = false;
   std::string other;
+  PuzzleDraft draft;
   if (kinds && kinds->is_array()) {
     for (const Json& kind : *kinds) {
       if (!kind.is_string()) continue;
+      if (kind.get_ref<const std::string&>().starts_with("http://ipuz.org/crossword/diagramless"))
+        draft.diagramless = true;
       const std::string name = kindName(kind.get_ref<const std::string&>());
       const bool variant = kind.get_ref<const std::string&>().starts_with("http://ipuz.org/crossword/");
       if (name == "crossword") {
@@ -172,7 +183,6 @@ PuzzleReading readIpuz(std::string_view bytes) {
   }
   if (!crossword) return refuse(other.empty() ? "it is an ipuz puzzle, but not a crossword" : kindRefusal(other));
 
-  PuzzleDraft draft;
   const Json* dimensions = member(document, "dimensions");
   const Json* width = dimensions ? member(*dimensions, "width") : nullptr;
   const Json* height = dimensions ? member(*dimensions, "height") : nullptr;
@@ -201,6 +211,10 @@ PuzzleReading readIpuz(std::string_view bytes) {
   if (!rowsFit(*solution)) return refuse("its solution does not have the size it gives");
   if (numbersRepeat(*puzzle)) return refuse(kindRefusal("coded"));
 
+  // Bars on a top or left edge are set on the neighbour once it is read.
+  std::vector<std::size_t> barsAbove;
+  std::vector<std::size_t> barsLeft;
+
   for (int row = 0; row < draft.height; ++row) {
     for (int column = 0; column < draft.width; ++column) {
       const Json& cell = (*puzzle)[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
@@ -218,7 +232,12 @@ PuzzleReading readIpuz(std::string_view bytes) {
           return refuse(blockWithoutSolution(static_cast<std::size_t>(row * draft.width + column), draft.width));
       } else {
         if (const Json* style = styleOf(cell, document)) {
-          if (isBarred(*style)) return refuse("it is a barred puzzle");
+          const std::string_view sides = barredSides(*style);
+          square.barRight = hasSide(sides, 'R');
+          square.barBelow = hasSide(sides, 'B');
+          const std::size_t at = static_cast<std::size_t>(row * draft.width + column);
+          if (hasSide(sides, 'T') && row > 0) barsAbove.push_back(at - static_cast<std::size_t>(draft.width));
+          if (hasSide(sides, 'L') && column > 0) barsLeft.push_back(at - 1);
           const Json* shape = member(*style, "shapebg");
           square.circled = shape && shape->is_string() && shape->get_ref<const std::string&>() == "circle";
           const Json* highlight = member(*style, "highlight");
@@ -235,6 +254,8 @@ PuzzleReading readIpuz(std::string_view bytes) {
       draft.squares.push_back(std::move(square));
     }
   }
+  for (const std::size_t at : barsAbove) draft.squares[at].barBelow = true;
+  for (const std::size_t at : barsLeft) draft.squares[at].barRight = true;
 
   // Lists are "Across" and "Down", each perhaps with a name of its own
   // ("Across:Orizzontali"); a puzzle with lists of other directions is a

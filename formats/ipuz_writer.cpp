@@ -1,6 +1,6 @@
 // Writing ipuz, the open JSON crossword format: numbers and blocks in
 // "puzzle" (null outside the shape, a styled cell for a circled or shaded
-// square), letters in "solution" (several in a rebus square), clues as
+// square or one with bars on its right or lower edge), letters in "solution" (several in a rebus square), clues as
 // [number, text] with the characters HTML gives meaning to escaped.
 #include <array>
 #include <nlohmann/json.hpp>
@@ -87,10 +87,12 @@ std::string ipuzFile(const Puzzle& puzzle) {
         solutionRow.push_back("#");
       } else {
         const int number = puzzle.numberAt(row, column);
-        if (square.circled || square.shaded) {
+        if (square.circled || square.shaded || square.barRight || square.barBelow) {
           Json style = Json::object();
           if (square.circled) style["shapebg"] = "circle";
           if (square.shaded) style["highlight"] = true;
+          if (square.barRight || square.barBelow)
+            style["barred"] = std::string(square.barRight ? "R" : "") + (square.barBelow ? "B" : "");
           cellRow.push_back({{"cell", number}, {"style", style}});
         } else {
           cellRow.push_back(number);
@@ -105,7 +107,7 @@ std::string ipuzFile(const Puzzle& puzzle) {
   const PuzzleWords& words = puzzle.text();
   Json document = {
       {"version", "http://ipuz.org/v2"},
-      {"kind", {"http://ipuz.org/crossword#1"}},
+      {"kind", {puzzle.diagramless() ? "http://ipuz.org/crossword/diagramless#1" : "http://ipuz.org/crossword#1"}},
       {"title", escapedForHtml(words.title)},
       {"author", escapedForHtml(words.author)},
       {"copyright", escapedForHtml(words.copyright)},

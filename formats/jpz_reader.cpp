@@ -1,7 +1,8 @@
 // Reading the XML crossword format, plain or zip-packed: a rectangular
 // puzzle holding a crossword, its grid of cells (x and y from 1; type block
-// or void; solution, number, background-shape), its words and two lists of
-// clues, and the metadata's title, creator, copyright and description.
+// or void; solution, number, background-shape, bars on its sides), its words
+// and two lists of clues, and the metadata's title, creator, copyright and
+// description.
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -108,10 +109,13 @@ PuzzleReading readJpz(std::string_view bytes) {
     const std::size_t at = static_cast<std::size_t>((y - 1) * draft.width + (x - 1));
     if (seen[at]) return refuse("a cell of its grid is given twice");
     seen[at] = true;
-    for (const char* bar : {"top-bar", "bottom-bar", "left-bar", "right-bar"}) {
-      if (isTrue(cell->attribute(bar))) return refuse("it is a barred puzzle");
-    }
+    // Bars on a top or left edge are the neighbour's lower or right ones.
     PuzzleSquare& square = draft.squares[at];
+    square.barRight = square.barRight || isTrue(cell->attribute("right-bar"));
+    square.barBelow = square.barBelow || isTrue(cell->attribute("bottom-bar"));
+    if (y > 1 && isTrue(cell->attribute("top-bar")))
+      draft.squares[at - static_cast<std::size_t>(draft.width)].barBelow = true;
+    if (x > 1 && isTrue(cell->attribute("left-bar"))) draft.squares[at - 1].barRight = true;
     const std::string_view type = cell->attribute("type");
     if (type == "block") {
       square.block = true;

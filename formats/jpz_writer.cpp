@@ -1,5 +1,6 @@
 // Writing the XML crossword format, unpacked: a rectangular puzzle with its
-// metadata, the grid's cells, one word per clue and the two lists of clues.
+// metadata, the grid's cells (bars on their right and lower sides), one word
+// per clue and the two lists of clues.
 #include "formats/puzzle_file.h"
 
 namespace vanto {
@@ -58,6 +59,8 @@ std::string jpzFile(const Puzzle& puzzle) {
           out += " number=\"" + std::to_string(number) + "\"";
         if (square.circled) out += " background-shape=\"circle\"";
         if (square.shaded) out += " background-color=\"#C0C0C0\"";
+        if (square.barRight) out += " right-bar=\"true\"";
+        if (square.barBelow) out += " bottom-bar=\"true\"";
       }
       out += "/>\n";
     }

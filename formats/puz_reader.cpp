@@ -1,7 +1,7 @@
 // Reading the binary format. A checksum that does not match is reported as a
-// warning: the file is read for what it holds. A diagramless grid and a file
-// without its solution are refused; a scrambled solution is played with the
-// solution view locked.
+// warning: the file is read for what it holds. A file without its solution
+// is refused; a diagramless grid plays with its blocks shown, and a
+// scrambled solution with the solution view locked.
 #include <charconv>
 #include <map>
 
@@ -81,7 +81,7 @@ PuzzleReading readPuz(std::string_view bytes) {
   PuzzleDraft draft;
   draft.width = static_cast<unsigned char>(bytes[puz::kWidth]);
   draft.height = static_cast<unsigned char>(bytes[puz::kHeight]);
-  if (wordAt(bytes, puz::kKind) & puz::kDiagramless) return refuse("it is a diagramless puzzle");
+  draft.diagramless = (wordAt(bytes, puz::kKind) & puz::kDiagramless) != 0;
   if (wordAt(bytes, puz::kScrambled) & puz::kNoSolutionTag) return refuse("it has no solution");
   if (std::string refusal = fileGridRefusal(draft.width, draft.height); !refusal.empty())
     return refuse(std::move(refusal));

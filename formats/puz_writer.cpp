@@ -90,7 +90,7 @@ std::string puzFile(const Puzzle& puzzle) {
   bytes[puz::kWidth] = static_cast<char>(puzzle.width());
   bytes[puz::kHeight] = static_cast<char>(puzzle.height());
   putWord(bytes, puz::kClueCount, static_cast<std::uint16_t>(strings.size() - 4));
-  putWord(bytes, puz::kKind, 0x0001);  // a plain crossword
+  putWord(bytes, puz::kKind, puzzle.diagramless() ? puz::kDiagramlessKind : puz::kPlainKind);
   // A locked solution is written as it was read: its letters scrambled, the
   // checksum of the letters they came from kept.
   putWord(bytes, puz::kScrambled, puzzle.solutionLocked() ? puz::kScrambledTag : 0x0000);

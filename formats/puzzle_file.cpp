@@ -133,6 +133,8 @@ std::vector<std::string> writingLosses(const Puzzle& puzzle, PuzzleFormat format
     if (rebus.size() > xdRebusKeys(puzzle).size())
       losses.emplace_back("some of its rebus entries (but their first letters)");
   }
+  if (puzzle.diagramless() && (format == PuzzleFormat::jpz || format == PuzzleFormat::xd))
+    losses.emplace_back("its diagramless mark (it opens as a plain crossword)");
   if (format == PuzzleFormat::puz || format == PuzzleFormat::xd) {
     bool labelled = false;
     bool unnumbered = false;
@@ -153,6 +155,11 @@ std::vector<std::string> writingLosses(const Puzzle& puzzle, PuzzleFormat format
 std::string lockedExportRefusal(const Puzzle& puzzle, PuzzleFormat format) {
   if (!puzzle.solutionLocked() || format == PuzzleFormat::puz) return {};
   return "the puzzle's solution is scrambled, and only a .puz file can hold it so";
+}
+
+std::string barredExportRefusal(const Puzzle& puzzle, PuzzleFormat format) {
+  if (format == PuzzleFormat::ipuz || format == PuzzleFormat::jpz || !hasBars(puzzle)) return {};
+  return "the puzzle's grid has bars, which divide its words, and only .ipuz and .jpz files can hold them";
 }
 
 std::optional<PuzzleFormat> puzzleFormatForName(std::string_view name) {

@@ -73,6 +73,9 @@ inline constexpr std::size_t kPuzRebusEntries = 255;
 // Why the puzzle may not be written in the format, or empty: a scrambled
 // solution goes only into a .puz file, still scrambled.
 std::string lockedExportRefusal(const Puzzle& puzzle, PuzzleFormat format);
+// The same for bars: .puz and .xd files have no place for them, and without
+// them the grid's words and numbers would not be the puzzle's.
+std::string barredExportRefusal(const Puzzle& puzzle, PuzzleFormat format);
 
 // What a format cannot carry of the puzzle, one phrase each ("its shaded
 // squares"); empty when the file will hold all of it.

@@ -1,7 +1,7 @@
 // Making a puzzle: the checks that every square can be played, then the
-// numbering. A square starts a word in a direction when the square before it
-// that way is a block or the edge and the square after it is white; words are
-// numbered in reading order, one number for both directions.
+// numbering. A square starts a word in a direction when a block, the edge or a
+// bar lies before it that way and none lies between it and the square after
+// it; words are numbered in reading order, one number for both directions.
 #include "puzzle/puzzle.h"
 
 #include <algorithm>
@@ -44,6 +44,8 @@ Puzzle::Made Puzzle::make(PuzzleDraft draft) {
       square.solution.clear();
       square.circled = false;
       square.shaded = false;
+      square.barRight = false;
+      square.barBelow = false;
     } else if (square.solution.empty()) {
       return refuse("a white square has no solution letter");
     } else if (!isPlayableAnswer(square.solution)) {
@@ -63,6 +65,15 @@ Puzzle::Made Puzzle::make(PuzzleDraft draft) {
     }
   }
   if (puzzle.whiteSquares() == 0) return refuse("its grid has no white square");
+  // A bar on the grid's edge or beside a block divides nothing: it is not kept,
+  // so every file written of the puzzle says the same.
+  for (int row = 0; row < puzzle.height_; ++row) {
+    for (int column = 0; column < puzzle.width_; ++column) {
+      PuzzleSquare& square = puzzle.squares_[row * puzzle.width_ + column];
+      square.barRight = square.barRight && !puzzle.isBlock(row, column + 1);
+      square.barBelow = square.barBelow && !puzzle.isBlock(row + 1, column);
+    }
+  }
 
   puzzle.acrossAt_.assign(puzzle.cellRows_.size(), 0);
   puzzle.downAt_.assign(puzzle.cellRows_.size(), 0);
@@ -70,25 +81,23 @@ Puzzle::Made Puzzle::make(PuzzleDraft draft) {
   for (int row = 0; row < puzzle.height_; ++row) {
     for (int column = 0; column < puzzle.width_; ++column) {
       if (puzzle.isBlock(row, column)) continue;
-      const bool startsAcross = puzzle.isBlock(row, column - 1) && !puzzle.isBlock(row, column + 1);
-      const bool startsDown = puzzle.isBlock(row - 1, column) && !puzzle.isBlock(row + 1, column);
+      const bool startsAcross = !puzzle.opensRight(row, column - 1) && puzzle.opensRight(row, column);
+      const bool startsDown = !puzzle.opensBelow(row - 1, column) && puzzle.opensBelow(row, column);
       if (!startsAcross && !startsDown) continue;
       puzzle.numbers_[row * puzzle.width_ + column] = ++number;
       if (startsAcross) {
-        PuzzleWord word{Direction::across, number, row, column, 0};
-        while (!puzzle.isBlock(row, column + word.length)) {
-          puzzle.acrossAt_[puzzle.cellAt(row, column + word.length)] = static_cast<int>(puzzle.across_.size()) + 1;
-          ++word.length;
-        }
+        PuzzleWord word{Direction::across, number, row, column, 1};
+        while (puzzle.opensRight(row, column + word.length - 1)) ++word.length;
         puzzle.across_.push_back(word);
+        for (int k = 0; k < word.length; ++k)
+          puzzle.acrossAt_[puzzle.cellAt(row, column + k)] = static_cast<int>(puzzle.across_.size());
       }
       if (startsDown) {
-        PuzzleWord word{Direction::down, number, row, column, 0};
-        while (!puzzle.isBlock(row + word.length, column)) {
-          puzzle.downAt_[puzzle.cellAt(row + word.length, column)] = static_cast<int>(puzzle.down_.size()) + 1;
-          ++word.length;
-        }
+        PuzzleWord word{Direction::down, number, row, column, 1};
+        while (puzzle.opensBelow(row + word.length - 1, column)) ++word.length;
         puzzle.down_.push_back(word);
+        for (int k = 0; k < word.length; ++k)
+          puzzle.downAt_[puzzle.cellAt(row + k, column)] = static_cast<int>(puzzle.down_.size());
       }
     }
   }
@@ -101,6 +110,7 @@ Puzzle::Made Puzzle::make(PuzzleDraft draft) {
   puzzle.acrossName_ = std::move(draft.acrossName);
   puzzle.downName_ = std::move(draft.downName);
   puzzle.solutionLocked_ = draft.solutionLocked;
+  puzzle.diagramless_ = draft.diagramless;
   if (draft.solutionLocked) puzzle.locked_ = LockedSolution(draft.lockedLetterSum);
   return Made{std::move(puzzle), {}};
 }
@@ -122,6 +132,13 @@ bool hasRebus(const Puzzle& puzzle) {
   for (int row = 0; row < puzzle.height(); ++row)
     for (int column = 0; column < puzzle.width(); ++column)
       if (puzzle.square(row, column).solution.size() > 1) return true;
+  return false;
+}
+
+bool hasBars(const Puzzle& puzzle) {
+  for (int row = 0; row < puzzle.height(); ++row)
+    for (int column = 0; column < puzzle.width(); ++column)
+      if (puzzle.square(row, column).barRight || puzzle.square(row, column).barBelow) return true;
   return false;
 }
 

@@ -17,6 +17,7 @@ PuzzleDraft draftOf(const Puzzle& puzzle) {
   draft.downName = puzzle.listName(Direction::down);
   draft.solutionLocked = puzzle.solutionLocked();
   draft.lockedLetterSum = puzzle.lockedSolution().letterSum();
+  draft.diagramless = puzzle.diagramless();
   return draft;
 }
 

@@ -30,6 +30,8 @@ inline constexpr std::size_t kKind = 0x30;       // 0x0001 plain, 0x0401 diagram
 inline constexpr std::size_t kScrambled = 0x32;  // 0x0004 scrambled, 0x0002 no solution given
 
 inline constexpr std::uint16_t kDiagramless = 0x0400;
+inline constexpr std::uint16_t kPlainKind = 0x0001;
+inline constexpr std::uint16_t kDiagramlessKind = 0x0401;
 inline constexpr std::uint16_t kScrambledTag = 0x0004;
 inline constexpr std::uint16_t kNoSolutionTag = 0x0002;
 inline constexpr unsigned char kCircled = 0x80;  // in the GEXT section

@@ -142,6 +142,10 @@ std::uint64_t puzzleDigest(const Puzzle& puzzle) {
       const PuzzleSquare& square = puzzle.square(row, column);
       fnv.addNumber(square.block ? 1 : square.circled ? 2 : 0);
       fnv.addText(square.solution);
+      // Bars divide the words: a barred grid's game is not the same grid's
+      // without them. A square without bars adds nothing, so the names of
+      // games of grids without bars stay as they are.
+      if (square.barRight || square.barBelow) fnv.addNumber(3 + (square.barRight ? 1 : 0) + (square.barBelow ? 2 : 0));
     }
   }
   for (const Direction direction : {Direction::across, Direction::down}) {

@@ -109,7 +109,8 @@ int writePuzzleFile(const std::string& path, const Puzzle& puzzle, bool tellLoss
                  printableName(path).c_str());
     return 2;
   }
-  if (const std::string refusal = lockedExportRefusal(puzzle, *format); !refusal.empty()) {
+  for (const std::string& refusal : {lockedExportRefusal(puzzle, *format), barredExportRefusal(puzzle, *format)}) {
+    if (refusal.empty()) continue;
     std::fprintf(stderr, "vanto14: cannot export to %s: %s\n", printableName(path).c_str(), refusal.c_str());
     return 2;
   }

@@ -209,8 +209,8 @@ std::string helpText() {
          "The window starts Num Lock and Caps Lock from the system's lock states;\n"
          "where the system does not report them, both start off.\n"
          "Without --save-dir the game is saved to vanto14.sav in the current folder.\n"
-         "A FILE that cannot be played (barred or diagramless, a grid outside 3x3 to\n"
-         "21x21, no solution, damaged) is refused with the reason, exit status 2.\n";
+         "A FILE that cannot be played (a grid outside 3x3 to 21x21, no solution,\n"
+         "damaged) is refused with the reason, exit status 2.\n";
 }
 
 }  // namespace vanto

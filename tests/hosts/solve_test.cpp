@@ -116,7 +116,8 @@ TEST_P(SolvedByKeys, TellsTheCompletionAndReopensTheSavedGame) {
 
 INSTANTIATE_TEST_SUITE_P(TestPuzzles, SolvedByKeys,
                          ::testing::Values("hearth-square.puz", "cafe-corners.ipuz", "grand-stroll.xd",
-                                           "cafe-corners.jpz"),
+                                           "cafe-corners.jpz", "barred/between-bars.ipuz", "barred/between-bars.jpz",
+                                           "diagramless/find-the-blocks.puz"),
                          [](const ::testing::TestParamInfo<const char*>& param) {
                            std::string name = param.param;
                            for (char& c : name)
