@@ -13,8 +13,9 @@ constexpr Colour kMarkColour = Colour::red;
 constexpr Colour kSquareColour = Colour::lightGrey;  // an empty square
 
 void drawMark(const GameState& state, const Puzzle& puzzle, Surface& surface, Colour colour) {
-  const int length = gridGeometry(puzzle).markLength;
-  for (const int y : {int{state.cursorY}, state.cursorY + 1}) {
+  const GridGeometry grid = gridGeometry(puzzle);
+  const int length = grid.markLength;
+  for (int y = state.cursorY; y < state.cursorY + grid.markLines; ++y) {
     surface.plot(PointSpec::at(state.cursorX, y), kSquareColour);
     surface.drawLine(std::nullopt, PointSpec::at(state.cursorX + length, y), colour);
   }
