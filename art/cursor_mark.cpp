@@ -14,8 +14,9 @@ constexpr Colour kWordMarkColour = Colour::cyan;
 constexpr Colour kSquareColour = Colour::lightGrey;  // an empty square
 
 void drawMarkAt(const Puzzle& puzzle, Surface& surface, int x, int top, Colour colour) {
-  const int length = gridGeometry(puzzle).markLength;
-  for (const int y : {top, top + 1}) {
+  const GridGeometry grid = gridGeometry(puzzle);
+  const int length = grid.markLength;
+  for (int y = top; y < top + grid.markLines; ++y) {
     surface.plot(PointSpec::at(x, y), kSquareColour);
     surface.drawLine(std::nullopt, PointSpec::at(x + length, y), colour);
   }

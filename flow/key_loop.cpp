@@ -15,6 +15,7 @@
 #include "flow/tool_squares.h"
 #include "flow/tools.h"
 #include "platform/palette.h"
+#include "puzzle/answer_characters.h"
 #include "puzzle/completion.h"
 
 namespace vanto {
@@ -25,6 +26,15 @@ namespace {
 CellEntry* cursorEntry(GameState& state) {
   if (state.cursorCell < 1 || state.cursorCell >= static_cast<int>(state.cellEntries.size())) return nullptr;
   return &state.cellEntries[state.cursorCell];
+}
+
+// The character a key types into the cursor square, or 0 where the square
+// takes none: a capital anywhere, a digit or a sign in a square whose answer
+// has one.
+char typedCharacter(const Program& program, KeyCode key) {
+  if (!key.isCharacter()) return 0;
+  const char character = static_cast<char>(key.value());
+  return squareTakes(program.puzzle, program.state.cursorCell, character) ? character : 0;
 }
 
 // What a key does in play, and whether play goes on after it.
@@ -82,7 +92,8 @@ Play showMoreOfClues(Program& program) {
   return Play::goesOn;
 }
 
-// A rebus square: Insert, then its letters (the
+// A rebus square: Insert, then its letters (digits and signs where the square
+// takes them; the
 // square shows them as they come; Backspace takes the last back), then Enter
 // or Insert again. Esc leaves the square as it was; any other key first puts
 // the letters in and then does what it does.
@@ -120,9 +131,9 @@ Play startRebus(Program& program) {
 // Whether the key was a part of the rebus being entered.
 bool takenByRebus(Program& program, KeyCode key) {
   if (!program.enteringRebus) return false;
-  if (key.isCapitalLetter()) {
+  if (const char character = typedCharacter(program, key)) {
     if (static_cast<int>(program.rebusDraft.size()) < CellEntry::kMostLetters) {
-      program.rebusDraft += static_cast<char>(key.value());
+      program.rebusDraft += character;
       showRebusDraft(program);
     }
     return true;
@@ -142,8 +153,8 @@ struct KeyRow {
   KeyAction action;
 };
 
-// The keys of play, tried top to bottom. A capital letter not found here is
-// typed into the cursor square; any other key does nothing.
+// The keys of play, tried top to bottom. A character not found here is typed
+// into the cursor square if the square takes it; any other key does nothing.
 // clang-format off
 constexpr std::array<KeyRow, 11> kPlayKeys = {{
     {kBackslashKey,  showSolutionView},
@@ -179,7 +190,7 @@ Play actOn(Program& program, KeyCode key) {
     useTool(program, tool->tool);
     return Play::goesOn;
   }
-  if (key.isCapitalLetter()) enterLetter(program, CellEntry::of(static_cast<char>(key.value())));
+  if (const char character = typedCharacter(program, key)) enterLetter(program, CellEntry::of(character));
   return Play::goesOn;
 }
 

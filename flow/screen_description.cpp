@@ -49,6 +49,13 @@ struct WordClue {
   const PuzzleWord* word;  // null: no word
 };
 
+// A clue as its file names it: its label, or its number.
+std::string clueName(const Program& program, Way way, int number) {
+  for (const PuzzleClue& clue : program.puzzle.clues(way))
+    if (clue.number == number && !clue.label.empty()) return clue.label;
+  return std::to_string(number);
+}
+
 WordClue clueOf(const Program& program, Way way, ClueIndex index) {
   const std::vector<PuzzleWord>& words = program.puzzle.words(way);
   const std::vector<std::string>& texts =
@@ -72,17 +79,18 @@ std::string describeClue(const Program& program, const WordClue& clue) {
     const CellEntry& entry = program.state.cellEntries[cell];
     letters.push_back(entry.empty() ? "blank" : std::string(entry.text()));
   }
-  return std::to_string(clue.number) + " " + std::string(wayName(clue.way)) + ": " + trimmed(*clue.text) + ". " +
-         std::to_string(letters.size()) + " letters: " + joined(letters, ", ") + ".";
+  return clueName(program, clue.way, clue.number) + " " + std::string(wayName(clue.way)) + ": " + trimmed(*clue.text) +
+         ". " + std::to_string(letters.size()) + " letters: " + joined(letters, ", ") + ".";
 }
 
 // "5 across is HEAT."
 std::string solutionOf(const Program& program, const WordClue& clue) {
   if (!hasWord(clue)) return {};
+  if (program.puzzle.solutionLocked()) return {};
   std::string word;
   for (const CellIndex cell : wordCells(program.puzzle, *clue.word))
     word += program.puzzle.square(program.puzzle.rowOf(cell), program.puzzle.columnOf(cell)).solution;
-  return " " + std::to_string(clue.number) + " " + std::string(wayName(clue.way)) + " is " + word + ".";
+  return " " + clueName(program, clue.way, clue.number) + " " + std::string(wayName(clue.way)) + " is " + word + ".";
 }
 
 std::string describeTitle(const Puzzle& puzzle, const Look& look) {
@@ -155,6 +163,8 @@ std::string describeScreen(const Program& program) {
     case Showing::title: return describeTitle(program.puzzle, program.look);
     case Showing::play: return describeCursorSquare(program);
     case Showing::solution:
+      if (program.puzzle.solutionLocked())
+        return "The solution is locked: the file keeps it scrambled. Press any key to go back to the grid.";
       return "The solution is shown beside the grid." + solutionOf(program, acrossClue(program)) +
              solutionOf(program, downClue(program)) + " Press any key to go back to the grid.";
     case Showing::continuePrompt:

@@ -19,6 +19,9 @@ constexpr Colour kSquareColour = Colour::lightGrey;  // an empty square
 
 PointSpec letterOrigin(const GameState& state) { return PointSpec::at(state.cursorX + 1, state.cursorY - 2); }
 
+// In a square of the grid, the letters keep below the place of its number (a
+// rebus's second row of letters too); one character stands in the middle, several end
+// at the square's right side.
 void drawRebus(Program& program, const CellEntry& entry, Colour colour) {
   const GridGeometry grid = gridGeometry(program.puzzle);
   const int cell = program.state.cursorCell;
@@ -28,10 +31,16 @@ void drawRebus(Program& program, const CellEntry& entry, Colour colour) {
   fit.left = left + 1;
   fit.right = left + grid.square - 2;
   fit.y = program.state.cursorY - 2;
-  fit.top = known ? grid.lineY(program.puzzle.rowOf(cell)) + 1 : fit.y - grid.square;
-  fit.rightAligned = true;
+  fit.top = fit.y - grid.square;
+  if (known) {
+    const int row = program.puzzle.rowOf(cell);
+    fit.y = grid.letterY(row);
+    fit.top = gridUnitOnPixelRow(gridPixelRow(grid.labelY(row)) + 1);
+  }
+  fit.rightAligned = entry.rebus();
   fit.colour = colour;
   fit.background = kSquareColour;
+  fit.face = grid.tinyLetters ? PixelFace::tiny : PixelFace::small;
   drawFittedLetters(program.console.surface(), entry.text(), fit);
 }
 
@@ -69,10 +78,17 @@ void wipeLetter(Program& program) {
 void drawLetter(Program& program, CellEntry entry, Colour colour) {
   if (entry.rebus() || (!entry.empty() && gridGeometry(program.puzzle).smallLetters)) {
     drawRebus(program, entry, colour);
+    // The letters' origins are plotted grey and may fall on the circle: it
+    // is drawn again around them, so a square looks the same however its
+    // letters came.
+    drawSquareCircle(program.console.surface(), program.puzzle, program.state.cursorCell);
     return;
   }
   Surface& surface = program.console.surface();
-  surface.plot(letterOrigin(program.state), kSquareColour);  // places the pen without a mark
+  // Laid out, a unit further right than the fixed labels need, clear of a
+  // number of two digits.
+  const int shift = program.look.erase == LetterErase::repaintSquare ? 1 : 0;
+  surface.plot(PointSpec::at(program.state.cursorX + 1 + shift, program.state.cursorY - 2), kSquareColour);
   drawLetterGlyph(surface, program.letterGlyphs, entry, colour, gridGeometry(program.puzzle).letterScale);
 }
 

@@ -6,18 +6,15 @@
 
 #include <algorithm>
 
+#include "puzzle/cell_entry.h"
+
 namespace vanto {
 
 namespace {
 
-// A square's answer: capitals, or digits and the printable ASCII signs
-// ("1", "$", "@") but those the file formats mark blocks and squares outside
-// the grid with; never a small letter, a space or another character.
+// A square's answer: what a square's entry can hold ("1", "$", "@", capitals).
 bool isPlayableAnswer(const std::string& text) {
-  constexpr std::string_view kMarks = "#.:_";
-  return !text.empty() && std::all_of(text.begin(), text.end(), [&](char c) {
-    return c >= '!' && c <= '~' && !(c >= 'a' && c <= 'z') && kMarks.find(c) == std::string_view::npos;
-  });
+  return !text.empty() && std::all_of(text.begin(), text.end(), CellEntry::isAnswerCharacter);
 }
 
 void sortByNumber(std::vector<PuzzleClue>& clues) {
