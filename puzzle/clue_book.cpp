@@ -3,6 +3,9 @@
 // reads those numbers.
 #include "puzzle/clue_book.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/code_page_437.h"
 
 namespace vanto {
@@ -84,23 +87,34 @@ std::vector<std::string> wrapClue(const std::string& clue, std::size_t places) {
   std::vector<std::string> lines;
   std::string line;
   std::size_t at = 0;
-  while (at < clue.size()) {
+  // Each character is looked at once, so a clue of megabytes wraps as fast
+  // as it is read, and wrapping stops a row past the most that is kept.
+  const auto over = [&lines] { return lines.size() > kMostClueRows; };
+  while (at < clue.size() && !over()) {
     std::size_t end = clue.find(' ', at);
     if (end == std::string::npos) end = clue.size();
-    std::string word = clue.substr(at, end - at);
+    std::string_view word(clue.data() + at, end - at);
     at = end + 1;
     if (!line.empty() && line.size() + 1 + word.size() > places) {
       lines.push_back(line);
       line.clear();
     }
-    while (word.size() > places) {  // a word longer than a row is broken
+    while (word.size() > places && !over()) {  // a word longer than a row is broken
       if (!line.empty()) lines.push_back(line), line.clear();
-      lines.push_back(word.substr(0, places));
-      word.erase(0, places);
+      lines.emplace_back(word.substr(0, places));
+      word.remove_prefix(places);
     }
-    line += (line.empty() ? "" : " ") + word;
+    if (over()) break;
+    if (!line.empty()) line += ' ';
+    line += word;
   }
   if (!line.empty() || lines.empty()) lines.push_back(line);
+  if (lines.size() > kMostClueRows) {
+    lines.resize(kMostClueRows);
+    std::string& last = lines.back();
+    last.resize(std::min(last.size(), places - std::min(places, kMoreMarker.size())));
+    last += kMoreMarker;
+  }
   return lines;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "puzzle/game_state.h"
@@ -39,7 +40,11 @@ struct ClueBook {
   std::size_t boxRows() const { return linesPerClue > 1 ? 2 : 1; }
 };
 
-// A clue broken at blanks into rows of at most `places` characters.
+// A clue broken at blanks into rows of at most `places` characters, in time
+// linear in its length. A clue of more than kMostClueRows rows (a page of a
+// box shows two) is cut there, its last row ending in kMoreMarker.
+inline constexpr std::size_t kMostClueRows = 64;
+inline constexpr std::string_view kMoreMarker = "...";
 std::vector<std::string> wrapClue(const std::string& clue, std::size_t places);
 
 void fillClueBook(ClueBook& book);

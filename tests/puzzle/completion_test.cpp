@@ -60,6 +60,24 @@ TEST(ClueWrap, BreaksAtBlanksAndCutsOnlyWordsLongerThanARow) {
   for (const Case& c : cases) EXPECT_EQ(wrapClue(c.clue, c.places), c.rows) << c.clue;
 }
 
+// A hostile clue (one word of megabytes, or endless short words) is cut at
+// the rows a player can page through, its last row saying there was more.
+TEST(ClueWrap, AClueOfMegabytesIsCutAtTheRowsKeptWithAMarker) {
+  const std::string word(4 << 20, 'x');
+  std::string words;
+  for (int k = 0; k < 200000; ++k) words += "ab ";
+  for (const std::string* clue : std::initializer_list<const std::string*>{&word, &words}) {
+    const std::vector<std::string> rows = wrapClue(*clue, 32);
+    ASSERT_EQ(rows.size(), kMostClueRows);
+    for (const std::string& row : rows) EXPECT_LE(row.size(), 32u);
+    EXPECT_TRUE(rows.back().ends_with(kMoreMarker)) << rows.back();
+  }
+  // Exactly the rows kept: nothing is cut, so nothing is marked.
+  const std::vector<std::string> fits = wrapClue(std::string(32 * kMostClueRows, 'y'), 32);
+  ASSERT_EQ(fits.size(), kMostClueRows);
+  EXPECT_EQ(fits.back(), std::string(32, 'y'));
+}
+
 TEST(ClueWrap, OnlyAPuzzleWithLongCluesOrBigNumbersGetsTheWideBoxes) {
   ClueBook book14{builtInPuzzle()};
   fillClueBook(book14);
