@@ -151,7 +151,55 @@ void printDown(Program& program) {
   program.run.downLine = {true, state.downIndex, state.downClueNumber, program.run.cluePage, text.row(), text.column()};
 }
 
+// The bottom edge of the clue boxes, row 29 from column 3: a corner, the
+// number field's bars, the divider below it, bars, a corner.
+constexpr int kEdgeRow = 29;
+constexpr int kEdgeFirst = 4;                      // the first bar after the corner
+constexpr int kEdgeLast = 39;                      // the last bar before the corner
+constexpr char kBar = static_cast<char>(205);      // ═
+constexpr char kDivider = static_cast<char>(202);  // ╩
+constexpr char kOpening = static_cast<char>(181);  // ╡
+constexpr char kClosing = static_cast<char>(198);  // ╞
+constexpr char kTypingMarker = '_';                // where the next letter of a rebus goes
+
+std::string squareEntryOf(const Program& program) {
+  if (program.enteringRebus) return program.rebusDraft + kTypingMarker;
+  const CellIndex cell = program.state.cursorCell;
+  if (cell < 1 || cell >= static_cast<int>(program.state.cellEntries.size())) return {};
+  const CellEntry& entry = program.state.cellEntries[static_cast<std::size_t>(cell)];
+  return entry.rebus() ? entry.text() : std::string();
+}
+
 }  // namespace
+
+void showSquareEntry(Program& program) {
+  const std::string shown = squareEntryOf(program);
+  if (shown == program.run.squareEntry) return;
+  TextLayer& text = program.console.text();
+  const int row = text.row();
+  const int column = text.column();
+  const int colour = text.textForeground();
+  std::string edge;
+  for (int at = kEdgeFirst; at <= kEdgeLast; ++at)
+    edge += at == kEdgeFirst + program.clueBook.numberPlaces ? kDivider : kBar;
+  const std::size_t room = edge.size() - 2;
+  const std::string letters = shown.substr(0, room);
+  text.setTextColour(vanto::number(Colour::green));
+  text.locate(kEdgeRow, kEdgeFirst);
+  if (letters.empty()) {
+    text.printText(edge);
+  } else {
+    const std::size_t start = edge.size() - letters.size() - 2;
+    text.printText(edge.substr(0, start) + kOpening);
+    text.setTextColour(vanto::number(Colour::white));
+    text.printText(letters);
+    text.setTextColour(vanto::number(Colour::green));
+    text.printText(std::string(1, kClosing));
+  }
+  program.run.squareEntry = shown;
+  text.setTextColour(colour);
+  text.locate(row, column);
+}
 
 void showAcrossClue(Program& program) { printAcross(program); }
 void showDownClue(Program& program) { printDown(program); }

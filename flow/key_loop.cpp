@@ -206,10 +206,12 @@ void runKeyLoop(Program& program) {
     showCurrentWord(program);
   }
   countPlayTime(program, false);
+  showSquareEntry(program);
   for (;;) {
     const KeyCode key = program.console.keyboard.pollKey().upperCased();
     countPlayTime(program, true);
     if (actOn(program, key) == Play::ends) return;
+    showSquareEntry(program);
   }
 }
 
