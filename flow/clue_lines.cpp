@@ -124,11 +124,41 @@ void showOnce(Program& program, ShownClueLine& line, Colour colour, ClueIndex in
   print();
 }
 
+// Where a word has no clue of its own and its list has clues that number no
+// word, the box shows those instead, a page at a time (PgDn turns it), the
+// page that has more after it ending in the marker.
+bool showsLoose(const ClueBook& book, Direction direction, ClueIndex index) {
+  const std::vector<std::string>& clues = direction == Direction::across ? book.acrossClues : book.downClues;
+  return showable(clues, index) && clues[static_cast<std::size_t>(index)].empty() && !book.loose(direction).empty();
+}
+
+void showLooseClue(const ClueBook& book, Direction direction, const ClueRows& rows, Colour colour, int page,
+                   TextLayer& text) {
+  const std::vector<ClueBook::LoosePage>& pages = book.loose(direction);
+  const std::size_t at = static_cast<std::size_t>(page) % pages.size();
+  const ClueBook::LoosePage& shown = pages[at];
+  const auto places = static_cast<std::size_t>(book.numberPlaces);
+  const std::string label = shown.label.substr(0, places);
+  text.setTextColour(vanto::number(colour));
+  for (std::size_t k = 0; k < rows.count; ++k) {
+    text.locate(rows.rows[k], kNumberColumn);
+    text.printText(k == 0 ? std::string(places - label.size(), ' ') + label : std::string(places, ' '));
+  }
+  for (std::size_t k = 0; k < rows.count; ++k) {
+    std::string row = padded(k < shown.rows.size() ? shown.rows[k] : std::string(), kTextPlaces);
+    if (k + 1 == rows.count && at + 1 < pages.size()) row.back() = kMoreMarker;
+    text.locate(rows.rows[k], kTextColumn);
+    text.printText(row);
+  }
+}
+
 void printAcross(Program& program) {
   const ClueBook& book = program.clueBook;
   const GameState& state = program.state;
   TextLayer& text = program.console.text();
-  if (book.wideBoxes()) {
+  if (showsLoose(book, Direction::across, state.acrossIndex)) {
+    showLooseClue(book, Direction::across, acrossRows(book), kAcrossLine.colour, program.run.cluePage, text);
+  } else if (book.wideBoxes()) {
     showWrappedClue(book, acrossRows(book), kAcrossLine.colour, state.acrossIndex, state.acrossClueNumber,
                     book.acrossClues, book.acrossLabels, book.acrossRows, program.run.cluePage, text);
   } else {
@@ -142,7 +172,9 @@ void printDown(Program& program) {
   const ClueBook& book = program.clueBook;
   const GameState& state = program.state;
   TextLayer& text = program.console.text();
-  if (book.wideBoxes()) {
+  if (showsLoose(book, Direction::down, state.downIndex)) {
+    showLooseClue(book, Direction::down, downRows(book), kDownLine.colour, program.run.cluePage, text);
+  } else if (book.wideBoxes()) {
     showWrappedClue(book, downRows(book), kDownLine.colour, state.downIndex, state.downClueNumber, book.downClues,
                     book.downLabels, book.downRows, program.run.cluePage, text);
   } else {

@@ -127,7 +127,8 @@ bool hasPagedClue(const ClueBook& book) {
 void drawPanels(TextLayer& text, const ClueBook& book) {
   printRows(text, kInstructions);
   if (hasRebus(*book.puzzle)) printRow(text, kRebusKeys);
-  if (book.wideBoxes() && hasPagedClue(book)) printRow(text, kMoreKey);
+  if ((book.wideBoxes() && hasPagedClue(book)) || book.acrossLoose.size() > 1 || book.downLoose.size() > 1)
+    printRow(text, kMoreKey);
 
   std::vector<std::string> texts;
   const std::vector<FrameRow> frames = book.wideBoxes() ? wideBoxes(book.numberPlaces, book.linesPerClue > 1, texts)
