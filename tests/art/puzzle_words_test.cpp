@@ -107,10 +107,11 @@ TEST(PuzzleWords, TheBannerShowsALongTitleWhole) {
     return text;
   };
   const std::string title = "A Grand Stroll through the Old Town of Lodz on a Sunday Morning";
-  const PuzzleScreenWords long_ = screenWordsOf(puzzleWith({title, "J. Novakova", "", "", "", "Walk it"}));
-  EXPECT_EQ(joined(long_.banner), title + " Walk it");
-  const PuzzleScreenWords short_ = screenWordsOf(puzzleWith({"A Short Stroll", "J. Novakova", "", "", "", "Walk it"}));
-  EXPECT_EQ(joined(short_.banner), "Walk it");
+  const PuzzleScreenWords cutTitle = screenWordsOf(puzzleWith({title, "J. Novakova", "", "", "", "Walk it"}));
+  EXPECT_EQ(joined(cutTitle.banner), title + " Walk it");
+  const PuzzleScreenWords fittingTitle =
+      screenWordsOf(puzzleWith({"A Short Stroll", "J. Novakova", "", "", "", "Walk it"}));
+  EXPECT_EQ(joined(fittingTitle.banner), "Walk it");
   EXPECT_EQ(joined(bannerOf(puzzleWith({title, "", "", "", "", "Walk it"}), "* Solved! *")),
             title + " Walk it * Solved! *");
 }
