@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "art/digit_glyphs.h"
+#include "art/grid_drawing.h"
 #include "platform/drawstring.h"
 #include "platform/palette.h"
 #include "puzzle/builtin_puzzle.h"
@@ -75,6 +76,14 @@ PointSpec clueLabelStart(int gridRow) {
   return PointSpec::at(kLabelRows[gridRow].x, kLabelRows[gridRow].y);
 }
 
+// Three digits beside a bar keep their place where the square has no pixel
+// to spare for it: a full-size square's letter, or the smallest squares'
+// lines, come right after them.
+bool crampedByThreeDigits(const GridGeometry& grid, int number) {
+  constexpr int kRoomyThreeDigits = 16;  // the narrowest squares of the small digits with a pixel to spare
+  return number > 99 && (!grid.smallLabels || grid.square < kRoomyThreeDigits);
+}
+
 std::string numberLabelString(int number, bool small) {
   std::string commands(kLabelColour);
   const DigitGlyphs& digits = small ? smallDigitGlyphs() : digitGlyphs();
@@ -92,24 +101,30 @@ void drawClueLabels(Screen& screen, const Puzzle& puzzle, const Look& look) {
     }
     return;
   }
-  // Laid out: each number from its own square's corner.
+  // Laid out: each number from its own square's corner, and the square's
+  // circle drawn again, to keep clear of it.
   for (int row = 0; row < puzzle.height(); ++row) {
-    for (int column = 0; column < puzzle.width(); ++column) drawSquareLabel(screen.surface, puzzle, row, column);
+    for (int column = 0; column < puzzle.width(); ++column) {
+      if (puzzle.numberAt(row, column) == 0) continue;
+      drawSquareLabel(screen.surface, puzzle, row, column);
+      drawSquareCircle(screen.surface, puzzle, puzzle.cellAt(row, column));
+    }
   }
 }
 
 void drawSquareLabel(Surface& surface, const Puzzle& puzzle, int row, int column) {
   const int label = puzzle.numberAt(row, column);
   if (label == 0) return;
-  drawNumberInSquare(surface, gridGeometry(puzzle), row, column, label);
+  drawNumberInSquare(surface, gridGeometry(puzzle), row, column, label, barLeftOf(puzzle, row, column));
 }
 
 // A number past 99 in a full-size square takes the small digits, close under
-// the square's top line, so that it keeps clear of the letter beside it.
-void drawNumberInSquare(Surface& surface, const GridGeometry& grid, int row, int column, int number) {
-  const bool wide = number > 99 && !grid.smallLabels;
+// the square's top line, so that it keeps clear of the letter beside it; so
+// does one past 9 beside a bar, which takes a pixel of its room.
+void drawNumberInSquare(Surface& surface, const GridGeometry& grid, int row, int column, int number, bool barLeft) {
+  const bool wide = (number > 99 || (barLeft && number > 9)) && !grid.smallLabels;
   const int y = wide ? gridUnitOnPixelRow(gridPixelRow(grid.lineY(row)) + 5) : grid.labelY(row);
-  surface.plot(PointSpec::at(grid.labelX(column), y), kSquareColour);
+  surface.plot(PointSpec::at(grid.labelX(column, barLeft && !crampedByThreeDigits(grid, number)), y), kSquareColour);
   drawString(surface, numberLabelString(number, grid.smallLabels || wide));
 }
 

@@ -5,13 +5,14 @@
 
 #include "platform/surface.h"
 #include "puzzle/game_state.h"
+#include "puzzle/grid_geometry.h"
 #include "puzzle/puzzle.h"
 
 namespace vanto {
 
 // A bar is this many pixels thick, centred on the line it lies on: one pixel
 // of it inside each square, clear of the numbers, letters and cursor mark.
-inline constexpr int kBarThickness = 3;
+inline constexpr int kBarThickness = 2 * kBarReach + 1;
 
 // Every bar of the grid in play, in black. Needs the grid viewport and window
 // of drawGrid in force.

@@ -6,6 +6,7 @@
 
 #include "art/grid_bars.h"
 #include "platform/palette.h"
+#include "puzzle/grid_geometry.h"
 #include "puzzle/grid_layout.h"
 
 namespace vanto {
@@ -14,29 +15,62 @@ namespace {
 bool validCell(const Puzzle& puzzle, CellIndex cell) { return cell >= 1 && cell <= puzzle.whiteSquares(); }
 
 constexpr Colour kCircleColour = Colour::darkGrey;
-constexpr int kCirclePoints = 96;
+constexpr int kQuarterPoints = 48;
+
+// The pixels of a square's inside, by the lines the square's edges fall on.
+struct Inside {
+  int left, top, right, bottom;
+  bool holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+// A pixel of the circle is left out where it would touch the square's
+// number: a black pixel beside it inside the square.
+bool besideNumber(const Surface& surface, const Inside& inside, int x, int y) {
+  const int black = number(Colour::black);
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (inside.holds(x + dx, y + dy) && surface.pixel(x + dx, y + dy) == black) return true;
+  return false;
+}
 
 }  // namespace
 
+// The circle runs a pixel clear of the square's lines, centred on the
+// square's inside: one quarter is worked out and mirrored into the other
+// three, so no rounding pulls it to one side.
 void drawSquareCircle(Surface& surface, const Puzzle& puzzle, CellIndex cell) {
   if (!validCell(puzzle, cell)) return;
   const int row = puzzle.rowOf(cell);
   const int column = puzzle.columnOf(cell);
   if (!puzzle.square(row, column).circled) return;
-  // In pixels: inside the square's lines, one pixel clear of them.
   const GridGeometry grid = gridGeometry(puzzle);
-  const double left = grid.lineX(column) + 2;
-  const double right = grid.lineX(column + 1) - 2;
-  const double top = gridPixelRow(grid.lineY(row)) + 2;
-  const double bottom = gridPixelRow(grid.lineY(row + 1)) - 2;
-  const double centreX = (left + right) / 2;
-  const double centreY = (top + bottom) / 2;
+  // Inside the lines, by the pixel rows they fall on; the frame is two units thick.
+  const int left = grid.lineX(column) + (column == 0 ? 2 : 1) + 1;
+  const int right = grid.lineX(column + 1) - 2;
+  const int top = gridPixelRow(grid.lineY(row) + (row == 0 ? 1 : 0)) + 2;
+  const int bottom = gridPixelRow(grid.lineY(row + 1)) - 2;
+  // Less the pixels a bar takes on any side.
+  const PuzzleSquare& square = puzzle.square(row, column);
+  const auto bar = [](bool there) { return there ? kBarReach : 0; };
+  const Inside inside{left - 1 + bar(barLeftOf(puzzle, row, column)),
+                      top - 1 + bar(puzzle.inside(row - 1, column) && puzzle.square(row - 1, column).barBelow),
+                      right + 1 - bar(square.barRight), bottom + 1 - bar(square.barBelow)};
+  const double halfWidth = (right - left) / 2.0;
+  const double halfHeight = (bottom - top) / 2.0;
   const int grey = number(Colour::lightGrey);
-  for (int k = 0; k < kCirclePoints; ++k) {
-    const double angle = 2 * 3.14159265358979323846 * k / kCirclePoints;
-    const Pixel p{static_cast<int>(std::lround(centreX + (right - centreX - 0.4) * std::cos(angle))),
-                  static_cast<int>(std::lround(centreY + (bottom - centreY - 0.4) * std::sin(angle)))};
-    if (surface.insideViewport(p) && surface.pixel(p.x, p.y) == grey) surface.lineBetween(p, p, number(kCircleColour));
+  for (int k = 0; k <= kQuarterPoints; ++k) {
+    const double angle = 3.14159265358979323846 / 2 * k / kQuarterPoints;
+    const int x = right - static_cast<int>(std::lround(halfWidth - halfWidth * std::cos(angle)));
+    const int y = bottom - static_cast<int>(std::lround(halfHeight - halfHeight * std::sin(angle)));
+    for (const Pixel p : {Pixel{x, y}, Pixel{left + right - x, y}, Pixel{x, top + bottom - y},
+                          Pixel{left + right - x, top + bottom - y}}) {
+      if (!surface.insideViewport(p)) continue;
+      const int shown = surface.pixel(p.x, p.y);
+      // Drawn before the number, the circle gives the pixels beside it back.
+      const bool clear = !besideNumber(surface, inside, p.x, p.y);
+      if (shown == grey && clear) surface.lineBetween(p, p, number(kCircleColour));
+      if (shown == number(kCircleColour) && !clear) surface.lineBetween(p, p, grey);
+    }
   }
 }
 

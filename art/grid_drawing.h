@@ -9,7 +9,9 @@
 namespace vanto {
 
 // Draws a square's circle, if it has one, in dark grey on the pixels of the
-// square that show grey: its number, its letter and the cursor mark stay.
+// square that show grey, centred on the square: its number, its letter and
+// the cursor mark stay, and the circle keeps a pixel clear of the number (a
+// circle drawn before its number is mended when drawn again after it).
 void drawSquareCircle(Surface& surface, const Puzzle& puzzle, CellIndex cell);
 
 // Draws the empty grid (its circles and bars included) and leaves the grid viewport

@@ -87,7 +87,7 @@ std::string centred(const std::string& text, int places) {
          std::string(static_cast<std::size_t>(places - before - static_cast<int>(shown.size())), ' ');
 }
 
-std::vector<std::string> bannerOf(const std::string& words, const std::string& lastRow) {
+std::vector<std::string> bannerOf(const std::string& words, const std::string& lastRow, const std::string& heading) {
   // Lines of at most 14 places read as a banner; a longer word gets a line of
   // its own, cut to the banner's width.
   constexpr std::size_t kLinePlaces = 14;
@@ -97,6 +97,12 @@ std::vector<std::string> bannerOf(const std::string& words, const std::string& l
     if (!line.empty()) groups.back().push_back(line);
     line.clear();
   };
+  for (const std::string& word : wordsOf(heading)) {
+    if (!line.empty() && line.size() + 1 + word.size() > kLinePlaces) endLine();
+    line += (line.empty() ? "" : " ") + word;
+  }
+  endLine();
+  groups.emplace_back();
   for (const std::string& word : wordsOf(words)) {
     if (capitalsWord(word) && 2 * word.size() - 1 <= static_cast<std::size_t>(kBannerText)) {
       endLine();
@@ -133,6 +139,14 @@ std::vector<std::string> bannerOf(const std::string& words, const std::string& l
   return banner;
 }
 
+std::vector<std::string> bannerOf(const Puzzle& puzzle, const std::string& lastRow) {
+  const std::string title = toCodePage437(puzzle.text().title);
+  const std::string notes = toCodePage437(puzzle.text().notes);
+  if (notes.empty()) return bannerOf(title, lastRow);
+  const bool cutInHeader = static_cast<int>(title.size()) > kHeaderWidth;
+  return bannerOf(notes, lastRow, cutInHeader ? title : std::string());
+}
+
 PuzzleScreenWords screenWordsOf(const Puzzle& puzzle) {
   const PuzzleWords& given = puzzle.text();
   const std::string title = toCodePage437(given.title);
@@ -144,7 +158,7 @@ PuzzleScreenWords screenWordsOf(const Puzzle& puzzle) {
   words.inSeries = given.publisher == kPublisherName && startsWith(given.title, "Puzzle #");
   words.themeArt = words.inSeries && mentions(notes, "CANADA");
   words.dateCorner = rightAligned(date, kDateCornerPlaces);
-  words.banner = bannerOf(notes.empty() ? title : notes);
+  words.banner = words.inSeries ? bannerOf(notes.empty() ? title : notes) : bannerOf(puzzle);
   if (words.inSeries) {
     words.titleCorner = upperCase(title);
     words.boxTitle = centredLine(std::string(kBrandName) + " Crossword", kBoxPlaces);

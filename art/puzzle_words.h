@@ -41,7 +41,12 @@ PuzzleScreenWords screenWordsOf(const Puzzle& puzzle);
 // A theme or note laid out as a banner: words on short centred lines, a word
 // in capitals letter-spaced on a line of its own, blank lines between, the
 // whole centred in the rows it has. The last row is left for `lastRow`.
-std::vector<std::string> bannerOf(const std::string& words, const std::string& lastRow = {});
+// A heading's words come first, in lines of their own.
+std::vector<std::string> bannerOf(const std::string& words, const std::string& lastRow = {},
+                                  const std::string& heading = {});
+// A puzzle's banner: its notes, or its title where it has none; a title
+// longer than the header shows leads the notes, whole.
+std::vector<std::string> bannerOf(const Puzzle& puzzle, const std::string& lastRow = {});
 
 // A text centred in a number of places (cut to them when longer).
 std::string centred(const std::string& text, int places);

@@ -71,9 +71,7 @@ void drawSidePanel(Screen& screen, const Puzzle& puzzle, const Look& look, bool 
     printRows(screen.text, kBanner);
   } else {
     // The puzzle's theme or notes, and the notice of a solved grid.
-    const std::string text = puzzle.text().notes.empty() ? puzzle.text().title : puzzle.text().notes;
-    std::vector<std::string> banner =
-        bannerOf(toCodePage437(text), solved ? std::string(kSolvedBanner) : std::string());
+    std::vector<std::string> banner = bannerOf(puzzle, solved ? std::string(kSolvedBanner) : std::string());
     if (puzzle.diagramless())
       banner.front() = centred(std::string(kDiagramlessLine), static_cast<int>(banner.front().size()));
     for (std::size_t k = 0; k < banner.size(); ++k)

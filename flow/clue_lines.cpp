@@ -124,11 +124,41 @@ void showOnce(Program& program, ShownClueLine& line, Colour colour, ClueIndex in
   print();
 }
 
+// Where a word has no clue of its own and its list has clues that number no
+// word, the box shows those instead, a page at a time (PgDn turns it), the
+// page that has more after it ending in the marker.
+bool showsLoose(const ClueBook& book, Direction direction, ClueIndex index) {
+  const std::vector<std::string>& clues = direction == Direction::across ? book.acrossClues : book.downClues;
+  return showable(clues, index) && clues[static_cast<std::size_t>(index)].empty() && !book.loose(direction).empty();
+}
+
+void showLooseClue(const ClueBook& book, Direction direction, const ClueRows& rows, Colour colour, int page,
+                   TextLayer& text) {
+  const std::vector<ClueBook::LoosePage>& pages = book.loose(direction);
+  const std::size_t at = static_cast<std::size_t>(page) % pages.size();
+  const ClueBook::LoosePage& shown = pages[at];
+  const auto places = static_cast<std::size_t>(book.numberPlaces);
+  const std::string label = shown.label.substr(0, places);
+  text.setTextColour(vanto::number(colour));
+  for (std::size_t k = 0; k < rows.count; ++k) {
+    text.locate(rows.rows[k], kNumberColumn);
+    text.printText(k == 0 ? std::string(places - label.size(), ' ') + label : std::string(places, ' '));
+  }
+  for (std::size_t k = 0; k < rows.count; ++k) {
+    std::string row = padded(k < shown.rows.size() ? shown.rows[k] : std::string(), kTextPlaces);
+    if (k + 1 == rows.count && at + 1 < pages.size()) row.back() = kMoreMarker;
+    text.locate(rows.rows[k], kTextColumn);
+    text.printText(row);
+  }
+}
+
 void printAcross(Program& program) {
   const ClueBook& book = program.clueBook;
   const GameState& state = program.state;
   TextLayer& text = program.console.text();
-  if (book.wideBoxes()) {
+  if (showsLoose(book, Direction::across, state.acrossIndex)) {
+    showLooseClue(book, Direction::across, acrossRows(book), kAcrossLine.colour, program.run.cluePage, text);
+  } else if (book.wideBoxes()) {
     showWrappedClue(book, acrossRows(book), kAcrossLine.colour, state.acrossIndex, state.acrossClueNumber,
                     book.acrossClues, book.acrossLabels, book.acrossRows, program.run.cluePage, text);
   } else {
@@ -142,7 +172,9 @@ void printDown(Program& program) {
   const ClueBook& book = program.clueBook;
   const GameState& state = program.state;
   TextLayer& text = program.console.text();
-  if (book.wideBoxes()) {
+  if (showsLoose(book, Direction::down, state.downIndex)) {
+    showLooseClue(book, Direction::down, downRows(book), kDownLine.colour, program.run.cluePage, text);
+  } else if (book.wideBoxes()) {
     showWrappedClue(book, downRows(book), kDownLine.colour, state.downIndex, state.downClueNumber, book.downClues,
                     book.downLabels, book.downRows, program.run.cluePage, text);
   } else {
@@ -151,7 +183,55 @@ void printDown(Program& program) {
   program.run.downLine = {true, state.downIndex, state.downClueNumber, program.run.cluePage, text.row(), text.column()};
 }
 
+// The bottom edge of the clue boxes, row 29 from column 3: a corner, the
+// number field's bars, the divider below it, bars, a corner.
+constexpr int kEdgeRow = 29;
+constexpr int kEdgeFirst = 4;                      // the first bar after the corner
+constexpr int kEdgeLast = 39;                      // the last bar before the corner
+constexpr char kBar = static_cast<char>(205);      // ═
+constexpr char kDivider = static_cast<char>(202);  // ╩
+constexpr char kOpening = static_cast<char>(181);  // ╡
+constexpr char kClosing = static_cast<char>(198);  // ╞
+constexpr char kTypingMarker = '_';                // where the next letter of a rebus goes
+
+std::string squareEntryOf(const Program& program) {
+  if (program.enteringRebus) return program.rebusDraft + kTypingMarker;
+  const CellIndex cell = program.state.cursorCell;
+  if (cell < 1 || cell >= static_cast<int>(program.state.cellEntries.size())) return {};
+  const CellEntry& entry = program.state.cellEntries[static_cast<std::size_t>(cell)];
+  return entry.rebus() ? entry.text() : std::string();
+}
+
 }  // namespace
+
+void showSquareEntry(Program& program) {
+  const std::string shown = squareEntryOf(program);
+  if (shown == program.run.squareEntry) return;
+  TextLayer& text = program.console.text();
+  const int row = text.row();
+  const int column = text.column();
+  const int colour = text.textForeground();
+  std::string edge;
+  for (int at = kEdgeFirst; at <= kEdgeLast; ++at)
+    edge += at == kEdgeFirst + program.clueBook.numberPlaces ? kDivider : kBar;
+  const std::size_t room = edge.size() - 2;
+  const std::string letters = shown.substr(0, room);
+  text.setTextColour(vanto::number(Colour::green));
+  text.locate(kEdgeRow, kEdgeFirst);
+  if (letters.empty()) {
+    text.printText(edge);
+  } else {
+    const std::size_t start = edge.size() - letters.size() - 2;
+    text.printText(edge.substr(0, start) + kOpening);
+    text.setTextColour(vanto::number(Colour::white));
+    text.printText(letters);
+    text.setTextColour(vanto::number(Colour::green));
+    text.printText(std::string(1, kClosing));
+  }
+  program.run.squareEntry = shown;
+  text.setTextColour(colour);
+  text.locate(row, column);
+}
 
 void showAcrossClue(Program& program) { printAcross(program); }
 void showDownClue(Program& program) { printDown(program); }

@@ -11,6 +11,13 @@ namespace vanto {
 void showAcrossClue(Program& program);
 void showDownClue(Program& program);
 
+// The whole entry of the cursor square where it is a rebus, whose square
+// shows only its first letters, and the letters of a rebus as it is typed,
+// in the bottom edge of the clue boxes, against its right end; the plain edge
+// where there is none. Printed only when what it shows changes, leaving the
+// text cursor and colour as they were.
+void showSquareEntry(Program& program);
+
 // Both clue numbers looked up and both lines shown, across first. A line that
 // already shows the same clue is not printed again; the text cursor and
 // colour are left where printing it would leave them.

@@ -82,10 +82,12 @@ Play eraseEntry(Program& program) {
   return Play::goesOn;
 }
 
-// PgDn shows the next two rows of clues longer than the wide boxes' rows
-// (Tab is left to the page, whose focus it moves).
+// PgDn shows the next two rows of clues longer than the wide boxes' rows,
+// and the next of the clues that number no word (Tab is left to the page,
+// whose focus it moves).
 Play showMoreOfClues(Program& program) {
-  if (!program.clueBook.wideBoxes()) return Play::goesOn;
+  const ClueBook& book = program.clueBook;
+  if (!book.wideBoxes() && book.acrossLoose.empty() && book.downLoose.empty()) return Play::goesOn;
   ++program.run.cluePage;
   showAcrossClue(program);
   showDownClue(program);
@@ -206,10 +208,12 @@ void runKeyLoop(Program& program) {
     showCurrentWord(program);
   }
   countPlayTime(program, false);
+  showSquareEntry(program);
   for (;;) {
     const KeyCode key = program.console.keyboard.pollKey().upperCased();
     countPlayTime(program, true);
     if (actOn(program, key) == Play::ends) return;
+    showSquareEntry(program);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/code_page_437.h"
 #include "platform/palette.h"
 #include "platform/text_rows.h"
+#include "puzzle/answer_characters.h"
 
 namespace vanto {
 namespace {
@@ -53,6 +54,9 @@ constexpr int kClueBoxColumn = 2;
 constexpr TextRow kRebusKeys = {
     25, 45, {{{"  ", kGrey}, {"Ins", kYellow}, {" Letters ", kGrey}, {"Enter", kYellow}, {" For A Rebus    ", kGrey}}}};
 constexpr TextRow kMoreKey = {28, 45, {{{"   ", kGrey}, {"PgDn", kYellow}, {" Shows More Of The Clue     ", kGrey}}}};
+// In place of row 24 where answers hold digits or signs, typed as they are.
+constexpr TextRow kSignKeys = {
+    24, 45, {{{" Type ", kGrey}, {"A-Z", kYellow}, {", ", kGrey}, {"0-9", kYellow}, {" And The Signs Shown ", kGrey}}}};
 
 std::string repeated(std::string_view piece, int count) {
   std::string text;
@@ -126,8 +130,10 @@ bool hasPagedClue(const ClueBook& book) {
 
 void drawPanels(TextLayer& text, const ClueBook& book) {
   printRows(text, kInstructions);
+  if (puzzleHasSigns(*book.puzzle)) printRow(text, kSignKeys);
   if (hasRebus(*book.puzzle)) printRow(text, kRebusKeys);
-  if (book.wideBoxes() && hasPagedClue(book)) printRow(text, kMoreKey);
+  if ((book.wideBoxes() && hasPagedClue(book)) || book.acrossLoose.size() > 1 || book.downLoose.size() > 1)
+    printRow(text, kMoreKey);
 
   std::vector<std::string> texts;
   const std::vector<FrameRow> frames = book.wideBoxes() ? wideBoxes(book.numberPlaces, book.linesPerClue > 1, texts)

@@ -14,7 +14,8 @@ namespace vanto {
 // A puzzle whose clues need more than one row each, or whose numbers need
 // three places, gets wider boxes (rows 23 to 29 when a clue takes two rows);
 // a puzzle with rebus squares, or with clues longer than their rows, names
-// the keys for them in the panel's blank rows.
+// the keys for them in the panel's blank rows, and one whose answers hold
+// digits or signs says they are typed too.
 void drawPanels(TextLayer& text, const ClueBook& book);
 
 }  // namespace vanto

@@ -3,6 +3,8 @@
 // clue lines show. None of it is part of a saved game.
 #pragma once
 
+#include <string>
+
 #include "puzzle/game_state.h"
 
 namespace vanto {
@@ -31,6 +33,7 @@ struct RunState {
   bool quitRequested = false;      // Esc in the key loop
   ShownClueLine acrossLine;
   ShownClueLine downLine;
+  std::string squareEntry;  // what the clue boxes' bottom edge shows of the cursor square; empty: the plain edge
 };
 
 }  // namespace vanto

@@ -103,26 +103,110 @@ constexpr Spelling kSpellings[] = {
 };
 // clang-format on
 
-// The marks that combine with the letter before them are dropped.
-bool combiningMark(char32_t c) { return c >= 0x0300 && c <= 0x036F; }
+// The marks that combine with the character before them into one that a
+// person sees: accents, the enclosing keycap, variation selectors, skin
+// tones and the tags of a subdivision's flag.
+bool combiningMark(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) ||
+         (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
+}
+// Characters that show nothing: spaces of no width, joiners' kin, the soft hyphen.
+bool invisible(char32_t c) { return c == 0x00AD || c == 0x200B || c == 0x200C || c == 0x2060 || c == 0xFEFF; }
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+bool regionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+
+// A letter and an accent that combines with it, as the one character they
+// make (which may be in code page 437, or spelt without its accent).
+struct Composition {
+  char32_t mark;
+  std::string_view bases;
+  std::u32string_view composed;
+};
+// clang-format off
+constexpr Composition kCompositions[] = {
+    {0x0300, "AEIOUaeiou",   U"\u00C0\u00C8\u00CC\u00D2\u00D9\u00E0\u00E8\u00EC\u00F2\u00F9"},
+    {0x0301, "AEIOUYaeiouy", U"\u00C1\u00C9\u00CD\u00D3\u00DA\u00DD\u00E1\u00E9\u00ED\u00F3\u00FA\u00FD"},
+    {0x0302, "AEIOUaeiou",   U"\u00C2\u00CA\u00CE\u00D4\u00DB\u00E2\u00EA\u00EE\u00F4\u00FB"},
+    {0x0303, "ANOano",       U"\u00C3\u00D1\u00D5\u00E3\u00F1\u00F5"},
+    {0x0308, "AEIOUaeiouy",  U"\u00C4\u00CB\u00CF\u00D6\u00DC\u00E4\u00EB\u00EF\u00F6\u00FC\u00FF"},
+    {0x030A, "Aa",           U"\u00C5\u00E5"},
+    {0x0327, "Cc",           U"\u00C7\u00E7"},
+};
+// clang-format on
+
+char32_t composed(char32_t base, char32_t mark) {
+  for (const Composition& row : kCompositions) {
+    if (row.mark != mark || base >= 0x80) continue;
+    const std::size_t at = row.bases.find(static_cast<char>(base));
+    if (at != std::string_view::npos) return row.composed[at];
+  }
+  return base;
+}
+
+// One character as a person sees it: a base and what joins it.
+struct Grapheme {
+  std::vector<char32_t> parts;
+};
+
+std::vector<Grapheme> graphemesOf(const std::vector<char32_t>& characters) {
+  std::vector<Grapheme> graphemes;
+  bool joining = false;  // the last part was a zero-width joiner
+  for (const char32_t c : characters) {
+    const bool pairsFlag = !graphemes.empty() && regionalIndicator(c) && graphemes.back().parts.size() == 1 &&
+                           regionalIndicator(graphemes.back().parts.front());
+    const bool joins = joining || combiningMark(c) || c == kZeroWidthJoiner || pairsFlag;
+    if (joins && !graphemes.empty()) {
+      graphemes.back().parts.push_back(c);
+    } else if (!joins && !invisible(c)) {  // a mark with nothing before it is dropped
+      graphemes.push_back({{c}});
+    }
+    joining = c == kZeroWidthJoiner;
+  }
+  return graphemes;
+}
+
+// A flag, two regional indicators, stands as its two letters ("FR").
+std::string flagLetters(const Grapheme& flag) {
+  std::string letters;
+  for (const char32_t c : flag.parts) letters += static_cast<char>('A' + (c - 0x1F1E6));
+  return letters;
+}
+
+void appendCharacter(std::string& bytes, char32_t character) {
+  if (const std::optional<std::uint8_t> byte = codePage437Of(character)) {
+    bytes += static_cast<char>(*byte);
+    return;
+  }
+  if (character < 0x20) {
+    bytes += ' ';  // a tab or a line break inside a line
+    return;
+  }
+  const Spelling* spelling = std::find_if(std::begin(kSpellings), std::end(kSpellings),
+                                          [character](const Spelling& s) { return s.character == character; });
+  bytes += spelling != std::end(kSpellings) ? spelling->text : std::string_view("?");
+}
 
 }  // namespace
 
 std::string toCodePage437(std::string_view utf8) {
   std::string bytes;
-  for (const char32_t character : decodeUtf8(utf8)) {
-    if (const std::optional<std::uint8_t> byte = codePage437Of(character)) {
-      bytes += static_cast<char>(*byte);
+  for (const Grapheme& grapheme : graphemesOf(decodeUtf8(utf8))) {
+    const char32_t base = grapheme.parts.front();
+    if (grapheme.parts.size() == 2 && regionalIndicator(base) && regionalIndicator(grapheme.parts[1])) {
+      bytes += flagLetters(grapheme);
       continue;
     }
-    if (combiningMark(character)) continue;
-    if (character < 0x20) {
-      bytes += ' ';  // a tab or a line break inside a line
+    // A sequence of pictures joined into one ("family"), or one picture of
+    // many parts, is one stand-in; a letter keeps the first accent it can
+    // take and drops the rest.
+    const bool joined =
+        std::find(grapheme.parts.begin(), grapheme.parts.end(), kZeroWidthJoiner) != grapheme.parts.end();
+    if (joined) {
+      bytes += codePage437Of(base) ? static_cast<char>(*codePage437Of(base)) : '?';
       continue;
     }
-    const Spelling* spelling = std::find_if(std::begin(kSpellings), std::end(kSpellings),
-                                            [character](const Spelling& s) { return s.character == character; });
-    bytes += spelling != std::end(kSpellings) ? spelling->text : std::string_view("?");
+    appendCharacter(bytes, grapheme.parts.size() > 1 ? composed(base, grapheme.parts[1]) : base);
   }
   return bytes;
 }

@@ -26,10 +26,14 @@ std::optional<std::uint8_t> codePage437Of(char32_t character);
 void appendUtf8(std::string& out, char32_t character);
 // The characters of a UTF-8 text; a malformed byte is skipped.
 std::vector<char32_t> decodeUtf8(std::string_view text);
-// A UTF-8 text as code page 437 bytes. A character it lacks is spelt with
-// ones it has (curly quotes straight, dashes as hyphens, an ellipsis as three
-// stops, accented letters it lacks without their accents), a combining mark is
-// dropped, a control character becomes a blank, anything else '?'.
+// A UTF-8 text as code page 437 bytes, one stand-in for each character a
+// person sees. A character it lacks is spelt with ones it has (curly quotes
+// straight, dashes as hyphens, an ellipsis as three stops, accented letters
+// it lacks without their accents); a letter and a combining accent become the
+// accented letter where there is one, and the letter alone where not; a flag
+// becomes its two letters ("FR"); a control character becomes a blank, a
+// character of no width nothing; anything else, an emoji with its skin tone,
+// variation selector or joined pictures included, one '?'.
 std::string toCodePage437(std::string_view utf8);
 
 }  // namespace vanto

@@ -47,6 +47,36 @@ void fillLabels(std::vector<std::string>& labels, const Puzzle& puzzle, Directio
   }
 }
 
+// The clues of a direction that number none of its words, in the order read.
+std::vector<const PuzzleClue*> looseClues(const Puzzle& puzzle, Direction direction) {
+  std::vector<bool> numbered;  // by number: a word has it
+  for (const PuzzleWord& word : puzzle.words(direction)) {
+    numbered.resize(std::max(numbered.size(), static_cast<std::size_t>(word.number) + 1));
+    numbered[static_cast<std::size_t>(word.number)] = true;
+  }
+  std::vector<const PuzzleClue*> loose;
+  for (const PuzzleClue& clue : puzzle.clues(direction)) {
+    const auto number = static_cast<std::size_t>(clue.number);
+    if (clue.number <= 0 || number >= numbered.size() || !numbered[number]) loose.push_back(&clue);
+  }
+  return loose;
+}
+
+std::vector<ClueBook::LoosePage> loosePages(const Puzzle& puzzle, Direction direction, std::size_t boxRows) {
+  std::vector<ClueBook::LoosePage> pages;
+  for (const PuzzleClue* clue : looseClues(puzzle, direction)) {
+    const std::vector<std::string> rows = wrapClue(toCodePage437(clue->text), kClueLinePlaces - 1);
+    for (std::size_t first = 0; first < rows.size(); first += boxRows) {
+      ClueBook::LoosePage page;
+      page.label = first == 0 ? toCodePage437(clue->label) : std::string();
+      page.rows.assign(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                       rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), first + boxRows)));
+      pages.push_back(std::move(page));
+    }
+  }
+  return pages;
+}
+
 }  // namespace
 
 ClueBook::ClueBook(const Puzzle& played)
@@ -75,6 +105,14 @@ void fillClueBook(ClueBook& book) {
     for (const PuzzleWord& word : book.puzzle->words(direction))
       if (word.number > 99) book.numberPlaces = 3;
   }
+  for (const Direction direction : {Direction::across, Direction::down}) {
+    for (const PuzzleClue* clue : looseClues(*book.puzzle, direction)) {
+      if (toCodePage437(clue->label).size() > 2) book.numberPlaces = 3;
+      if (wrapClue(toCodePage437(clue->text), kClueLinePlaces - 1).size() > 1) book.linesPerClue = 2;
+    }
+  }
+  book.acrossLoose = loosePages(*book.puzzle, Direction::across, book.boxRows());
+  book.downLoose = loosePages(*book.puzzle, Direction::down, book.boxRows());
   book.acrossRows.clear();
   book.downRows.clear();
   if (book.wideBoxes()) {

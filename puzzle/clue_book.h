@@ -38,6 +38,20 @@ struct ClueBook {
   std::vector<std::vector<std::string>> acrossRows;
   std::vector<std::vector<std::string>> downRows;
   std::size_t boxRows() const { return linesPerClue > 1 ? 2 : 1; }
+  // The clues of a list that number no word (an alphabetised list, clues
+  // the solver places), shown in their direction's box where a word has no
+  // clue of its own, a page at a time: each page its clue's label (empty for
+  // none) and up to boxRows() rows of one place fewer than the line, leaving
+  // room for the marker of more.
+  struct LoosePage {
+    std::string label;
+    std::vector<std::string> rows;
+  };
+  std::vector<LoosePage> acrossLoose;
+  std::vector<LoosePage> downLoose;
+  const std::vector<LoosePage>& loose(Direction direction) const {
+    return direction == Direction::across ? acrossLoose : downLoose;
+  }
 };
 
 // A clue broken at blanks into rows of at most `places` characters, in time

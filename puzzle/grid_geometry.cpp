@@ -64,11 +64,10 @@ GridGeometry GridGeometry::of(int columns, int rows) {
   grid.columns = columns;
   grid.rows = rows;
   const int side = std::max(columns, rows);
-  if (side > kLargestFullSizeSide) {
-    grid.square = kAreaSide / side;
-    grid.left += (kAreaSide - grid.square * columns) / 2;
-    grid.top += (kAreaSide - grid.square * rows) / 2;
-  }
+  if (side > kLargestFullSizeSide) grid.square = kAreaSide / side;
+  // A grid smaller than the area, either way, sits in its middle.
+  grid.left += std::max(0, kAreaSide - grid.square * columns) / 2;
+  grid.top += std::max(0, kAreaSide - grid.square * rows) / 2;
   for (const Scales& scales : kScales) {
     if (grid.square < scales.minimumSquare) continue;
     grid.letterScale = scales.letter;

@@ -1,14 +1,17 @@
 // Where a grid of a given size lies in grid coordinates: the square size, the
 // frame, the square boundaries, the anchor point of every row and column, the
 // place of a clue number, and the scales its letters and numbers are drawn at.
-// Grids up to 13 squares a side use 24-unit squares from the frame corner
-// (11,15); larger ones use smaller squares centred in the same area.
+// Grids up to 13 squares a side use 24-unit squares, larger ones smaller
+// squares; either way the grid is centred in the area of a 13x13 grid, whose
+// frame corner is (11,15).
 #pragma once
 
 namespace vanto {
 
 inline constexpr int kLargestFullSizeSide = 13;  // the largest side drawn with 24-unit squares
 inline constexpr int kFullSquareSize = 24;
+// A bar between two squares is its line and this many pixels either side of it.
+inline constexpr int kBarReach = 1;
 
 struct GridGeometry {
   int columns = 0;
@@ -39,8 +42,10 @@ struct GridGeometry {
   // The baseline of a square's letters: two units above the anchor, or in
   // the pixel faces the pixel row above the mark.
   int letterY(int row) const;
-  // The start of a square's clue number: the left end of its baseline.
-  int labelX(int column) const { return lineX(column) + 2; }
+  // The start of a square's clue number: the left end of its baseline. A bar
+  // on the square's left edge puts the number a pixel further right, so that
+  // a pixel of grey stays between them.
+  int labelX(int column, bool barLeft = false) const { return lineX(column) + 2 + (barLeft ? kBarReach : 0); }
   int labelY(int row) const;
 };
 

@@ -11,6 +11,10 @@ bool validCell(const Puzzle& puzzle, CellIndex cell) { return cell >= 1 && cell 
 
 GridGeometry gridGeometry(const Puzzle& puzzle) { return GridGeometry::of(puzzle.width(), puzzle.height()); }
 
+bool barLeftOf(const Puzzle& puzzle, int row, int column) {
+  return puzzle.inside(row, column - 1) && puzzle.square(row, column - 1).barRight;
+}
+
 int anchorX(const Puzzle& puzzle, CellIndex cell) {
   return validCell(puzzle, cell) ? gridGeometry(puzzle).anchorX(puzzle.columnOf(cell)) : 0;
 }

@@ -12,6 +12,9 @@ namespace vanto {
 
 GridGeometry gridGeometry(const Puzzle& puzzle);
 
+// Whether a bar lies on the left edge of a square.
+bool barLeftOf(const Puzzle& puzzle, int row, int column);
+
 // 0 for a cell outside the puzzle's numbering.
 int anchorX(const Puzzle& puzzle, CellIndex cell);
 int anchorY(const Puzzle& puzzle, CellIndex cell);

@@ -1,7 +1,11 @@
-// The pixels of the empty grid, drawn for Puzzle #14.
+// The pixels of the empty grid, drawn for Puzzle #14, and the circles of a
+// laid-out grid.
 #include <gtest/gtest.h>
 
+#include "art/clue_labels.h"
 #include "art/grid_drawing.h"
+#include "platform/palette.h"
+#include "puzzle/grid_layout.h"
 #include "support/built_in_grid.h"
 #include "support/screen_reading.h"
 
@@ -74,6 +78,88 @@ TEST_F(DrawnGrid, LeavesTheRestOfTheAreaGreyAndTheHeaderUntouched) {
     ASSERT_EQ(surface.pixel(x, gridRow(14)), 7) << x;
     ASSERT_EQ(surface.pixel(x, gridRow(330)), 7) << x;
     ASSERT_EQ(surface.pixel(x, 58), 0) << x;  // the separator above the grid area
+  }
+}
+
+// A grid of every square circled, of a given side, drawn with a number in
+// every square of its first row.
+struct CircledGrid {
+  explicit CircledGrid(int side) : puzzle(circled(side)) {
+    surface.setDisplayMode(DisplayMode::graphics);
+    drawGrid(surface, puzzle);
+    for (int column = 0; column < side; ++column) {
+      drawNumberInSquare(surface, gridGeometry(puzzle), 0, column, 100 + column * 7);
+      drawSquareCircle(surface, puzzle, puzzle.cellAt(0, column));
+    }
+  }
+  static Puzzle circled(int side) {
+    PuzzleDraft draft;
+    draft.width = side;
+    draft.height = side;
+    for (int k = 0; k < side * side; ++k) {
+      PuzzleSquare square;
+      square.solution = "O";
+      square.circled = true;
+      draft.squares.push_back(square);
+    }
+    return *Puzzle::make(draft).puzzle;
+  }
+  // The square's inside in pixels, as its lines fall.
+  struct Box {
+    int left, top, right, bottom;
+  };
+  Box inside(int row, int column) const {
+    const GridGeometry grid = gridGeometry(puzzle);
+    return {grid.lineX(column) + (column == 0 ? 2 : 1), gridPixelRow(grid.lineY(row) + (row == 0 ? 1 : 0)) + 1,
+            grid.lineX(column + 1) - 1, gridPixelRow(grid.lineY(row + 1)) - 1};
+  }
+  bool circle(int x, int y) const { return surface.pixel(x, y) == number(Colour::darkGrey); }
+
+  Puzzle puzzle;
+  ErrorChannel errors;
+  Surface surface{errors};
+};
+
+// Every circle is centred on its square: its pixels mirror each other across
+// the square's middle both ways, a pixel clear of the lines; in a square with
+// a number of three digits none of them touches the number, at 21x21 too.
+TEST(DrawnCircles, AreCentredOnTheirSquaresAndKeepClearOfTheNumber) {
+  for (const int side : {3, 5, 13, 15, 19, 21}) {
+    SCOPED_TRACE("side " + std::to_string(side));
+    const CircledGrid grid(side);
+    const int row = side / 2;
+    for (const int column : {0, side / 2, side - 1}) {
+      const CircledGrid::Box box = grid.inside(row, column);
+      int pixels = 0;
+      for (int y = box.top; y <= box.bottom; ++y) {
+        for (int x = box.left; x <= box.right; ++x) {
+          if (!grid.circle(x, y)) continue;
+          ++pixels;
+          EXPECT_TRUE(grid.circle(box.left + box.right - x, y)) << x << "," << y;
+          EXPECT_TRUE(grid.circle(x, box.top + box.bottom - y)) << x << "," << y;
+          EXPECT_TRUE(x > box.left && x < box.right && y > box.top && y < box.bottom) << x << "," << y;
+        }
+      }
+      EXPECT_GT(pixels, 8);
+    }
+    const int black = number(Colour::black);
+    for (int column = 0; column < side; ++column) {
+      const CircledGrid::Box box = grid.inside(0, column);
+      int pixels = 0;
+      for (int y = box.top; y <= box.bottom; ++y) {
+        for (int x = box.left; x <= box.right; ++x) {
+          if (!grid.circle(x, y)) continue;
+          ++pixels;
+          for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+              EXPECT_NE(grid.surface.pixel(x + dx, y + dy) == black && x + dx >= box.left && x + dx <= box.right &&
+                            y + dy >= box.top && y + dy <= box.bottom,
+                        true)
+                  << "column " << column << " at " << x << "," << y;
+        }
+      }
+      EXPECT_GT(pixels, 8) << "column " << column;  // the circle goes on below the number
+    }
   }
 }
 

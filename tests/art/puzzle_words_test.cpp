@@ -93,6 +93,29 @@ TEST(PuzzleWords, ALongTitleEndsInDotsWhereItIsCut) {
   EXPECT_LE(words.titleCorner.size(), std::size_t{54});
 }
 
+// The side panel's banner shows a title the header cuts whole, ahead of the
+// notes; a title that fits the header leaves the banner to the notes.
+TEST(PuzzleWords, TheBannerShowsALongTitleWhole) {
+  const auto joined = [](const std::vector<std::string>& banner) {
+    std::string text;
+    for (const std::string& line : banner) {
+      std::string words = line;
+      while (!words.empty() && words.back() == ' ') words.pop_back();
+      words.erase(0, words.find_first_not_of(' '));
+      if (!words.empty()) text += (text.empty() ? "" : " ") + words;
+    }
+    return text;
+  };
+  const std::string title = "A Grand Stroll through the Old Town of Lodz on a Sunday Morning";
+  const PuzzleScreenWords cutTitle = screenWordsOf(puzzleWith({title, "J. Novakova", "", "", "", "Walk it"}));
+  EXPECT_EQ(joined(cutTitle.banner), title + " Walk it");
+  const PuzzleScreenWords fittingTitle =
+      screenWordsOf(puzzleWith({"A Short Stroll", "J. Novakova", "", "", "", "Walk it"}));
+  EXPECT_EQ(joined(fittingTitle.banner), "Walk it");
+  EXPECT_EQ(joined(bannerOf(puzzleWith({title, "", "", "", "", "Walk it"}), "* Solved! *")),
+            title + " Walk it * Solved! *");
+}
+
 TEST(PuzzleWords, ABannerFitsItsRowsWhateverItIsGiven) {
   const std::string theme14 = "This Year Make It CANADA Land of OPPORTUNITY";
   std::string longNote;

@@ -31,6 +31,8 @@ const kKnownFaults = [
   ['*.jpz',                        'clue numbers',             'takes the number of the word a clue belongs to for the clue\'s number'],
   ['tuned-in.jpz',                 'clue text',                'leaves character references (&#233;) undecoded'],
   ['cafe-corners.ipuz',            'clue text',                'leaves entities of the HTML markup as they stand (&amp;)'],
+  ['any-order.ipuz',               'clue numbers',             'drops the clues an .ipuz gives as bare texts, without numbers'],
+  ['any-order.ipuz',               'clue text',                'drops the clues an .ipuz gives as bare texts, without numbers'],
 ];
 
 // Files vanto14 reads but will not write back: the file whose export stands
@@ -62,8 +64,15 @@ function vantoReading(ipuz) {
     if (typeof square === 'object' && square.style?.shapebg === 'circle') cell.circled = true;
     return cell;
   };
+  // A clue without a number is written as its bare text.
   const clues = (list) =>
-    list.map((clue) => (Array.isArray(clue) ? [clue[0], plainText(clue[1])] : [clue.number, plainText(clue.clue)]));
+    list.map((clue) =>
+      typeof clue === 'string'
+        ? [0, plainText(clue)]
+        : Array.isArray(clue)
+          ? [clue[0], plainText(clue[1])]
+          : [clue.number, plainText(clue.clue)],
+    );
   return {
     width: ipuz.dimensions.width,
     height: ipuz.dimensions.height,

@@ -67,6 +67,41 @@ TEST(LoadedPuzzle, InsertLettersAndEnterFillARebusSquare) {
   EXPECT_FALSE(run.program.enteringRebus);
 }
 
+// The square shows a rebus's first letters; the clue boxes' bottom edge
+// shows it whole, while it is typed and while the cursor is on it.
+TEST(LoadedPuzzle, TheClueBoxesEdgeShowsTheWholeRebus) {
+  const std::string plainEdge = std::string(2, '\xCD') + '\xCA' + std::string(33, '\xCD');
+  struct Case {
+    const char* what;
+    std::vector<KeyPress> keys;
+    std::string edge;  // row 29, columns 4 to 39
+  };
+  const Case cases[] = {
+      {"a single letter", typed("s"), plainEdge},
+      {"typing", std::vector<KeyPress>{namedKey(Key::insert)} + typed("sta"),
+       std::string(2, '\xCD') + '\xCA' + std::string(27, '\xCD') + "\xB5STA_\xC6"},
+      {"entered",
+       std::vector<KeyPress>{namedKey(Key::insert)} + typed("star") + std::vector<KeyPress>{namedKey(Key::enter)},
+       std::string(2, '\xCD') + '\xCA' + std::string(27, '\xCD') + "\xB5STAR\xC6"},
+      {"moved off it",
+       std::vector<KeyPress>{namedKey(Key::insert)} + typed("star") + std::vector<KeyPress>{namedKey(Key::enter)} +
+           kRight,
+       plainEdge},
+      {"moved back",
+       std::vector<KeyPress>{namedKey(Key::insert)} + typed("star") + std::vector<KeyPress>{namedKey(Key::enter)} +
+           kRight + std::vector<KeyPress>{namedKey(Key::left)},
+       std::string(2, '\xCD') + '\xCA' + std::string(27, '\xCD') + "\xB5STAR\xC6"},
+      {"the longest", std::vector<KeyPress>{namedKey(Key::insert)} + typed("abcdefghijklmnopqrstuvwxyzabcdef"),
+       std::string(1, '\xCD') + "\xB5"
+                                "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF_\xC6"},
+  };
+  for (const Case& c : cases) {
+    ScriptedRun run(rebusPuzzle());
+    run.run(kLeaveTitle + c.keys);
+    EXPECT_EQ(shownText(run.console.surface(), 29, 4, 36), c.edge) << c.what;
+  }
+}
+
 TEST(LoadedPuzzle, EscLeavesARebusSquareAsItWasAndAnArrowPutsTheLettersIn) {
   ScriptedRun kept(rebusPuzzle());
   kept.run(kLeaveTitle + typed("q") + std::vector<KeyPress>{namedKey(Key::insert)} + typed("ab") +

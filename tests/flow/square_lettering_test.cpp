@@ -2,7 +2,9 @@
 // size a file's grid can have: a grid of every side from 3 to 21 with every
 // square numbered (three-digit numbers of the widest digits among them) and
 // lettered (capitals, digits, signs and rebus entries) is drawn twice, the
-// numbers alone and the letters alone, and no pixel is ink in both.
+// numbers alone and the letters alone, and no pixel is ink in both; the same
+// with a bar on every edge, and each number keeps a pixel of grey between
+// itself and a bar or line beside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,22 +15,35 @@
 #include "art/grid_drawing.h"
 #include "flow/key_loop.h"
 #include "flow/program.h"
+#include "platform/palette.h"
 #include "puzzle/grid_layout.h"
 #include "puzzle/play_size.h"
 
 namespace vanto {
 namespace {
 
-Puzzle openGrid(int side) {
+Puzzle openGrid(int side, bool barred = false) {
   PuzzleDraft draft;
   draft.width = side;
   draft.height = side;
   for (int k = 0; k < side * side; ++k) {
     PuzzleSquare square;
     square.solution = "A";
+    square.barRight = barred;
+    square.barBelow = barred;
     draft.squares.push_back(square);
   }
   return *Puzzle::make(draft).puzzle;
+}
+
+// The widest numbers a grid of this side can have, in turn.
+int numberOf(CellIndex cell, int side) {
+  const int most = std::min(888, side * side);
+  return cell % 3 == 0 ? cell : cell % 3 == 1 ? most : std::min(188, most);
+}
+
+bool barLeftOfCell(const Puzzle& puzzle, CellIndex cell) {
+  return barLeftOf(puzzle, puzzle.rowOf(cell), puzzle.columnOf(cell));
 }
 
 // The entries, taken in turn: every capital, the widest digits and signs, and
@@ -51,45 +66,86 @@ std::vector<bool> inkOf(const Surface& surface, const std::vector<std::uint8_t>&
 
 TEST(SquareLettering, LettersAndNumbersNeverShareAPixel) {
   const std::vector<CellEntry> lettering = entries();
+  for (const bool barred : {false, true}) {
+    for (int side = kSmallestPlayedSide; side <= kLargestPlayedSide; ++side) {
+      SCOPED_TRACE("side " + std::to_string(side) + (barred ? ", barred" : ""));
+      const Puzzle puzzle = openGrid(side, barred);
+      const GridGeometry grid = gridGeometry(puzzle);
+
+      Console numbers;
+      drawGrid(numbers.surface(), puzzle);
+      const std::vector<std::uint8_t> empty(numbers.surface().frame().pixels().begin(),
+                                            numbers.surface().frame().pixels().end());
+      for (CellIndex cell = 1; cell <= puzzle.whiteSquares(); ++cell) {
+        drawNumberInSquare(numbers.surface(), grid, puzzle.rowOf(cell), puzzle.columnOf(cell), numberOf(cell, side),
+                           barLeftOfCell(puzzle, cell));
+      }
+
+      Console letters;
+      Program program(letters, puzzle, kLaidOutLook);
+      fillLetterGlyphs(program.letterGlyphs);
+      drawGrid(letters.surface(), puzzle);
+      for (int pass = 0; pass < 2; ++pass) {  // each square with two of the entries in turn
+        for (CellIndex cell = 1; cell <= puzzle.whiteSquares(); ++cell) {
+          program.state.cursorCell = cell;
+          program.state.cursorX = static_cast<std::int16_t>(anchorX(puzzle, cell));
+          program.state.cursorY = static_cast<std::int16_t>(anchorY(puzzle, cell));
+          const CellEntry entry = lettering[static_cast<std::size_t>(cell * (pass + 1)) % lettering.size()];
+          drawLetter(program, entry);
+        }
+      }
+
+      const std::vector<bool> numberInk = inkOf(numbers.surface(), empty);
+      const std::vector<bool> letterInk = inkOf(letters.surface(), empty);
+      int shared = 0;
+      std::string first;
+      for (std::size_t k = 0; k < empty.size(); ++k) {
+        if (!numberInk[k] || !letterInk[k]) continue;
+        if (shared++ == 0)
+          first = "(" + std::to_string(k % kScreenWidth) + "," + std::to_string(k / kScreenWidth) + ")";
+      }
+      EXPECT_EQ(shared, 0) << "first at " << first;
+    }
+  }
+}
+
+// A number's pixels never touch a bar or a line beside them: the pixels left
+// and right of each that are not the number's own are grey.
+TEST(SquareLettering, NumbersKeepAPixelOfGreyFromTheBars) {
+  const int black = number(Colour::black);
   for (int side = kSmallestPlayedSide; side <= kLargestPlayedSide; ++side) {
     SCOPED_TRACE("side " + std::to_string(side));
-    const Puzzle puzzle = openGrid(side);
+    const Puzzle puzzle = openGrid(side, true);
     const GridGeometry grid = gridGeometry(puzzle);
-
-    Console numbers;
-    drawGrid(numbers.surface(), puzzle);
-    const std::vector<std::uint8_t> empty(numbers.surface().frame().pixels().begin(),
-                                          numbers.surface().frame().pixels().end());
+    Console console;
+    drawGrid(console.surface(), puzzle);
+    const std::vector<std::uint8_t> empty(console.surface().frame().pixels().begin(),
+                                          console.surface().frame().pixels().end());
+    int touching = 0;
+    std::string first;
     for (CellIndex cell = 1; cell <= puzzle.whiteSquares(); ++cell) {
-      // The widest numbers a grid of this side can have.
-      const int most = std::min(888, side * side);
-      const int number = cell % 3 == 0 ? cell : cell % 3 == 1 ? most : std::min(188, most);
-      drawNumberInSquare(numbers.surface(), grid, puzzle.rowOf(cell), puzzle.columnOf(cell), number);
-    }
-
-    Console letters;
-    Program program(letters, puzzle, kLaidOutLook);
-    fillLetterGlyphs(program.letterGlyphs);
-    drawGrid(letters.surface(), puzzle);
-    for (int pass = 0; pass < 2; ++pass) {  // each square with two of the entries in turn
-      for (CellIndex cell = 1; cell <= puzzle.whiteSquares(); ++cell) {
-        program.state.cursorCell = cell;
-        program.state.cursorX = static_cast<std::int16_t>(anchorX(puzzle, cell));
-        program.state.cursorY = static_cast<std::int16_t>(anchorY(puzzle, cell));
-        const CellEntry entry = lettering[static_cast<std::size_t>(cell * (pass + 1)) % lettering.size()];
-        drawLetter(program, entry);
+      const int row = puzzle.rowOf(cell);
+      const int column = puzzle.columnOf(cell);
+      // Squares on the frame's side keep to the frame as they always have,
+      // and three digits where the square has no pixel to spare stay put.
+      const int shown = numberOf(cell, side);
+      if (column == 0 || crampedByThreeDigits(grid, shown)) continue;
+      Console alone;
+      drawGrid(alone.surface(), puzzle);
+      drawNumberInSquare(alone.surface(), grid, row, column, shown, barLeftOfCell(puzzle, cell));
+      const std::vector<bool> ink = inkOf(alone.surface(), empty);
+      for (std::size_t k = 0; k < ink.size(); ++k) {
+        if (!ink[k]) continue;
+        const int x = static_cast<int>(k % kScreenWidth);
+        const int y = static_cast<int>(k / kScreenWidth);
+        for (const int dx : {-1, 1}) {
+          const std::size_t near = static_cast<std::size_t>(y * kScreenWidth + x + dx);
+          if (ink[near] || empty[near] != black) continue;
+          if (touching++ == 0) first = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+        }
       }
     }
-
-    const std::vector<bool> numberInk = inkOf(numbers.surface(), empty);
-    const std::vector<bool> letterInk = inkOf(letters.surface(), empty);
-    int shared = 0;
-    std::string first;
-    for (std::size_t k = 0; k < empty.size(); ++k) {
-      if (!numberInk[k] || !letterInk[k]) continue;
-      if (shared++ == 0) first = "(" + std::to_string(k % kScreenWidth) + "," + std::to_string(k / kScreenWidth) + ")";
-    }
-    EXPECT_EQ(shared, 0) << "first at " << first;
+    EXPECT_EQ(touching, 0) << "first at " << first;
   }
 }
 

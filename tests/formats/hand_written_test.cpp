@@ -105,7 +105,8 @@ TEST(HandWrittenPuzzle, EveryFormatOpensToThePuzzleItWasWrittenAs) {
 
 TEST(HandWrittenPuzzle, EveryFileInTheFolderIsInTheTable) {
   // sums.ipuz: digits and signs typed as answers (tests/hosts/solve_test).
-  std::set<std::string> listed{"make_puz.py", "sums.ipuz"};
+  // any-order.ipuz: Across clues without numbers, shown in their box (tests/flow/clue_names_test).
+  std::set<std::string> listed{"make_puz.py", "sums.ipuz", "any-order.ipuz"};
   for (const Copy& copy : kCopies) listed.insert(copy.file);
   for (const auto& entry : std::filesystem::directory_iterator(kFolder))
     EXPECT_TRUE(listed.count(entry.path().filename().string())) << entry.path();

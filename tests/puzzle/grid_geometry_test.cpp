@@ -29,13 +29,14 @@ TEST(GridGeometry, ThirteenByThirteenIsTheFixedGrid) {
   EXPECT_FALSE(grid.smallLabels);
 }
 
-TEST(GridGeometry, SquaresShrinkOnlyBeyondThirteen) {
+// Smaller grids, either way, sit in the middle of the 13x13 grid's area.
+TEST(GridGeometry, SquaresShrinkOnlyBeyondThirteenAndEveryGridIsCentred) {
   struct Case {
     int columns, rows, square, left, top;
   };
   const Case cases[] = {
-      {3, 3, 24, 11, 15},   {5, 5, 24, 11, 15},   {13, 5, 24, 11, 15}, {7, 13, 24, 11, 15},
-      {14, 14, 22, 13, 17}, {15, 15, 20, 17, 21}, {15, 9, 20, 17, 81}, {21, 21, 14, 20, 24},
+      {3, 3, 24, 131, 135}, {5, 5, 24, 107, 111}, {13, 5, 24, 11, 111}, {7, 13, 24, 83, 15},
+      {14, 14, 22, 13, 17}, {15, 15, 20, 17, 21}, {15, 9, 20, 17, 81},  {21, 21, 14, 20, 24},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.columns << "x" << c.rows);
