@@ -83,6 +83,27 @@
   };
   window.vanto = vanto;
 
+  // The timer under the canvas -------------------------------------------------
+  // The program counts play on shownMs, the time the page has been visible,
+  // and tells the time it shows; an empty one (off play) hides the line.
+  const playTime = document.getElementById("play-time");
+  let shownBefore = 0;
+  let shownSince = document.visibilityState === "visible" ? performance.now() : null;
+  document.addEventListener("visibilitychange", () => {
+    const now = performance.now();
+    if (document.visibilityState === "visible") {
+      if (shownSince === null) shownSince = now;
+    } else if (shownSince !== null) {
+      shownBefore += now - shownSince;
+      shownSince = null;
+    }
+  });
+  vanto.shownMs = () => shownBefore + (shownSince === null ? 0 : performance.now() - shownSince);
+  vanto.tellPlayTime = (text) => {
+    playTime.textContent = text;
+    playTime.hidden = text === "";
+  };
+
   // The text mode at 4:3: whole multiples of its pixels first, then one
   // smooth step to the size shown, so no row is taller than another.
   const wholeCanvas = document.createElement("canvas");
