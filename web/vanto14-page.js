@@ -207,6 +207,8 @@
     }
     const bytes = new Uint8Array(await file.slice(0, readLimit).arrayBuffer());
     Module.FS.writeFile(savePath, bytes);
+    // The tools' file of the game it replaces belongs to no other.
+    try { Module.FS.unlink("/save/vanto14.tools"); } catch (error) { /* there was none */ }
     const failure = await vanto.syncStorage();
     if (failure !== 0) {
       say(failure === 2 ? "The browser's storage is full." : "The browser's storage cannot be written.");

@@ -20,7 +20,7 @@ std::string toolsPathFor(const std::string& savePath) {
   return savePath + ".tools";
 }
 
-ClassicSaveStore::ClassicSaveStore(std::string path, DamagedSaves damaged)
+ClassicSaveStore::ClassicSaveStore(const std::string& path, DamagedSaves damaged)
     : file_(path, damaged), toolsPath_(toolsPathFor(path)), damaged_(damaged) {}
 
 IoResult ClassicSaveStore::load(std::string& bytes) {

@@ -22,7 +22,7 @@ std::string toolsPathFor(const std::string& savePath);
 
 class ClassicSaveStore : public SaveStore {
  public:
-  explicit ClassicSaveStore(std::string path = std::string(kSaveFileName),
+  explicit ClassicSaveStore(const std::string& path = std::string(kSaveFileName),
                             DamagedSaves damaged = DamagedSaves::keepAside);
   // vanto14.sav as FileSaveStore reads it, with the tools' section after it
   // when the file beside it belongs to it.

@@ -57,7 +57,7 @@ std::string findPuzzleSave(const std::string& folder, std::string_view puzzlePat
 // The file's bytes from the game's, and back. readPuzzleSaveText gives why a
 // text is not a saved game of this puzzle ("its check does not match"), or
 // nothing when it is one, with its classic bytes.
-std::string puzzleSaveText(const Puzzle& puzzle, std::string_view classicBytes);
+std::string puzzleSaveText(const Puzzle& puzzle, std::string_view gameBytes);
 std::string readPuzzleSaveText(const Puzzle& puzzle, std::string_view fileText, std::string& classicBytes);
 bool classicBytesOf(const Puzzle& puzzle, std::string_view fileText, std::string& classicBytes);
 
