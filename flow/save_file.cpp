@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string>
 
+#include "flow/tool_notices.h"
+#include "flow/tool_save.h"
 #include "puzzle/answer_characters.h"
 #include "puzzle/completion.h"
 
@@ -79,8 +81,11 @@ std::string progressOfSavedGame(const Puzzle& puzzle, std::string_view bytes) {
     filled += !state.cellEntries[k + 1].empty();
   }
   if (filled == 0) return "not started";
-  if (gridSolved(puzzle, state)) return "solved";
-  return std::to_string(filled) + " of " + std::to_string(puzzle.whiteSquares()) + " squares";
+  // The time played follows, once the tools kept a second of it.
+  const std::int64_t tenths = savedPlayTenths(bytes, puzzle.whiteSquares());
+  const std::string played = tenths >= 10 ? ", " + clockTime(tenths) : std::string();
+  if (gridSolved(puzzle, state)) return "solved" + played;
+  return std::to_string(filled) + " of " + std::to_string(puzzle.whiteSquares()) + " squares" + played;
 }
 
 }  // namespace vanto

@@ -3,7 +3,8 @@
 // as " N "; a game of a puzzle with rebus squares adds a third,
 // "rebus: CELL=LETTERS ..." for the squares holding several letters (their
 // first letter stays in line 1; the built-in puzzle has none). Reading is forgiving, because a damaged or foreign file
-// must never upset play. Where the bytes are kept is the host's affair (its SaveStore).
+// must never upset play. The tools' section may follow these lines (tool_save.h); the reader here
+// never looks that far. Where the bytes are kept is the host's affair (its SaveStore).
 #pragma once
 
 #include <string>
@@ -31,7 +32,8 @@ struct SaveFileContents {
 SaveFileContents parseSaveFile(std::string_view bytes, int whiteSquares = 125);
 std::string formatSaveFile(const GameState& state);
 // How far the saved game in the bytes has got, as the puzzle lists say it:
-// "not started", "N of M squares" or "solved".
+// "not started", "N of M squares" or "solved", and the time played when the
+// tools' section keeps one ("5 of 125 squares, 3:12").
 std::string progressOfSavedGame(const Puzzle& puzzle, std::string_view bytes);
 
 }  // namespace vanto

@@ -10,6 +10,8 @@
 #include "flow/cursor.h"
 #include "flow/key_loop.h"
 #include "flow/save_file.h"
+#include "flow/tool_save.h"
+#include "flow/tool_squares.h"
 #include "platform/palette.h"
 #include "platform/text_rows.h"
 #include "puzzle/answer_characters.h"
@@ -125,7 +127,7 @@ void loadSavedGame(Program& program) {
     run.resumed = false;
     return;
   }
-  const SaveFileContents contents = parseSaveFile(bytes, program.puzzle.whiteSquares());
+  const SaveFileContents contents = parseSaveFile(splitSavedGame(bytes).classic, program.puzzle.whiteSquares());
   run.savedCursorCell = contents.cursorCell;
 
   run.resumed = true;
@@ -139,12 +141,15 @@ void loadSavedGame(Program& program) {
   }
 
   if (run.fileHasProgress) {
+    // The tools' marks show with the letters, before the question.
+    const bool toolsKept = restoreTools(program, bytes);
     run.resumed = true;
     state.cursorCell = run.savedCursorCell;
     run.cluesFollowCursor = true;
     placeCursor(program);
     drawCursorMark(state, program.puzzle, screen.surface);
     offerContinueOrRenew(program);
+    if (run.resumed && toolsKept) showCurrentWord(program);
     drawSidePanel(screen, program.puzzle, program.look, gridSolved(program.puzzle, state));
   } else {
     run.resumed = false;
@@ -161,6 +166,7 @@ void offerContinueOrRenew(Program& program) {
 
   if (waitForChoice(program.console.keyboard, kContinueKey, kRenewKey) == kRenewKey) {
     run.cluesFollowCursor = false;
+    program.tools = ToolState(program.puzzle.whiteSquares());
     for (int cell = 1; cell <= program.puzzle.whiteSquares(); ++cell) {
       state.cellEntries[cell].clear();
       state.cursorCell = cell;
@@ -194,7 +200,7 @@ bool offerSave(Program& program) {
 bool writeSavedGame(Program& program) {
   // The store tells the failure where its host tells things; the player
   // gets the notice.
-  const IoResult written = writeToStore(program, formatSaveFile(program.state));
+  const IoResult written = writeToStore(program, savedGameBytes(program));
   if (written.ok()) return true;
 
   program.console.errors.raise(written.error);

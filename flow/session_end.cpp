@@ -1,7 +1,7 @@
 #include "flow/session_end.h"
 
 #include "flow/keyboard_locks.h"
-#include "flow/save_file.h"
+#include "flow/tool_save.h"
 
 namespace vanto {
 
@@ -18,7 +18,7 @@ SessionEnd endWithSession(Program& program) {
   if (keepsTheGame(program.phase)) {
     SaveStore* store = program.console.saves;
     const IoResult written =
-        store ? store->store(formatSaveFile(program.state)) : IoResult{kPathAccessError, "no saved game is kept"};
+        store ? store->store(savedGameBytes(program)) : IoResult{kPathAccessError, "no saved game is kept"};
     end.saveTried = true;
     end.saved = written.ok();
     end.where = store ? store->where() : "";

@@ -83,6 +83,27 @@
   };
   window.vanto = vanto;
 
+  // The timer under the canvas -------------------------------------------------
+  // The program counts play on shownMs, the time the page has been visible,
+  // and tells the time it shows; an empty one (off play) hides the line.
+  const playTime = document.getElementById("play-time");
+  let shownBefore = 0;
+  let shownSince = document.visibilityState === "visible" ? performance.now() : null;
+  document.addEventListener("visibilitychange", () => {
+    const now = performance.now();
+    if (document.visibilityState === "visible") {
+      if (shownSince === null) shownSince = now;
+    } else if (shownSince !== null) {
+      shownBefore += now - shownSince;
+      shownSince = null;
+    }
+  });
+  vanto.shownMs = () => shownBefore + (shownSince === null ? 0 : performance.now() - shownSince);
+  vanto.tellPlayTime = (text) => {
+    playTime.textContent = text;
+    playTime.hidden = text === "";
+  };
+
   // The text mode at 4:3: whole multiples of its pixels first, then one
   // smooth step to the size shown, so no row is taller than another.
   const wholeCanvas = document.createElement("canvas");
@@ -186,6 +207,8 @@
     }
     const bytes = new Uint8Array(await file.slice(0, readLimit).arrayBuffer());
     Module.FS.writeFile(savePath, bytes);
+    // The tools' file of the game it replaces belongs to no other.
+    try { Module.FS.unlink("/save/vanto14.tools"); } catch (error) { /* there was none */ }
     const failure = await vanto.syncStorage();
     if (failure !== 0) {
       say(failure === 2 ? "The browser's storage is full." : "The browser's storage cannot be written.");

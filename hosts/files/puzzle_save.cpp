@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "flow/save_file.h"
+#include "flow/tool_save.h"
 #include "hosts/files/damaged_save.h"
 #include "hosts/files/save_folder.h"
 #include "puzzle/cell_entry.h"
@@ -15,6 +16,7 @@ namespace vanto {
 namespace {
 
 constexpr std::string_view kFirstLine = "vanto14 saved game 2";
+constexpr std::string_view kToolsFirstLine = "vanto14 saved game 3";    // with the tools' lines
 constexpr std::string_view kUncheckedFirstLine = "vanto14 saved game";  // written before the check
 constexpr std::string_view kCheckKey = "check: ";
 constexpr std::size_t kLongestStem = 40;
@@ -212,10 +214,14 @@ std::string findPuzzleSave(const std::string& folder, std::string_view puzzlePat
   return inFolder(folder, found.empty() ? wanted : found);
 }
 
-std::string puzzleSaveText(const Puzzle& puzzle, std::string_view classicBytes) {
-  const SaveFileContents contents = parseSaveFile(classicBytes, puzzle.whiteSquares());
-  std::string text = std::string(kFirstLine) + "\npuzzle: " + digestText(puzzleDigest(puzzle)) +
-                     "\nsize: " + sizeText(puzzle) + "\ncursor: " + std::to_string(contents.cursorCell) + "\n\n";
+std::string puzzleSaveText(const Puzzle& puzzle, std::string_view gameBytes) {
+  const SavedGameParts parts = splitSavedGame(gameBytes);
+  std::string toolLines;
+  if (!parts.section.empty()) sectionLines(parts.section, parts.classic, toolLines);
+  const SaveFileContents contents = parseSaveFile(parts.classic, puzzle.whiteSquares());
+  std::string text = std::string(toolLines.empty() ? kFirstLine : kToolsFirstLine) +
+                     "\npuzzle: " + digestText(puzzleDigest(puzzle)) + "\nsize: " + sizeText(puzzle) +
+                     "\ncursor: " + std::to_string(contents.cursorCell) + "\n\n";
   for (int row = 0; row < puzzle.height(); ++row) {
     for (int column = 0; column < puzzle.width(); ++column) {
       const int cell = puzzle.cellAt(row, column);
@@ -235,6 +241,7 @@ std::string puzzleSaveText(const Puzzle& puzzle, std::string_view classicBytes) 
     }
     text += '\n';
   }
+  text += toolLines;
   return text + std::string(kCheckKey) + checkOf(text) + "\n";
 }
 
@@ -244,7 +251,9 @@ std::string readPuzzleSaveText(const Puzzle& puzzle, std::string_view fileText, 
   std::string_view rest = text;
   std::string_view line;
   if (!nextLine(rest, line)) return "it is cut short";
-  const bool checked = line == kFirstLine;
+  const std::size_t firstLineSize = line.size();
+  const bool withTools = line == kToolsFirstLine;
+  const bool checked = withTools || line == kFirstLine;
   if (!checked && line != kUncheckedFirstLine) return "its first line is not a saved game's";
   if (checked) {
     // The check line ends the game; a damaged file fails here before its
@@ -255,7 +264,7 @@ std::string readPuzzleSaveText(const Puzzle& puzzle, std::string_view fileText, 
     std::string_view tail = std::string_view(text).substr(at + 1);
     if (!nextLine(tail, line)) return "it is cut short";
     if (line != std::string(kCheckKey) + checkOf(body)) return "its check does not match";
-    rest = body.substr(kFirstLine.size() + 1);
+    rest = body.substr(firstLineSize + 1);
   }
 
   std::string_view value;
@@ -273,9 +282,14 @@ std::string readPuzzleSaveText(const Puzzle& puzzle, std::string_view fileText, 
     if (!nextLine(rest, line)) return "it is cut short";
     if (!readRow(puzzle, row, line, squares, rebus)) return "row " + std::to_string(row + 1) + " is damaged";
   }
-  if (!rest.empty()) return "it goes on after its last row";
+  if (!withTools && !rest.empty()) return "it goes on after its last row";
+  if (withTools) {
+    ToolState tools(puzzle.whiteSquares());
+    if (std::string why = readToolLines(rest, puzzle.whiteSquares(), tools); !why.empty()) return why;
+  }
   classicBytes = squares + "\r\n " + std::to_string(cursor) + " \r\n";
   if (!rebus.empty()) classicBytes += "rebus:" + rebus + "\r\n";
+  if (withTools) classicBytes += toolSection(classicBytes, rest);
   return {};
 }
 

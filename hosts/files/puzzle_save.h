@@ -15,6 +15,11 @@
 //   (LETTERS) a square holding several
 //   check: 0123456789abcdef (FNV-1a of every byte before this line)
 //
+// A game that keeps something for the solver's tools starts "vanto14 saved
+// game 3" and has their lines (flow/tool_save.h: time, keys, marks, undo)
+// between its last row and the check line, which covers them too; a game
+// that keeps nothing for them is written as "saved game 2", as it always was.
+//
 // Any change of one byte changes the check, and a file cut short has no
 // whole check line, so every such file is refused; the first line of a
 // damaged file is never that of the files without a check ("vanto14 saved
@@ -24,7 +29,8 @@
 // interrupted rewrite in place leaves it).
 //
 // The game itself reads and writes its classic bytes (a byte per white
-// square, the cursor square, the rebus line); PuzzleSaveStore translates them.
+// square, the cursor square, the rebus line) and the tools' section after
+// them; PuzzleSaveStore translates them.
 #pragma once
 
 #include <cstdint>
@@ -51,7 +57,7 @@ std::string findPuzzleSave(const std::string& folder, std::string_view puzzlePat
 // The file's bytes from the game's, and back. readPuzzleSaveText gives why a
 // text is not a saved game of this puzzle ("its check does not match"), or
 // nothing when it is one, with its classic bytes.
-std::string puzzleSaveText(const Puzzle& puzzle, std::string_view classicBytes);
+std::string puzzleSaveText(const Puzzle& puzzle, std::string_view gameBytes);
 std::string readPuzzleSaveText(const Puzzle& puzzle, std::string_view fileText, std::string& classicBytes);
 bool classicBytesOf(const Puzzle& puzzle, std::string_view fileText, std::string& classicBytes);
 

@@ -1,7 +1,7 @@
 #include "hosts/game/played_puzzle.h"
 
 #include "flow/save_file.h"
-#include "hosts/files/file_save_store.h"
+#include "hosts/files/classic_save_store.h"
 #include "hosts/files/puzzle_save.h"
 #include "hosts/files/save_folder.h"
 #include "hosts/formats/export_file.h"
@@ -23,7 +23,7 @@ std::string savedGamePath(const std::string& folder, const PlayedPuzzle& played)
 
 std::unique_ptr<SaveStore> savedGameStore(const PlayedPuzzle& played, const std::string& path) {
   if (played.loaded) return std::make_unique<PuzzleSaveStore>(*played.loaded, path);
-  return std::make_unique<FileSaveStore>(path);
+  return std::make_unique<ClassicSaveStore>(path);
 }
 
 }  // namespace vanto

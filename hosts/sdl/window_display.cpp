@@ -97,7 +97,7 @@ bool WindowDisplay::ensureTexture(SDL_Texture*& texture, int& width, int& height
 
 void WindowDisplay::setTitle(const std::string& title) {
   title_ = title;
-  if (window_) SDL_SetWindowTitle(window_, title.c_str());
+  if (window_) SDL_SetWindowTitle(window_, (note_.empty() ? title_ : title_ + " - " + note_).c_str());
 }
 
 void WindowDisplay::present(const Screen& screen, bool blinkOn) {
@@ -143,9 +143,15 @@ bool WindowDisplay::framePixelAt(int windowX, int windowY, int frameHeight, int&
   return vanto::framePixelAt(geometry, windowX, windowY, frameX, frameY);
 }
 
-void WindowDisplay::showNote(const std::string& note) { SDL_SetWindowTitle(window_, (title_ + " - " + note).c_str()); }
+void WindowDisplay::showNote(const std::string& note) {
+  note_ = note;
+  setTitle(title_);
+}
 
-void WindowDisplay::clearNote() { SDL_SetWindowTitle(window_, title_.c_str()); }
+void WindowDisplay::clearNote() {
+  note_.clear();
+  setTitle(title_);
+}
 
 void WindowDisplay::toggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;

@@ -30,6 +30,7 @@ class WindowDisplay {
   // The frame pixel under a point of the window (a click or a tap), for a
   // frame of the given height; false on the black bars.
   bool framePixelAt(int windowX, int windowY, int frameHeight, int& frameX, int& frameY) const;
+  // The title keeps a note shown after it.
   void setTitle(const std::string& title);
   void toggleFullscreen();
   // A note after the window's title (what Ctrl+F5 wrote), until cleared.
@@ -56,6 +57,7 @@ class WindowDisplay {
   // names its own, in UTF-8 (playTitle), which SDL hands to the window
   // manager as such whatever the locale.
   std::string title_ = "vanto14 - Puzzle #14 crossword";
+  std::string note_;                     // after the title while it lasts; empty: none
   std::vector<std::uint8_t> textFrame_;  // the text mode's picture
   std::vector<std::uint32_t> colours_;
 };

@@ -62,6 +62,7 @@ int runInWindow(const WindowOptions& options, std::string& error) {
   game.connect(session, session, &session);
   Program& program = game.program();
   program.options.host = HostKind::window;
+  program.playClock = &session.playClock();
 
   int exitCode = 0;
   bool runOver = false;

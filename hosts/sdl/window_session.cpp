@@ -35,6 +35,18 @@ bool ignoredForHold(SDL_Scancode scancode) {
 
 }  // namespace
 
+void FocusClock::setFocus(bool focused, std::uint64_t nowMs) {
+  if (focused == focused_) return;
+  if (focused_) counted_ += nowMs - since_;
+  focused_ = focused;
+  since_ = nowMs;
+}
+
+std::int64_t FocusClock::shownTenths() {
+  const std::uint64_t ms = counted_ + (focused_ ? SDL_GetTicks64() - since_ : 0);
+  return static_cast<std::int64_t>(ms / 100);
+}
+
 WindowSession::WindowSession(WindowDisplay& display, Console& console, std::string screenshotFolder)
     : LiveSession(console, kRests),
       ProgramListener(false),
@@ -44,6 +56,7 @@ WindowSession::WindowSession(WindowDisplay& display, Console& console, std::stri
   if (const char* path = std::getenv("VANTO14_FRAME_LOG"); path && *path) frameLog_ = std::fopen(path, "w");
   log("refresh_us", static_cast<int>(std::lround(display_.refreshIntervalMs() * 1000)));
   SDL_StartTextInput();
+  playClock_.setFocus((SDL_GetWindowFlags(display_.window()) & SDL_WINDOW_INPUT_FOCUS) != 0, SDL_GetTicks64());
 }
 
 WindowSession::~WindowSession() {
@@ -97,8 +110,12 @@ void WindowSession::handle(const SDL_Event& event, Phase phase) {
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: readLocks(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          playClock_.setFocus(true, SDL_GetTicks64());
+          readLocks();
+          break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+          playClock_.setFocus(false, SDL_GetTicks64());
           focusLost();
           keysAwaitingText_.clear();
           break;
@@ -236,8 +253,12 @@ void WindowSession::present(const FrameState& frame) {
   log("present");
 }
 
-void WindowSession::changed(const ProgramNews& news, const std::optional<ProgramNews>& before) {
-  if (!before || before->title != news.title) display_.setTitle(news.title);
+void WindowSession::changed(const ProgramNews& news, const std::optional<ProgramNews>&) {
+  const bool inPlay = news.showing != Showing::title && news.showing != Showing::closingNotice;
+  const std::string title = inPlay ? news.title + " - " + news.playTime : news.title;
+  if (title == title_) return;
+  title_ = title;
+  display_.setTitle(title);
 }
 
 }  // namespace vanto

@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <optional>
@@ -22,6 +23,19 @@
 #include "hosts/sdl/window_display.h"
 
 namespace vanto {
+
+// The timer's clock: SDL's ticks, counted only while the window has the
+// focus (the program counts them only while play is shown).
+class FocusClock final : public PlayClock {
+ public:
+  void setFocus(bool focused, std::uint64_t nowMs);
+  std::int64_t shownTenths() override;
+
+ private:
+  bool focused_ = false;
+  std::uint64_t since_ = 0;    // when the focus came
+  std::uint64_t counted_ = 0;  // milliseconds with the focus before that
+};
 
 class WindowSession final : public LiveSession, public ProgramListener {
  public:
@@ -39,8 +53,12 @@ class WindowSession final : public LiveSession, public ProgramListener {
   // wants to leave; nothing more should wait for them).
   bool closedSinceLastKey() const { return closedSinceKey_; }
 
+  // The program's timer runs on it.
+  PlayClock& playClock() { return playClock_; }
+
  private:
-  // The window's title follows the program's (a solved grid says so).
+  // The window's title follows the program's (a solved grid says so), with
+  // the time played while the game is in play.
   void changed(const ProgramNews& news, const std::optional<ProgramNews>& before) override;
 
   double nowMs() const override;
@@ -63,6 +81,8 @@ class WindowSession final : public LiveSession, public ProgramListener {
   std::deque<int> keysAwaitingText_;  // scancodes of keys whose character follows as text
   std::string screenshotFolder_;
   std::optional<double> noteEndsMs_;  // when the title's note goes
+  FocusClock playClock_;
+  std::string title_;  // as last set
 
   bool closeEscQueued_ = false;  // a close became Esc and the program has not taken it yet
   bool closeEscTaken_ = false;

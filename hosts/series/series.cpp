@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "flow/save_file.h"
+#include "hosts/files/classic_save_store.h"
 #include "hosts/files/file_save_store.h"
 #include "hosts/files/puzzle_save.h"
 #include "hosts/files/save_folder.h"
@@ -66,8 +67,11 @@ std::string listingOf(const std::string& saveFolder, const std::vector<std::stri
   {
     const Puzzle& puzzle = builtInPuzzle();
     std::string bytes;
-    const bool saved = readSaveFile(inFolder(saveFolder, kSaveFileName), bytes).ok();
+    const std::string save = inFolder(saveFolder, kSaveFileName);
+    const bool saved = readSaveFile(save, bytes).ok();
     anySaved = anySaved || saved;
+    // The time played, when the tools' file beside it belongs to it.
+    if (std::string kept; saved && ClassicSaveStore(save, DamagedSaves::leave).load(kept).ok()) bytes = kept;
     listing +=
         listingLine(kFirstSeriesNumber, puzzle.text().date, saved ? progressOfSavedGame(puzzle, bytes) : "not started");
   }

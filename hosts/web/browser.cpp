@@ -7,6 +7,8 @@
 
 // clang-format off
 EM_JS(double, vanto_now_ms, (), { return performance.now(); });
+EM_JS(double, vanto_shown_ms, (), { return Module.vanto.shownMs(); });
+EM_JS(void, vanto_tell_play_time, (const char* time), { Module.vanto.tellPlayTime(UTF8ToString(time)); });
 EM_ASYNC_JS(void, vanto_rest, (double ms), { await Module.vanto.rest(ms); });
 EM_JS(void, vanto_present, (const std::uint8_t* rgba, int height), { Module.vanto.present(rgba, height); });
 EM_JS(void, vanto_set_leave_guard, (int on), { Module.vanto.leaveGuard = !!on; });
@@ -22,6 +24,8 @@ EM_JS(int, vanto_last_sync_failure, (), { return Module.vanto.lastSyncFailure; }
 namespace vanto::browser {
 
 double nowMs() { return vanto_now_ms(); }
+double shownMs() { return vanto_shown_ms(); }
+void tellPlayTime(const std::string& time) { vanto_tell_play_time(time.c_str()); }
 void rest(double ms) { vanto_rest(ms); }
 void present(const std::uint8_t* rgba, int height) { vanto_present(rgba, height); }
 void setLeaveGuard(bool on) { vanto_set_leave_guard(on ? 1 : 0); }

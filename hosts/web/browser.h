@@ -10,6 +10,10 @@ namespace vanto::browser {
 
 // Milliseconds on the page's monotonic clock.
 double nowMs();
+// Milliseconds the page has been visible (the timer's clock).
+double shownMs();
+// Shows the time played under the canvas ("12:34"); empty hides it.
+void tellPlayTime(const std::string& time);
 
 // Gives the browser the thread until an event arrives or `ms` have passed;
 // the program's stack waits meanwhile (Asyncify).

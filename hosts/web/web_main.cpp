@@ -128,6 +128,7 @@ int main() {
     vanto::printPuzzle(game.program().puzzle);
     vanto::WebSession session(game.console());
     game.connect(session, session, &session);
+    game.program().playClock = &session.playClock();
     session.followRun(game.program());
     current = &session;
     game.run();

@@ -15,6 +15,7 @@
 #include "flow/save_file.h"
 #include "flow/session_end.h"
 #include "formats/puzzle_file.h"
+#include "hosts/files/classic_save_store.h"
 #include "hosts/files/file_writer.h"
 #include "hosts/files/puzzle_save.h"
 #include "hosts/formats/export_file.h"
@@ -216,8 +217,8 @@ EMSCRIPTEN_KEEPALIVE const char* vantoPuzzleSummary() {
 // "NAME<tab>TITLE<tab>DATE<tab>PROGRESS", Puzzle #14's name empty.
 EMSCRIPTEN_KEEPALIVE const char* vantoKeptPuzzles() {
   // Read as the folder holds it: no wait for the storage here, as the program waits meanwhile.
-  vanto::FileSaveStore builtIn(std::string(vanto::kWebSaveFolder) + "/" + std::string(vanto::kSaveFileName),
-                               vanto::DamagedSaves::leave);
+  vanto::ClassicSaveStore builtIn(std::string(vanto::kWebSaveFolder) + "/" + std::string(vanto::kSaveFileName),
+                                  vanto::DamagedSaves::leave);
   answer = vanto::summaryLine("", vanto::builtInPuzzle(), vanto::progressOf(vanto::builtInPuzzle(), builtIn)) + "\n";
   vanto::forEachKept([](const std::string&, const std::string& name, const std::string& path) {
     std::string bytes;

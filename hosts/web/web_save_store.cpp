@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "hosts/files/classic_save_store.h"
 #include "hosts/web/browser.h"
 
 namespace vanto {
@@ -43,8 +44,11 @@ IoResult WebSaveStore::load(std::string& bytes) {
 
 IoResult WebSaveStore::store(std::string_view bytes) {
   if (!browser::storageOpened()) return {kPathAccessError, "the browser gives this page no storage"};
-  std::string earlier;
-  const bool hadEarlier = readSaveFile(path_, earlier).ok();  // the file's own bytes
+  // The files' own bytes: the saved game's, and the tools' file beside it.
+  const std::string toolsPath = toolsPathFor(path_);
+  std::string earlier, earlierTools;
+  const bool hadEarlier = readSaveFile(path_, earlier).ok();
+  const bool hadTools = readSaveFile(toolsPath, earlierTools).ok();
   // The writer's flushes reach the storage too, each within its bound; one
   // that fails leaves the earlier file in place and no temporary file.
   IoResult written = file_->store(bytes);
@@ -58,6 +62,7 @@ IoResult WebSaveStore::store(std::string_view bytes) {
   // The storage still holds the earlier game (or none): so does the folder,
   // and the file offered for download is the one that is kept.
   putBack(path_, hadEarlier ? &earlier : nullptr);
+  putBack(toolsPath, hadTools ? &earlierTools : nullptr);
   return written;
 }
 

@@ -1,9 +1,9 @@
-// The saved game in the browser: vanto14.sav (or a loaded puzzle's own saved
-// game beside it) in a folder that Emscripten's IDBFS keeps in IndexedDB. Each load first brings the folder up to what
-// the storage holds (another tab may have saved meanwhile); a save writes the file as the desktop does and waits until
-// the browser's storage has it, so a reload right after keeps the new game. Every wait is bounded. When the storage is
-// unavailable, full or silent the save fails, the folder goes back to the game the storage still holds, and the program
-// says so as it does for a failed desktop save.
+// The saved game in the browser: vanto14.sav and the tools' file beside it (or a loaded puzzle's own saved
+// game beside them) in a folder that Emscripten's IDBFS keeps in IndexedDB. Each load first brings the folder up to
+// what the storage holds (another tab may have saved meanwhile); a save writes the file as the desktop does and waits
+// until the browser's storage has it, so a reload right after keeps the new game. Every wait is bounded. When the
+// storage is unavailable, full or silent the save fails, the folder goes back to the game the storage still holds, and
+// the program says so as it does for a failed desktop save.
 #pragma once
 
 #include <string>

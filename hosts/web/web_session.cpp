@@ -7,6 +7,8 @@
 
 namespace vanto {
 
+std::int64_t VisibleClock::shownTenths() { return static_cast<std::int64_t>(browser::shownMs() / 100); }
+
 WebSession::WebSession(Console& console) : LiveSession(console, kRests), ProgramListener(true) {
   rgba_.resize(std::size_t{kScreenWidth} * kScreenHeight * 4);
 }
@@ -65,6 +67,11 @@ void WebSession::handOver() {
 
 void WebSession::changed(const ProgramNews& news, const std::optional<ProgramNews>& before) {
   tellPuzzleState(news, before);
+  const bool inPlay = news.showing != Showing::title && news.showing != Showing::closingNotice;
+  if (std::string time = inPlay ? news.playTime : std::string(); time != playTime_) {
+    playTime_ = std::move(time);
+    browser::tellPlayTime(playTime_);
+  }
   if (before && before->showing == news.showing && before->words == news.words) return;
   browser::tellScreen(static_cast<int>(news.showing), news.words);
 }

@@ -27,6 +27,12 @@ struct DomLockStates {
   bool numLock = false;
 };
 
+// The timer's clock: the time the page has been visible.
+class VisibleClock final : public PlayClock {
+ public:
+  std::int64_t shownTenths() override;
+};
+
 class WebSession final : public LiveSession, public ProgramListener {
  public:
   // A key event ends a rest at once, so the page can rest long.
@@ -48,6 +54,9 @@ class WebSession final : public LiveSession, public ProgramListener {
   // the closing notice, a square in play.
   void pointerDown(PointerPress where);
 
+  // The program's timer runs on it.
+  PlayClock& playClock() { return playClock_; }
+
   // The run that a hand-over or another puzzle ends.
   void followRun(Program& program) { program_ = &program; }
   // Another tab takes the game: at its next wait the run saves a game in
@@ -62,10 +71,13 @@ class WebSession final : public LiveSession, public ProgramListener {
 
   int keyId(const std::string& code);
   void updateLeaveGuard();
-  // The screen in words for the live region, the solved line and the lists.
+  // The screen in words for the live region, the solved line and the lists,
+  // and the time played under the canvas.
   void changed(const ProgramNews& news, const std::optional<ProgramNews>& before) override;
   [[noreturn]] void handOver();
 
+  VisibleClock playClock_;
+  std::string playTime_;  // as shown under the canvas
   std::map<std::string, int> keyIds_;
   std::optional<bool> leaveGuard_;
   Program* program_ = nullptr;

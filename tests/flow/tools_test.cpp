@@ -18,6 +18,7 @@
 namespace vanto {
 namespace {
 
+using testing::characterKey;
 using testing::letterKey;
 using testing::namedKey;
 using testing::Pixels;
@@ -273,6 +274,47 @@ TEST(Tools, TheTableIsTheKeysTheHostsPress) {
           kPointerKey, KeyCode::scanCode(82), KeyCode::scanCode(81), KeyCode::scanCode(67), KeyCode::scanCode(68),
           KeyCode::scanCode(133), KeyCode::scanCode(134), KeyCode::scanCode(98)})
       EXPECT_NE(row.code, taken) << row.key;
+  }
+}
+
+// The side panel once a notice or the solved grid's banner has gone, however
+// it goes: its shaded border and banner as before the notice, pixel for pixel.
+TEST(Tools, ANoticeThatGoesLeavesThePanelAsItWas) {
+  // The panel's box in pixels: grid coordinates (352,15)-(630,328).
+  const auto panel = [](const Surface& surface) {
+    Pixels pixels;
+    for (int y = 59 + 15; y <= 59 + 328; ++y)
+      for (int x = 352; x <= 630; ++x) pixels.push_back(surface.pixel(x, y));
+    return pixels;
+  };
+  const KeyPress leave = namedKey(Key::left);
+  const struct {
+    const char* what;
+    const Puzzle* puzzle;
+    std::vector<KeyPress> shown;  // after the title's key
+    std::vector<KeyPress> leaving;
+  } kCases[] = {
+      {"a check's notice, a key", nullptr, typed("c") + keys({namedKey(Key::f4)}), {leave}},
+      {"the solver keys' notice, a key", nullptr, keys({namedKey(Key::f6)}), {leave}},
+      {"the pencil's notice, a letter", nullptr, keys({namedKey(Key::f7)}), typed("q")},
+      {"a notice, the solution view", nullptr, typed("c") + keys({namedKey(Key::f2)}), {characterKey('/'), leave}},
+      {"a notice, the help", nullptr, typed("c") + keys({namedKey(Key::f4)}), {namedKey(Key::f1), leave}},
+      {"a notice, the clue list",
+       nullptr,
+       typed("c") + keys({namedKey(Key::f4)}),
+       {namedKey(Key::f5), namedKey(Key::escape)}},
+      {"nothing to undo, a key", nullptr, keys({namedKey(Key::f8)}), {leave}},
+      {"the solved grid's banner, a key", nullptr, keys({shifted(Key::f4)}), {leave}},
+      {"a file's puzzle: a check's notice, a key", &smallPuzzle(), typed("c") + keys({namedKey(Key::f4)}), {leave}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ScriptedRun before = c.puzzle ? ScriptedRun(*c.puzzle) : ScriptedRun();
+    before.run(kStart);
+    ScriptedRun after = c.puzzle ? ScriptedRun(*c.puzzle) : ScriptedRun();
+    after.run(kStart + c.shown + c.leaving);
+    ASSERT_EQ(after.program.showing, Showing::play);
+    EXPECT_EQ(testing::firstDifference(panel(before.console.surface()), panel(after.console.surface())), "");
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "flow/save_file.h"
+#include "flow/tool_save.h"
 #include "hosts/files/puzzle_save.h"
 #include "hosts/formats/export_file.h"
 #include "support/scratch_folder.h"
@@ -160,18 +161,34 @@ class DamagedPuzzleSave : public ::testing::Test {
     squares.back() = 'Z';
     return squares + "\r\n 37 \r\nrebus: 6=STAR\r\n";
   }
+  void everyBitFlipAndEveryCut(const std::string& game);
+  // The same game with what the tools keep: a mark, the time, undo's step.
+  std::string withTools() const {
+    ToolState tools(puzzle_.whiteSquares());
+    tools.used = true;
+    tools.playTenths = 4321;
+    tools.marks[41] = SquareMark::wrong;
+    tools.undoSteps.push_back({{{41, {}, CellEntry::of('L'), SquareMark::none, SquareMark::none}}, 41});
+    return classic() + toolSection(classic(), toolLines(tools));
+  }
 };
 
 // Every file one flipped bit or a cut makes of a saved game is either refused,
 // kept aside byte for byte and told, or read as the game that was written;
-// never as another game. Both for the file as written and with CR LF ends.
+// never as another game. Both for the file as written and with CR LF ends,
+// for a game without and with the tools' lines.
 TEST_F(DamagedPuzzleSave, EveryBitFlipAndEveryCutIsRefusedAndKeptOrReadAsWritten) {
+  for (const std::string& game : {classic(), withTools()}) everyBitFlipAndEveryCut(game);
+}
+
+void DamagedPuzzleSave::everyBitFlipAndEveryCut(const std::string& game) {
   PuzzleSaveStore store(puzzle_, path_);
-  const std::string text = puzzleSaveText(puzzle_, classic());
+  const std::string text = puzzleSaveText(puzzle_, game);
   std::string crlf;
   for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   std::string expected;
   ASSERT_EQ(readPuzzleSaveText(puzzle_, text, expected), "");
+  ASSERT_EQ(expected, game);
   const std::string told = "vanto14: the saved game in " + path_ + " cannot be read (";
   const std::string kept = "); it is kept as " + path_ + ".damaged-1, and play starts afresh\n";
 
@@ -210,6 +227,30 @@ TEST_F(DamagedPuzzleSave, EveryBitFlipAndEveryCutIsRefusedAndKeptOrReadAsWritten
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();
   EXPECT_EQ(read, 2);  // the two files as written
   EXPECT_EQ(refused, static_cast<int>(9 * (text.size() + crlf.size())));
+}
+
+// A game that keeps something for the tools is "saved game 3", its tools'
+// lines after the rows and under the check; one that keeps nothing is
+// written as it always was.
+TEST_F(DamagedPuzzleSave, TheToolsLinesFollowTheRowsUnderTheCheck) {
+  const std::string plain = puzzleSaveText(puzzle_, classic());
+  const std::string text = puzzleSaveText(puzzle_, withTools());
+  EXPECT_TRUE(plain.starts_with("vanto14 saved game 2\n"));
+  EXPECT_TRUE(text.starts_with("vanto14 saved game 3\n"));
+  const std::size_t rows = plain.rfind("check: ");
+  EXPECT_EQ(text.substr(20, rows - 20), plain.substr(20, rows - 20));  // the same fields and rows
+  const std::size_t check = text.rfind("check: ");
+  EXPECT_EQ(text.substr(rows, check - rows).substr(0, 11), "time: 4321\n");
+  EXPECT_EQ(text.substr(check), "check: " + digestText(fnv1a(text.substr(0, check))) + "\n");
+  PuzzleSaveStore store(puzzle_, path_);
+  ASSERT_TRUE(store.store(withTools()).ok());
+  EXPECT_EQ(bytesOf(path_), text);
+  std::string back;
+  ASSERT_TRUE(store.load(back).ok());
+  EXPECT_EQ(back, withTools());
+  EXPECT_EQ(progressOfSavedGame(puzzle_, back), "12 of " + std::to_string(puzzle_.whiteSquares()) + " squares, 7:12");
+  ASSERT_TRUE(store.store(classic()).ok());
+  EXPECT_EQ(bytesOf(path_), plain);
 }
 
 // A kept file is never written over: the next is kept under the next number,

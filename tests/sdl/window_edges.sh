@@ -4,7 +4,8 @@
 # during play or at the save prompt saves the game as Y saves it, says so and
 # ends with exit code 0; on the title it ends as a signal does, with nothing
 # written. A game started with standard error closed still ends on SIGTERM.
-# Ctrl+F5 names its file in the window's title for a few seconds.
+# Ctrl+F5 names its file in the window's title for a few seconds; in play the
+# title ends in the time played, which runs while the window has the focus.
 # From a desktop's menu (no terminal) a reason the game cannot start is shown
 # in a message box as well as on standard error.
 #
@@ -102,11 +103,21 @@ for _ in $(seq 1 60); do
   [[ "$noted" == *vanto14-0001.png* ]] && break
   sleep 0.05
 done
-[ "$noted" = "vanto14 - Puzzle #14 crossword - screenshot written to $work/$name/vanto14-0001.png" ] ||
+# In play the title ends in the time played (m:ss), before any note.
+played=' - [0-9]+:[0-9]{2}'
+[[ "$noted" =~ ^"vanto14 - Puzzle #14 crossword"($played)?" - screenshot written to $work/$name/vanto14-0001.png"$ ]] ||
   fail "$name: the title after Ctrl+F5 is \"$noted\""
 sleep 5
-[ "$(window_title)" = "vanto14 - Puzzle #14 crossword" ] && [ -f "$work/$name/vanto14-0001.png" ] &&
+[[ "$(window_title)" =~ ^"vanto14 - Puzzle #14 crossword"$played$ ]] && [ -f "$work/$name/vanto14-0001.png" ] &&
   echo "ok   $name: \"$noted\", then the title again" || fail "$name: the title stays \"$(window_title)\""
+# The timer runs while the window has the focus: of the five seconds since the
+# key, those of play show (the title takes its moment to give way).
+if [ "$(xdotool getwindowfocus 2>/dev/null)" = "$GAME_WINDOW" ]; then
+  [[ "$(window_title)" =~ ([0-9]+):([0-9]{2})$ ]] && [ $((10#${BASH_REMATCH[1]} * 60 + 10#${BASH_REMATCH[2]})) -ge 2 ] &&
+    echo "ok   $name: the timer runs in the title" || fail "$name: the timer stands in \"$(window_title)\""
+else
+  echo "skipped: the window has no focus here, so its timer stands still"
+fi
 kill -TERM "$GAME_PID"
 wait_for_game_end 5
 

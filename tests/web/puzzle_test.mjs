@@ -190,9 +190,10 @@ test("an address of another site and a damaged file are refused under the canvas
 test("a puzzle of the series opens from its list, plays, and shows its progress", async () => {
   const { context, page, errors } = await openPage(browser, server.url);
   const entries = page.locator("#series-list button");
-  // Puzzle #14 and every week the game brings.
-  const weeks = 1 + fs.readdirSync(path.resolve(here, "../../data/puzzles")).filter((name) => /^puzzle-\d+\.ipuz$/.test(name)).length;
-  await page.waitForFunction((count) => document.querySelectorAll("#series-list button").length === count, weeks);
+  const series = path.resolve(here, "../../data/puzzles");
+  // Puzzle #14 and each of the series' files.
+  const listed = fs.readdirSync(series).filter((name) => /^puzzle-\d+\.ipuz$/.test(name)).length + 1;
+  await page.waitForFunction((count) => document.querySelectorAll("#series-list button").length === count, listed);
   assert.match(await entries.nth(0).textContent(), /^Puzzle #14, .*: not started$/);
   const fifteen = entries.nth(1);
   assert.match(await fifteen.textContent(), /^Puzzle #15, May 22, 1995: not started$/);
@@ -200,7 +201,6 @@ test("a puzzle of the series opens from its list, plays, and shows its progress"
   await waitForFirstFrame(page);
   const file = "puzzle-15.ipuz";
   const folder = scratchFolder();
-  const series = path.resolve(here, "../../data/puzzles");
   const native = (tokens) => {
     fs.copyFileSync(path.join(series, file), path.join(folder, file));
     fs.writeFileSync(path.join(folder, "keys.txt"), tokens.join(" "));
@@ -212,7 +212,7 @@ test("a puzzle of the series opens from its list, plays, and shows its progress"
   await expectScreen(page, native(["Space", "a", "Right", "b", "Esc", "y"]), "Puzzle #15 saved");
   await page.waitForFunction(() => {
     const listed = document.querySelectorAll("#series-list button")[1];
-    return listed && /2 of \d+ squares$/.test(listed.textContent);
+    return listed && /2 of \d+ squares(, \d+:\d\d)?$/.test(listed.textContent);  // and the time played, once a second
   });
   assert.equal(await fifteen.getAttribute("aria-current"), "true");
   assert.deepEqual(errors, []);

@@ -3,7 +3,9 @@
 // the failed-save notice within seconds and keep the earlier game; a browser
 // without IndexedDB shows the title and says games are not kept; a storage
 // that never opens does not hold the title back; two tabs never play at once
-// nor lose a save; the first visit fetches each file once.
+// nor lose a save; the first visit fetches each file once; the tools' file
+// beside the saved game reaches the storage too, and the time played shows
+// under the canvas.
 //
 //   node --test tests/web/   (after scripts/web.sh --build-only and a native build)
 import assert from "node:assert/strict";
@@ -55,7 +57,8 @@ async function expectFailedSaveKeepsTheFirst(name, breakStorage, { initScript, a
   const seconds = (Date.now() - asked) / 1000;
   assert.ok(seconds < 6, `${name}: the notice took ${seconds} s`);
   assert.deepEqual(await savedBytes(page), firstBytes, `${name}: the folder holds the first game`);
-  const left = await page.evaluate(() => Module.FS.readdir("/save").filter((n) => n !== "." && n !== ".."));
+  // (The tools' file beside it holds the first game's time played, if any.)
+  const left = await page.evaluate(() => Module.FS.readdir("/save").filter((n) => n !== "." && n !== ".." && n !== "vanto14.tools"));
   assert.deepEqual(left, ["vanto14.sav"], `${name}: a temporary file was left`);
   // The run goes on: a key after the notice, then the closing notice.
   await page.keyboard.press("Space");
@@ -68,6 +71,44 @@ async function expectFailedSaveKeepsTheFirst(name, breakStorage, { initScript, a
   assert.deepEqual(errors, []);
   await context.close();
 }
+
+// The names IDBFS keeps in the browser's storage for the saved-game folder.
+async function storedNames(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const opened = indexedDB.open("/save");
+    opened.onerror = () => reject(opened.error);
+    opened.onsuccess = () => {
+      const keys = opened.result.transaction("FILE_DATA").objectStore("FILE_DATA").getAllKeys();
+      keys.onerror = () => reject(keys.error);
+      keys.onsuccess = () => resolve(keys.result.map(String).sort());
+    };
+  }));
+}
+
+// What the tools keep goes into the storage in a file beside the saved game,
+// and a reload continues with it: the check's marks on the screen, the time
+// played under the canvas in play and not on the title.
+test("the tools' file reaches the storage beside vanto14.sav and a reload continues its marks", async () => {
+  const { context, page, errors } = await openPage(browser, server.url);
+  const playTime = page.locator("#play-time");
+  assert.equal(await playTime.isHidden(), true);
+  await pressKeys(page, ["Space", "c", "ArrowRight", "x", "F4"]);
+  await page.waitForFunction(() => /^\d+:\d\d$/.test(document.getElementById("play-time").textContent));
+  assert.equal(await playTime.isVisible(), true);
+  await pressKeys(page, ["Escape", "y"]);
+  const native = nativeFolder(["Space", "c", "Right", "x", "F4", "Esc", "y"]);
+  await expectScreen(page, nativeScreen(["Space", "c", "Right", "x", "F4", "Esc", "y"], scratchFolder()), "saved");
+  assert.deepEqual(await savedBytes(page), fs.readFileSync(path.join(native, "vanto14.sav")));
+
+  await page.reload();
+  await waitForFirstFrame(page);
+  assert.deepEqual((await storedNames(page)).filter((n) => n.startsWith("/save/vanto14")), ["/save/vanto14.sav", "/save/vanto14.tools"]);
+  await pressKeys(page, ["Space", "c"]);
+  await expectScreen(page, nativeScreen(["Space", "c"], native), "the marks continued");
+  assert.match(await playTime.textContent(), /^\d+:\d\d$/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
 
 // Chromium still admits a write that replaces a file of the same size under a
 // tiny quota (here: the saved game's), so the save may go through; either
