@@ -22,6 +22,7 @@
 #include "flow/program.h"
 #include "flow/save_file.h"
 #include "fuzz_support.h"
+#include "hosts/files/classic_save_store.h"
 #include "hosts/files/file_save_store.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/headless/script_key_source.h"
@@ -79,6 +80,8 @@ class CheckedKeys : public KeySource {
 
  private:
   bool playBuilt() const { return !program_.letterGlyphs[1].empty(); }
+  // The help and the clue list cover the grid until a key gives it back.
+  bool gridShown() const { return program_.showing != Showing::help && program_.showing != Showing::clueList; }
   std::uint8_t programLocks() const {
     const RunState& state = program_.run;
     return static_cast<std::uint8_t>((state.numLockCleared ? kNumLockFlag : 0) |
@@ -100,7 +103,7 @@ class CheckedKeys : public KeySource {
     require(keyboard.readKeyboardFlags() == expectedFlags(false),
             "keyboard flags " + std::to_string(keyboard.readKeyboardFlags()) + ", expected " +
                 std::to_string(expectedFlags(false)));
-    if (playBuilt()) requireOneCursorMark(surface);
+    if (playBuilt() && gridShown()) requireOneCursorMark(surface);
   }
 
   // A red pixel in a square's mark rows is its cursor mark; nothing else on
@@ -164,8 +167,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path path = scratchFolder() / std::string(kSaveFileName);
   std::filesystem::remove(path);
   if (input.savedGame) writeWholeFile(path, *input.savedGame);
-  // The game's reading of any bytes; keeping files aside is tested in tests/hosts.
-  FileSaveStore store(path.string(), DamagedSaves::leave);
+  // The game's reading of any bytes, through the store the hosts give Puzzle
+  // #14 (the tools' marks in a file beside it); keeping files aside is tested
+  // in tests/hosts.
+  ClassicSaveStore store(path.string(), DamagedSaves::leave);
 
   const auto flags = static_cast<std::uint8_t>(((input.options & kNumLockAtStart) ? kNumLockFlag : 0) |
                                                ((input.options & kCapsLockAtStart) ? kCapsLockFlag : 0));
@@ -187,7 +192,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(console.keyboard.readKeyboardFlags() == keys.expectedFlags(ended),
           "keyboard flags at the end " + std::to_string(console.keyboard.readKeyboardFlags()) + ", expected " +
               std::to_string(keys.expectedFlags(ended)));
-  const std::vector<std::string> files = folderEntries(scratchFolder());
+  std::vector<std::string> files = folderEntries(scratchFolder());
+  std::erase(files, "vanto14.tools");  // the tools' marks and time, beside the game
   if (std::filesystem::exists(path)) {
     require(files.size() == 1, "a file beside the saved game was left in its folder");
     const std::string bytes = readWholeFile(path);

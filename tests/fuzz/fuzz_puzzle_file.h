@@ -15,19 +15,6 @@
 
 namespace vanto::fuzz {
 
-// Squares holding more distinct rebus entries than the plain-text format has
-// keys for are written by their first letter there.
-inline int distinctRebusEntries(const Puzzle& puzzle) {
-  std::vector<std::string> seen;
-  for (int row = 0; row < puzzle.height(); ++row) {
-    for (int column = 0; column < puzzle.width(); ++column) {
-      const std::string& letters = puzzle.square(row, column).solution;
-      if (letters.size() > 1 && std::find(seen.begin(), seen.end(), letters) == seen.end()) seen.push_back(letters);
-    }
-  }
-  return static_cast<int>(seen.size());
-}
-
 inline int fuzzReader(const std::uint8_t* data, std::size_t size, PuzzleReading (*read)(std::string_view),
                       PuzzleFormat format) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -42,8 +29,13 @@ inline int fuzzReader(const std::uint8_t* data, std::size_t size, PuzzleReading 
     return 0;
   }
   const Puzzle& puzzle = *made.puzzle;
+  // The checks of a made puzzle that opening adds (a clue that fits no
+  // square, a block the solution lacks): a file they refuse is never written.
+  if (!openPuzzle(input).puzzle) return 0;
   if (puzzle.solutionLocked()) return 0;  // written unlocked, so not the same puzzle
-  if (format == PuzzleFormat::xd && distinctRebusEntries(puzzle) > static_cast<int>(kXdRebusKeys.size())) return 0;
+  // What the format says it cannot hold (labels, rebus keys past its last) is
+  // not read back the same.
+  if (!writingLosses(puzzle, format).empty()) return 0;
   const std::string written = puzzleFile(puzzle, format);
   const OpenedPuzzle again = openPuzzle(written);
   if (!again.puzzle) finding("a written puzzle does not open again: " + again.reason);

@@ -60,7 +60,9 @@ void requireLoadedAsFile(std::string_view bytes, const GameState& state, const R
     const auto index = static_cast<std::size_t>(cell - 1);
     const char byte = index < squares.size() ? squares[index] : kEmptySquareByte;
     progress = progress || byte != kEmptySquareByte;
-    if (state.cellEntries[cell] != CellEntry::of(byte)) finding("square " + std::to_string(cell) + " loaded wrongly");
+    // Puzzle #14's squares take capital letters alone.
+    const CellEntry expected = byte >= 'A' && byte <= 'Z' ? CellEntry::of(byte) : CellEntry();
+    if (state.cellEntries[cell] != expected) finding("square " + std::to_string(cell) + " loaded wrongly");
   }
   require(run.resumed == progress, "a file with progress was not resumed, or one without was");
   if (progress) require(state.cursorCell == parseSaveFile(bytes).cursorCell, "cursor not restored from the file");
