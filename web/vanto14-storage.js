@@ -67,6 +67,12 @@
     // once, and the player sees the notice within one bound.
     const syncfs = IDBFS.syncfs;
     IDBFS.syncfs = (mount, populate, callback) => {
+      // A save while the tab goes (vanto.saveNow) cannot wait: its file
+      // reaches the storage through writeThrough instead.
+      if (vanto.flushAtOnce) {
+        callback(null);
+        return;
+      }
       if (vanto.lastSyncFailure !== stored) {
         setTimeout(() => callback(new Error("the storage failed this save already")), 0);
         return;
@@ -140,6 +146,22 @@
   vanto.storageOpened = async function () {
     vanto.lastSyncFailure = stored;
     return await opened;
+  };
+
+  // One file of the folder put into the storage in a transaction begun at
+  // once, so that it is committed even when the page is going away.
+  vanto.writeThrough = function (path) {
+    const IDBFS = Module.FS.filesystems.IDBFS;
+    const db = IDBFS && IDBFS.dbs && IDBFS.dbs[saveFolder];
+    if (!db) return;
+    IDBFS.loadLocalEntry(path, (error, entry) => {
+      if (error) return;
+      try {
+        db.transaction([IDBFS.DB_STORE_NAME], "readwrite").objectStore(IDBFS.DB_STORE_NAME).put(entry, path);
+      } catch (failure) {
+        // The storage refuses: the game stays in the folder for the next save.
+      }
+    });
   };
 
   // 0 stored, 1 the storage cannot be written, 2 it is full.

@@ -43,6 +43,11 @@ IoResult WebSaveStore::load(std::string& bytes) {
 
 IoResult WebSaveStore::store(std::string_view bytes) {
   if (!browser::storageOpened()) return {kPathAccessError, "the browser gives this page no storage"};
+  storing_ = true;
+  const struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{storing_};
   std::string earlier;
   const bool hadEarlier = readSaveFile(path_, earlier).ok();  // the file's own bytes
   // The writer's flushes reach the storage too, each within its bound; one
@@ -59,6 +64,11 @@ IoResult WebSaveStore::store(std::string_view bytes) {
   // and the file offered for download is the one that is kept.
   putBack(path_, hadEarlier ? &earlier : nullptr);
   return written;
+}
+
+std::string WebSaveStore::storeNow(std::string_view bytes) {
+  if (storing_) return {};
+  return file_->store(bytes).ok() ? path_ : std::string();
 }
 
 }  // namespace vanto

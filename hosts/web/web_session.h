@@ -48,6 +48,7 @@ class WebSession final : public LiveSession, public ProgramListener {
 
   // The run that a hand-over or another puzzle ends.
   void followRun(Program& program) { program_ = &program; }
+  Program* program() const { return program_; }
   // Another tab takes the game: at its next wait the run saves a game in
   // play and stops for good.
   void stopForOtherTab() { stopRequested_ = true; }
