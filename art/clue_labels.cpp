@@ -101,9 +101,16 @@ void drawClueLabels(Screen& screen, const Puzzle& puzzle, const Look& look) {
 void drawSquareLabel(Surface& surface, const Puzzle& puzzle, int row, int column) {
   const int label = puzzle.numberAt(row, column);
   if (label == 0) return;
-  const GridGeometry grid = gridGeometry(puzzle);
-  surface.plot(PointSpec::at(grid.labelX(column), grid.labelY(row)), kSquareColour);
-  drawString(surface, numberLabelString(label, grid.smallLabels));
+  drawNumberInSquare(surface, gridGeometry(puzzle), row, column, label);
+}
+
+// A number past 99 in a full-size square takes the small digits, close under
+// the square's top line, so that it keeps clear of the letter beside it.
+void drawNumberInSquare(Surface& surface, const GridGeometry& grid, int row, int column, int number) {
+  const bool wide = number > 99 && !grid.smallLabels;
+  const int y = wide ? gridUnitOnPixelRow(gridPixelRow(grid.lineY(row)) + 5) : grid.labelY(row);
+  surface.plot(PointSpec::at(grid.labelX(column), y), kSquareColour);
+  drawString(surface, numberLabelString(number, grid.smallLabels || wide));
 }
 
 }  // namespace vanto

@@ -10,14 +10,25 @@ namespace vanto {
 namespace {
 
 constexpr Colour kMarkColour = Colour::red;
+constexpr Colour kWordMarkColour = Colour::cyan;
 constexpr Colour kSquareColour = Colour::lightGrey;  // an empty square
 
-void drawMark(const GameState& state, const Puzzle& puzzle, Surface& surface, Colour colour) {
-  const int length = gridGeometry(puzzle).markLength;
-  for (const int y : {int{state.cursorY}, state.cursorY + 1}) {
-    surface.plot(PointSpec::at(state.cursorX, y), kSquareColour);
-    surface.drawLine(std::nullopt, PointSpec::at(state.cursorX + length, y), colour);
+void drawMarkAt(const Puzzle& puzzle, Surface& surface, int x, int top, Colour colour) {
+  const GridGeometry grid = gridGeometry(puzzle);
+  const int length = grid.markLength;
+  for (int y = top; y < top + grid.markLines; ++y) {
+    surface.plot(PointSpec::at(x, y), kSquareColour);
+    surface.drawLine(std::nullopt, PointSpec::at(x + length, y), colour);
   }
+}
+
+void drawMark(const GameState& state, const Puzzle& puzzle, Surface& surface, Colour colour) {
+  drawMarkAt(puzzle, surface, state.cursorX, state.cursorY, colour);
+}
+
+void drawMarkOn(const Puzzle& puzzle, Surface& surface, CellIndex cell, Colour colour) {
+  if (cell < 1 || cell > puzzle.whiteSquares()) return;
+  drawMarkAt(puzzle, surface, anchorX(puzzle, cell), anchorY(puzzle, cell), colour);
 }
 
 }  // namespace
@@ -29,6 +40,15 @@ void drawCursorMark(const GameState& state, const Puzzle& puzzle, Surface& surfa
 void eraseCursorMark(const GameState& state, const Puzzle& puzzle, Surface& surface) {
   drawMark(state, puzzle, surface, kSquareColour);
   drawSquareCircle(surface, puzzle, state.cursorCell);
+}
+
+void drawWordMark(const Puzzle& puzzle, Surface& surface, CellIndex cell) {
+  drawMarkOn(puzzle, surface, cell, kWordMarkColour);
+}
+
+void eraseWordMark(const Puzzle& puzzle, Surface& surface, CellIndex cell) {
+  drawMarkOn(puzzle, surface, cell, kSquareColour);
+  drawSquareCircle(surface, puzzle, cell);
 }
 
 }  // namespace vanto

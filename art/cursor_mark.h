@@ -12,4 +12,9 @@ void drawCursorMark(const GameState& state, const Puzzle& puzzle, Surface& surfa
 // Grey again, and the square's circle, which the mark may have crossed.
 void eraseCursorMark(const GameState& state, const Puzzle& puzzle, Surface& surface);
 
+// The mark of the current word's other squares: the cursor mark's lines in
+// cyan, at a square's anchor; erased grey with the square's circle again.
+void drawWordMark(const Puzzle& puzzle, Surface& surface, CellIndex cell);
+void eraseWordMark(const Puzzle& puzzle, Surface& surface, CellIndex cell);
+
 }  // namespace vanto

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "art/grid_bars.h"
 #include "platform/palette.h"
 #include "puzzle/grid_layout.h"
 
@@ -66,6 +67,7 @@ void drawGrid(Surface& surface, const Puzzle& puzzle) {
     }
   }
   for (CellIndex cell = 1; cell <= puzzle.whiteSquares(); ++cell) drawSquareCircle(surface, puzzle, cell);
+  drawGridBars(surface, puzzle);
 }
 
 }  // namespace vanto

@@ -12,7 +12,7 @@ namespace vanto {
 // square that show grey: its number, its letter and the cursor mark stay.
 void drawSquareCircle(Surface& surface, const Puzzle& puzzle, CellIndex cell);
 
-// Draws the empty grid (its circles included) and leaves the grid viewport
+// Draws the empty grid (its circles and bars included) and leaves the grid viewport
 // (0,59)-(639,479) with the logical window (0,0)-(639,479) in force.
 void drawGrid(Surface& surface, const Puzzle& puzzle);
 

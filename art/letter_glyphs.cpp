@@ -76,10 +76,13 @@ void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, CellEntry ent
 
 void drawLetterGlyph(Surface& surface, const LetterGlyphs& glyphs, char letter, Colour colour, int scale) {
   const int slot = CellEntry::of(letter).alphabetPosition();
-  if (slot == 0) return;
   DrawVariables variables;
   variables.set(kColourVariable, number(colour));
   std::string commands(kColourCommand);
+  if (slot == 0) {
+    if (scale == kDefaultScale) drawString(surface, commands + fontSignStrokes(letter), variables);
+    return;
+  }
   if (scale != kDefaultScale) commands += "s" + std::to_string(scale);
   commands += glyphs[slot];
   if (scale != kDefaultScale) commands += "s" + std::to_string(kDefaultScale);
@@ -99,30 +102,32 @@ constexpr int kPlusWidth = 3;  // the plus after the letters that fit
 void drawFittedLetters(Surface& surface, std::string_view letters, const FittedLetters& fit) {
   const int count = static_cast<int>(letters.size());
   const int room = fit.right - fit.left;
+  const int advance = faceAdvance(fit.face);
+  const int height = faceHeight(fit.face);
   // In one row, or in two.
-  const int upperBaseline = gridUnitOnPixelRow(gridPixelRow(fit.y) - kSmallLetterHeight - 1);
-  const bool twoRowsFit = gridPixelRow(upperBaseline) - kSmallLetterHeight + 1 > gridPixelRow(fit.top);
-  const int perRow = kSmallLetterAdvance * count <= room + 1 ? count : twoRowsFit ? (count + 1) / 2 : 0;
-  if (perRow > 0 && kSmallLetterAdvance * perRow <= room + 1) {
+  const int upperBaseline = gridUnitOnPixelRow(gridPixelRow(fit.y) - height - 1);
+  const bool twoRowsFit = gridPixelRow(upperBaseline) - height + 1 > gridPixelRow(fit.top);
+  const int perRow = advance * count <= room + 1 ? count : twoRowsFit ? (count + 1) / 2 : 0;
+  if (perRow > 0 && advance * perRow <= room + 1) {
     for (int first = 0; first < count; first += perRow) {
       const int inRow = std::min(perRow, count - first);
-      const int spare = room + 1 - kSmallLetterAdvance * inRow;
+      const int spare = room + 1 - advance * inRow;
       int x = fit.left + (fit.rightAligned ? spare : spare / 2);
       const int y = first == 0 && perRow < count ? upperBaseline : fit.y;
       for (int k = first; k < first + inRow; ++k) {
         surface.plot(PointSpec::at(x, y), fit.background);
-        drawSmallLetter(surface, letters[static_cast<std::size_t>(k)], fit.colour);
-        x += kSmallLetterAdvance;
+        drawSmallLetter(surface, letters[static_cast<std::size_t>(k)], fit.colour, fit.face);
+        x += advance;
       }
     }
     return;
   }
   // Too many for the square: as many as fit, and a plus for the rest.
-  const int shown = std::max(1, (room + 1 - kPlusWidth) / kSmallLetterAdvance);
-  int x = fit.left + (fit.rightAligned ? room + 1 - kPlusWidth - kSmallLetterAdvance * shown : 0);
-  for (int k = 0; k < shown && k < count; ++k, x += kSmallLetterAdvance) {
+  const int shown = std::max(1, (room + 1 - kPlusWidth) / advance);
+  int x = fit.left + (fit.rightAligned ? room + 1 - kPlusWidth - advance * shown : 0);
+  for (int k = 0; k < shown && k < count; ++k, x += advance) {
     surface.plot(PointSpec::at(x, fit.y), fit.background);
-    drawSmallLetter(surface, letters[static_cast<std::size_t>(k)], fit.colour);
+    drawSmallLetter(surface, letters[static_cast<std::size_t>(k)], fit.colour, fit.face);
   }
   surface.plot(PointSpec::at(x, fit.y), fit.background);
   drawString(surface, "c" + std::to_string(number(fit.colour)) + "bu3 nr2 br1 nu1 nd1 bd3 bl1");

@@ -24,6 +24,17 @@ std::string cut(std::string text, int places) {
   return text;
 }
 
+// A text longer than its places cut to end in "..." (code page 437 has no
+// ellipsis), at a blank where one is near.
+std::string shortened(const std::string& text, int places) {
+  if (static_cast<int>(text.size()) <= places) return text;
+  std::string kept = text.substr(0, static_cast<std::size_t>(std::max(0, places - 3)));
+  const std::size_t blank = kept.rfind(' ');
+  if (blank != std::string::npos && blank + 8 >= kept.size()) kept.resize(blank);
+  while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+  return kept + "...";
+}
+
 std::string rightAligned(const std::string& text, int places) {
   const std::string shown = cut(text, std::max(places, 20));
   return std::string(static_cast<std::size_t>(std::max(0, places - static_cast<int>(shown.size()))), ' ') + shown;
@@ -142,12 +153,12 @@ PuzzleScreenWords screenWordsOf(const Puzzle& puzzle) {
     words.headerIssue = centred(title + "     " + date, kHeaderWidth);
     return words;
   }
-  words.titleCorner = cut(title, 54);
-  words.boxTitle = centredLine(title, kBoxPlaces);
+  words.titleCorner = shortened(title, 54);
+  words.boxTitle = centredLine(shortened(title, kBoxPlaces), kBoxPlaces);
   words.boxByline = centredLine(author.empty() ? toCodePage437(given.publisher) : "by " + author, kBoxPlaces);
   const std::string copyright = cut(toCodePage437(given.copyright), kBelowBoxPlaces);
   words.belowBox = {kBoxCentreColumn - static_cast<int>(copyright.size()) / 2, copyright};
-  words.headerTitle = centred(title, kHeaderWidth);
+  words.headerTitle = centred(shortened(title, kHeaderWidth), kHeaderWidth);
   const std::string issue = author.empty() ? date : date.empty() ? author : author + "  " + date;
   words.headerIssue = centred(static_cast<int>(issue.size()) <= kHeaderWidth ? issue : date, kHeaderWidth);
   return words;

@@ -54,6 +54,8 @@ constexpr bool bannerLinesFullWidth() {
 static_assert(bannerLinesFullWidth());
 
 constexpr std::string_view kSolvedBanner = "* Solved! *";
+// A diagramless puzzle plays with its blocks shown, and the panel's top line says so.
+constexpr std::string_view kDiagramlessLine = "Diagramless: blocks shown";
 
 }  // namespace
 
@@ -70,8 +72,10 @@ void drawSidePanel(Screen& screen, const Puzzle& puzzle, const Look& look, bool 
   } else {
     // The puzzle's theme or notes, and the notice of a solved grid.
     const std::string text = puzzle.text().notes.empty() ? puzzle.text().title : puzzle.text().notes;
-    const std::vector<std::string> banner =
+    std::vector<std::string> banner =
         bannerOf(toCodePage437(text), solved ? std::string(kSolvedBanner) : std::string());
+    if (puzzle.diagramless())
+      banner.front() = centred(std::string(kDiagramlessLine), static_cast<int>(banner.front().size()));
     for (std::size_t k = 0; k < banner.size(); ++k)
       printRow(screen.text, {kBanner[0].row + static_cast<int>(k), kBanner[0].column, {{{banner[k], kYellow}}}, kLine});
   }

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "art/grid_bars.h"
 #include "art/letter_glyphs.h"
 #include "art/side_panel.h"
 #include "platform/drawstring.h"
@@ -86,7 +87,7 @@ void coverBlackSquares(Surface& surface) {
 }
 
 // A laid-out solution: a small grid of its own in the panel, black with red
-// lines like the fixed rows' view, grey blocks and the letters of the
+// lines like the fixed rows' view (thick where the grid has bars), grey blocks and the letters of the
 // grid's lettering, in the foreground colour the last text left.
 struct SmallGrid {
   int left, top, square;
@@ -134,6 +135,7 @@ void drawSmallSolution(Screen& screen, const Puzzle& puzzle) {
   for (int k = 0; k <= puzzle.height(); ++k)
     surface.drawLine(PointSpec::at(grid.left, grid.top + grid.square * k),
                      PointSpec::at(right, grid.top + grid.square * k), kRed);
+  drawSmallGridBars(surface, puzzle, grid.left, grid.top, grid.square, kRed);
   surface.setForegroundColour(number(letters));
 }
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "baseline.h"
+#include "formats/private/puz_scramble.h"
 #include "hosts/formats/export_file.h"
-#include "hosts/formats/puz_scramble.h"
 #include "puzzle/completion.h"
 
 namespace vanto::bench {

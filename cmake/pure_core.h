@@ -1,7 +1,8 @@
-// Forced into every source of the core's layers (platform/, puzzle/, art/,
-// flow/) ahead of its own lines: the names through which a program reaches
-// files, streams, signals, the clock or the environment are poisoned, so a
-// core source that uses one fails to compile. Hosts supply all of these.
+// Forced into every source of the core's layers (platform/, puzzle/,
+// formats/, art/, flow/) ahead of its own lines: the names through which a
+// program reaches files, streams, signals, the clock or the environment are
+// poisoned, so a core source that uses one fails to compile. Hosts supply all
+// of these.
 //
 // A poisoned name may not appear even inside a standard header read after
 // the poison, so the standard headers the core includes are read first, here;
@@ -23,13 +24,20 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
+// The crossword-file layer reads and writes JSON with a library of headers
+// only, read here for the same reason.
+#if defined(VANTO14_CORE_READS_JSON)
+#include <nlohmann/json.hpp>
+#endif
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif

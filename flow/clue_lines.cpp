@@ -46,13 +46,22 @@ std::string padded(std::string text, std::size_t places) {
   return text;
 }
 
+// A clue's label where its file gives one, else its number; empty for no clue.
+std::string numberOrLabel(bool shown, int number, const std::vector<std::string>& labels, ClueIndex index,
+                          std::size_t places) {
+  if (!shown) return {};
+  if (index < static_cast<int>(labels.size()) && !labels[static_cast<std::size_t>(index)].empty())
+    return labels[static_cast<std::size_t>(index)].substr(0, places);
+  return std::to_string(number);
+}
+
 void showWrappedClue(const ClueBook& book, const ClueRows& rows, Colour colour, ClueIndex index, int number,
-                     const std::vector<std::string>& clues, const std::vector<std::vector<std::string>>& clueRows,
-                     int page, TextLayer& text) {
+                     const std::vector<std::string>& clues, const std::vector<std::string>& labels,
+                     const std::vector<std::vector<std::string>>& clueRows, int page, TextLayer& text) {
   text.setTextColour(vanto::number(colour));
   const bool shown = showable(clues, index);
   const int places = book.numberPlaces;
-  std::string numberText = shown ? std::to_string(number) : std::string();
+  std::string numberText = numberOrLabel(shown, number, labels, index, static_cast<std::size_t>(places));
   numberText = std::string(static_cast<std::size_t>(std::max(0, places - static_cast<int>(numberText.size()))), ' ') +
                numberText;
   for (std::size_t k = 0; k < rows.count; ++k) {
@@ -74,12 +83,15 @@ void showWrappedClue(const ClueBook& book, const ClueRows& rows, Colour colour, 
 }
 
 void showClueLine(const ClueLine& line, ClueIndex index, int number, const std::vector<std::string>& clues,
-                  TextLayer& text) {
+                  const std::vector<std::string>& labels, TextLayer& text) {
   text.setTextColour(vanto::number(line.colour));
   text.locate(line.row, kNumberColumn);
   // Index 0 (a square outside any word that way) leaves the line blank.
   const bool shown = showable(clues, index);
-  if (shown) {
+  const std::string label = numberOrLabel(shown, number, labels, index, 2);
+  if (shown && label != std::to_string(number)) {
+    text.printText(std::string(2 - label.size(), ' ') + label);
+  } else if (shown) {
     text.printTwoPlaces(number);
   } else {
     text.printText("  ");
@@ -118,9 +130,9 @@ void printAcross(Program& program) {
   TextLayer& text = program.console.text();
   if (book.wideBoxes()) {
     showWrappedClue(book, acrossRows(book), kAcrossLine.colour, state.acrossIndex, state.acrossClueNumber,
-                    book.acrossClues, book.acrossRows, program.run.cluePage, text);
+                    book.acrossClues, book.acrossLabels, book.acrossRows, program.run.cluePage, text);
   } else {
-    showClueLine(kAcrossLine, state.acrossIndex, state.acrossClueNumber, book.acrossClues, text);
+    showClueLine(kAcrossLine, state.acrossIndex, state.acrossClueNumber, book.acrossClues, book.acrossLabels, text);
   }
   program.run.acrossLine = {true,       state.acrossIndex, state.acrossClueNumber, program.run.cluePage,
                             text.row(), text.column()};
@@ -132,9 +144,9 @@ void printDown(Program& program) {
   TextLayer& text = program.console.text();
   if (book.wideBoxes()) {
     showWrappedClue(book, downRows(book), kDownLine.colour, state.downIndex, state.downClueNumber, book.downClues,
-                    book.downRows, program.run.cluePage, text);
+                    book.downLabels, book.downRows, program.run.cluePage, text);
   } else {
-    showClueLine(kDownLine, state.downIndex, state.downClueNumber, book.downClues, text);
+    showClueLine(kDownLine, state.downIndex, state.downClueNumber, book.downClues, book.downLabels, text);
   }
   program.run.downLine = {true, state.downIndex, state.downClueNumber, program.run.cluePage, text.row(), text.column()};
 }

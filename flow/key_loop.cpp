@@ -6,12 +6,16 @@
 
 #include "art/cursor_mark.h"
 #include "art/letter_glyphs.h"
-#include "art/side_panel.h"
 #include "flow/clue_lines.h"
 #include "flow/cursor.h"
 #include "flow/pointer.h"
 #include "flow/solution_phase.h"
+#include "flow/tool_keys.h"
+#include "flow/tool_notices.h"
+#include "flow/tool_squares.h"
+#include "flow/tools.h"
 #include "platform/palette.h"
+#include "puzzle/answer_characters.h"
 #include "puzzle/completion.h"
 
 namespace vanto {
@@ -24,49 +28,58 @@ CellEntry* cursorEntry(GameState& state) {
   return &state.cellEntries[state.cursorCell];
 }
 
+// The character a key types into the cursor square, or 0 where the square
+// takes none: a capital anywhere, a digit or a sign in a square whose answer
+// has one.
+char typedCharacter(const Program& program, KeyCode key) {
+  if (!key.isCharacter()) return 0;
+  const char character = static_cast<char>(key.value());
+  return squareTakes(program.puzzle, program.state.cursorCell, character) ? character : 0;
+}
+
 // What a key does in play, and whether play goes on after it.
 enum class Play { goesOn, ends };
 using KeyAction = Play (*)(Program&);
 
-Play move(Program& program, void (*step)(Program&)) {
+// A move also sets the direction of the current word.
+Play move(Program& program, void (*step)(Program&), Direction along) {
   eraseCursorMark(program.state, program.puzzle, program.console.surface());
   step(program);
+  movedAlong(program, along);
   return Play::goesOn;
 }
 
 Play showSolutionView(Program& program) {
   program.showing = Showing::solution;
+  countPlayTime(program, true);
   showSolution(program.console, program.puzzle, program.look, gridSolved(program.puzzle, program.state));
+  countPlayTime(program, false);
   program.showing = Showing::play;
   return Play::goesOn;
 }
+// A press on the cursor's own square turns the direction.
 Play moveCursorToPointer(Program& program) {
-  pointAt(program, program.console.keyboard.lastPointer());
+  const PointerPress where = program.console.keyboard.lastPointer();
+  if (cellAtPixel(program.puzzle, where) == program.state.cursorCell) {
+    turnDirection(program);
+    return Play::goesOn;
+  }
+  pointAt(program, where);
+  showCurrentWord(program);
   return Play::goesOn;
 }
-Play moveCursorUp(Program& program) { return move(program, moveUp); }
-Play moveCursorDown(Program& program) { return move(program, moveDown); }
-Play moveCursorRight(Program& program) { return move(program, moveRight); }
-Play moveCursorLeft(Program& program) { return move(program, moveLeft); }
+Play moveCursorUp(Program& program) { return move(program, moveUp, Direction::down); }
+Play moveCursorDown(Program& program) { return move(program, moveDown, Direction::down); }
+Play moveCursorRight(Program& program) { return move(program, moveRight, Direction::across); }
+Play moveCursorLeft(Program& program) { return move(program, moveLeft, Direction::across); }
 Play quit(Program& program) {
   program.run.quitRequested = true;
   return Play::ends;
 }
 // The screen first, the entry afterwards.
 Play eraseEntry(Program& program) {
-  eraseSquare(program);
-  if (CellEntry* entry = cursorEntry(program.state)) entry->clear();
+  eraseCursorSquare(program);
   return Play::goesOn;
-}
-
-// A banner of the puzzle's words tells a solved grid as soon as the last
-// square is right; the fixed banner stays as it is.
-void tellIfSolved(Program& program) {
-  if (program.look.banner == BannerArt::fixedBanner) return;
-  const bool solved = gridSolved(program.puzzle, program.state);
-  if (solved == program.toldSolved) return;
-  program.toldSolved = solved;
-  drawSidePanel(program.console.screen, program.puzzle, program.look, solved);
 }
 
 // PgDn shows the next two rows of clues longer than the wide boxes' rows
@@ -79,7 +92,8 @@ Play showMoreOfClues(Program& program) {
   return Play::goesOn;
 }
 
-// A rebus square: Insert, then its letters (the
+// A rebus square: Insert, then its letters (digits and signs where the square
+// takes them; the
 // square shows them as they come; Backspace takes the last back), then Enter
 // or Insert again. Esc leaves the square as it was; any other key first puts
 // the letters in and then does what it does.
@@ -97,10 +111,10 @@ void endRebus(Program& program, bool keep) {
   program.enteringRebus = false;
   CellEntry* entry = cursorEntry(program.state);
   const CellEntry typed = CellEntry::ofLetters(program.rebusDraft);
+  const CellEntry before = entry ? *entry : CellEntry();
   eraseSquare(program);
   if (keep && entry) *entry = typed;
-  if (entry) drawLetter(program, *entry);
-  tellIfSolved(program);
+  if (entry) rebusEntered(program, before);
 }
 
 // Offered where a square's erase repaints it whole: the fill bounded by black
@@ -117,9 +131,9 @@ Play startRebus(Program& program) {
 // Whether the key was a part of the rebus being entered.
 bool takenByRebus(Program& program, KeyCode key) {
   if (!program.enteringRebus) return false;
-  if (key.isCapitalLetter()) {
+  if (const char character = typedCharacter(program, key)) {
     if (static_cast<int>(program.rebusDraft.size()) < CellEntry::kMostLetters) {
-      program.rebusDraft += static_cast<char>(key.value());
+      program.rebusDraft += character;
       showRebusDraft(program);
     }
     return true;
@@ -139,8 +153,8 @@ struct KeyRow {
   KeyAction action;
 };
 
-// The keys of play, tried top to bottom. A capital letter not found here is
-// typed into the cursor square; any other key does nothing.
+// The keys of play, tried top to bottom. A character not found here is typed
+// into the cursor square if the square takes it; any other key does nothing.
 // clang-format off
 constexpr std::array<KeyRow, 11> kPlayKeys = {{
     {kBackslashKey,  showSolutionView},
@@ -161,18 +175,22 @@ Play actOn(Program& program, KeyCode key) {
   // A poll that found no key (a live host polls between a player's keys)
   // does nothing; above all it leaves a rebus being entered open.
   if (key.empty()) return Play::goesOn;
+  // A tool's notice goes with the next key, which then acts; the solved
+  // grid's banner is left by a key of its own.
+  if (program.tools.notice == PanelNotice::celebration) {
+    clearNotice(program);
+    return Play::goesOn;
+  }
+  clearNotice(program);
   if (takenByRebus(program, key)) return Play::goesOn;
   for (const KeyRow& row : kPlayKeys) {
-    if (row.key == key) {
-      const Play next = row.action(program);
-      if (row.action == eraseEntry) tellIfSolved(program);
-      return next;
-    }
+    if (row.key == key) return row.action(program);
   }
-  if (key.isCapitalLetter()) {
-    typeLetter(program, CellEntry::of(static_cast<char>(key.value())));
-    tellIfSolved(program);
+  if (const ToolKey* tool = toolForKey(key, program.tools.solverKeys)) {
+    useTool(program, tool->tool);
+    return Play::goesOn;
   }
+  if (const char character = typedCharacter(program, key)) enterLetter(program, CellEntry::of(character));
   return Play::goesOn;
 }
 
@@ -181,8 +199,16 @@ Play actOn(Program& program, KeyCode key) {
 void runKeyLoop(Program& program) {
   // Upper-casing leaves scan codes alone: capitalised, the second byte of
   // Alt+F1, F4, F6 and F9 would pass for the four arrows.
+  // Touch play starts with the solver keys on: typing moves on by itself.
+  if (program.options.solverKeysAtStart && !program.tools.solverKeys) {
+    program.tools.solverKeys = true;
+    program.tools.used = true;
+    showCurrentWord(program);
+  }
+  countPlayTime(program, false);
   for (;;) {
     const KeyCode key = program.console.keyboard.pollKey().upperCased();
+    countPlayTime(program, true);
     if (actOn(program, key) == Play::ends) return;
   }
 }

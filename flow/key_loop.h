@@ -3,6 +3,7 @@
 #pragma once
 
 #include "flow/program.h"
+#include "platform/palette.h"
 
 namespace vanto {
 
@@ -19,9 +20,9 @@ void typeLetter(Program& program, CellEntry letter);
 
 // The two halves of editing a square, also used when a saved game is shown or
 // renewed: repaint the cursor square's letter grey (the mark is not redrawn),
-// and draw an entry's letter in blue at its origin (an empty entry draws
-// nothing).
+// and draw an entry's letter at its origin, in blue unless a tool marks it
+// (an empty entry draws nothing).
 void wipeLetter(Program& program);
-void drawLetter(Program& program, CellEntry entry);
+void drawLetter(Program& program, CellEntry entry, Colour colour = Colour::blue);
 
 }  // namespace vanto

@@ -80,6 +80,41 @@ std::vector<FrameRow> wideBoxes(int places, bool twoRows, std::vector<std::strin
   return frames;
 }
 
+std::size_t codePoints(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+// The first `count` code points of a UTF-8 text.
+std::string firstCodePoints(std::string_view text, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t seen = 0; end < text.size(); ++end) {
+    if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && seen++ == count) break;
+  }
+  return std::string(text.substr(0, end));
+}
+
+// A clue list's own name in its box's heading in the place of "Across" or
+// "Down": the rule after it is shortened to keep the frame's width, down to
+// one bar, and a longer name is cut there.
+std::string withListName(std::string frame, std::string_view heading, const std::string& name) {
+  const std::size_t at = frame.find(heading);
+  if (name.empty() || at == std::string::npos) return frame;
+  const std::string_view bar = "═";
+  std::size_t after = at + heading.size();
+  std::size_t bars = 0;
+  while (frame.compare(after + bars * bar.size(), bar.size(), bar) == 0) ++bars;
+  const std::size_t oldWidth = codePoints(heading) - 2;  // without the ╡ and ╞
+  const std::size_t room = oldWidth + bars - 1;
+  const std::string shown = firstCodePoints(name, room);
+  const std::size_t width = codePoints(shown);
+  std::string rule;
+  for (std::size_t k = 0; k < oldWidth + bars - width; ++k) rule += bar;
+  frame.replace(at, heading.size() + bars * bar.size(), "╡" + shown + "╞" + rule);
+  return frame;
+}
+
 bool hasPagedClue(const ClueBook& book) {
   for (const std::vector<std::string>* texts : {&book.acrossClues, &book.downClues})
     for (const std::string& text : *texts)
@@ -97,8 +132,12 @@ void drawPanels(TextLayer& text, const ClueBook& book) {
   std::vector<std::string> texts;
   const std::vector<FrameRow> frames = book.wideBoxes() ? wideBoxes(book.numberPlaces, book.linesPerClue > 1, texts)
                                                         : std::vector<FrameRow>(kClueBoxes.begin(), kClueBoxes.end());
+  const Puzzle& puzzle = *book.puzzle;
   for (const FrameRow& frame : frames) {
-    const std::string bytes = toCodePage437(frame.text);
+    const std::string named =
+        withListName(withListName(std::string(frame.text), "╡Across╞", puzzle.listName(Direction::across)), "╡Down╞",
+                     puzzle.listName(Direction::down));
+    const std::string bytes = toCodePage437(named);
     printRow(text, {frame.row, kClueBoxColumn, {{{bytes, kGreen}}}});
   }
 }

@@ -2,11 +2,13 @@
 // title screen to the closing notice, over one program-wide record.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "art/letter_glyphs.h"
 #include "art/look.h"
 #include "flow/run_state.h"
+#include "flow/tool_state.h"
 #include "platform/console.h"
 #include "puzzle/clue_book.h"
 #include "puzzle/game_state.h"
@@ -26,7 +28,38 @@ enum class RunPhase {
 
 // Within the phases, the screen a player sees, for telling it in words
 // (screen_description.h).
-enum class Showing { title, play, solution, continuePrompt, savePrompt, saveFailed, closingNotice };
+enum class Showing {
+  title,
+  play,
+  solution,
+  continuePrompt,
+  savePrompt,
+  saveFailed,
+  closingNotice,
+  help,         // the list of keys (F1)
+  clueList,     // every clue (F5)
+  toolNotice,   // a tool's words in the side panel, over play
+  celebration,  // the solved grid's banner
+};
+
+// Which host the program runs in, for the help's list of its keys, clicks
+// and taps.
+enum class HostKind { keyboard, window, page };
+
+// What a host chooses before the run.
+struct ProgramOptions {
+  HostKind host = HostKind::keyboard;
+  bool solverKeysAtStart = false;  // touch play: typing moves on from the start
+};
+
+// Where the host's time comes from: tenths of a second that pass only while
+// the program can be seen (the window has the focus, the page is visible).
+// The program counts them as play time while the play screen is shown.
+class PlayClock {
+ public:
+  virtual ~PlayClock() = default;
+  virtual std::int64_t shownTenths() = 0;
+};
 
 class ProgramListener;
 
@@ -35,7 +68,12 @@ class ProgramListener;
 // filled once at set-up.
 struct Program {
   Program(Console& c, const Puzzle& played, const Look& shownAs)
-      : console(c), puzzle(played), look(shownAs), state(played.whiteSquares()), clueBook(played) {}
+      : console(c),
+        puzzle(played),
+        look(shownAs),
+        state(played.whiteSquares()),
+        clueBook(played),
+        tools(played.whiteSquares()) {}
   Console& console;
   const Puzzle& puzzle;  // outlives the program
   const Look& look;      // outlives the program
@@ -49,6 +87,10 @@ struct Program {
   std::string rebusDraft;
   bool toldSolved = false;              // the panel of the puzzle's words says the grid is solved
   ProgramListener* listener = nullptr;  // the host's, told the title, "solved" and the words (program_listener.h)
+  ToolState tools;                      // the solver's tools (tool_state.h)
+  ProgramOptions options;
+  PlayClock* playClock = nullptr;  // the host's; none: the timer stands still
+  std::int64_t playClockSeen = 0;  // the clock's count when the program last looked
 };
 
 // Runs the whole program and returns its exit code. A host may end it early

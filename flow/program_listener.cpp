@@ -2,6 +2,7 @@
 #include "flow/program_listener.h"
 
 #include "flow/screen_description.h"
+#include "flow/tool_notices.h"
 #include "puzzle/completion.h"
 
 namespace vanto {
@@ -20,8 +21,11 @@ void tellListener(const Program& program) {
   // The title follows the puzzle and the grid's state alone, so it is made
   // only for news.
   const std::optional<ProgramNews>& told = listener->told();
-  if (told && told->solved == solved && told->showing == program.showing && told->words == words) return;
-  listener->tell({playTitle(program.puzzle, solved), solved, program.showing, std::move(words)});
+  std::string playTime = clockTime(program.tools.playTenths);
+  if (told && told->solved == solved && told->showing == program.showing && told->words == words &&
+      told->playTime == playTime)
+    return;
+  listener->tell({playTitle(program.puzzle, solved), solved, program.showing, std::move(words), std::move(playTime)});
 }
 
 ListenedKeys::ListenedKeys(Program& program) : program_(program), host_(program.console.keyboard.source()) {

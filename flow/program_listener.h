@@ -17,7 +17,8 @@ struct ProgramNews {
   std::string title;  // playTitle: the puzzle's name, "solved" added once it is
   bool solved = false;
   Showing showing = Showing::title;
-  std::string words;  // describeScreen; empty for a listener that wants no words
+  std::string words;     // describeScreen; empty for a listener that wants no words
+  std::string playTime;  // the timer as "12:34", for a window's title and under the page's canvas
   friend bool operator==(const ProgramNews&, const ProgramNews&) = default;
 };
 

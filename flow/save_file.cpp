@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "puzzle/answer_characters.h"
 #include "puzzle/completion.h"
 
 namespace vanto {
@@ -73,7 +74,8 @@ std::string progressOfSavedGame(const Puzzle& puzzle, std::string_view bytes) {
   GameState state(puzzle.whiteSquares());
   int filled = 0;
   for (std::size_t k = 0; k < contents.squares.size(); ++k) {
-    state.cellEntries[k + 1] = CellEntry::of(contents.squares[k]);
+    const CellEntry entry = CellEntry::of(contents.squares[k]);
+    if (squareTakes(puzzle, static_cast<CellIndex>(k + 1), entry)) state.cellEntries[k + 1] = entry;
     filled += !state.cellEntries[k + 1].empty();
   }
   if (filled == 0) return "not started";

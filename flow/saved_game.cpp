@@ -12,6 +12,7 @@
 #include "flow/save_file.h"
 #include "platform/palette.h"
 #include "platform/text_rows.h"
+#include "puzzle/answer_characters.h"
 #include "puzzle/completion.h"
 
 namespace vanto {
@@ -70,7 +71,7 @@ KeyCode waitForChoice(Keyboard& keyboard, KeyCode first, KeyCode second) {
   }
 }
 
-CellEntry entryFromByte(const SaveFileContents& contents, int cell, bool& hasProgress) {
+CellEntry entryFromByte(const Puzzle& puzzle, const SaveFileContents& contents, int cell, bool& hasProgress) {
   if (cell > static_cast<int>(contents.squares.size())) {
     hasProgress = true;  // a short line still counts as progress
     return {};
@@ -82,10 +83,11 @@ CellEntry entryFromByte(const SaveFileContents& contents, int cell, bool& hasPro
   // with its letter.
   for (const auto& [rebusCell, letters] : contents.rebusEntries) {
     const CellEntry rebus = CellEntry::ofLetters(letters);
-    if (rebusCell == cell && rebus.letter() == byte) return rebus;
+    if (rebusCell == cell && rebus.letter() == byte && squareTakes(puzzle, cell, rebus)) return rebus;
   }
-  // Anything but a capital letter cannot be a square's letter: the square stays empty.
-  return CellEntry::of(byte);
+  // Anything the square does not take cannot be its entry: the square stays empty.
+  const CellEntry entry = CellEntry::of(byte);
+  return squareTakes(puzzle, cell, entry) ? entry : CellEntry();
 }
 
 }  // namespace
@@ -129,7 +131,7 @@ void loadSavedGame(Program& program) {
   run.resumed = true;
   run.cluesFollowCursor = false;
   for (int cell = 1; cell <= program.puzzle.whiteSquares(); ++cell) {
-    const CellEntry entry = entryFromByte(contents, cell, run.fileHasProgress);
+    const CellEntry entry = entryFromByte(program.puzzle, contents, cell, run.fileHasProgress);
     state.cursorCell = cell;
     placeCursor(program);
     state.cellEntries[cell] = entry;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "flow/closing_screen.h"
+#include "flow/help_screen.h"
+#include "flow/tool_keys.h"
 #include "puzzle/clue_book.h"
 #include "puzzle/credits.h"
 
@@ -47,6 +49,13 @@ struct WordClue {
   const PuzzleWord* word;  // null: no word
 };
 
+// A clue as its file names it: its label, or its number.
+std::string clueName(const Program& program, Way way, int number) {
+  for (const PuzzleClue& clue : program.puzzle.clues(way))
+    if (clue.number == number && !clue.label.empty()) return clue.label;
+  return std::to_string(number);
+}
+
 WordClue clueOf(const Program& program, Way way, ClueIndex index) {
   const std::vector<PuzzleWord>& words = program.puzzle.words(way);
   const std::vector<std::string>& texts =
@@ -72,7 +81,7 @@ std::string describeClue(const Program& program, const WordClue& clue) {
   }
   // The puzzle's own text, UTF-8, rather than the code page 437 text the clue lines print.
   const std::string& text = program.puzzle.clue(clue.way, clue.number);
-  return std::to_string(clue.number) + " " + std::string(wayName(clue.way)) + ": " +
+  return clueName(program, clue.way, clue.number) + " " + std::string(wayName(clue.way)) + ": " +
          trimmed(text.empty() ? *clue.text : text) + ". " + std::to_string(letters.size()) +
          " letters: " + joined(letters, ", ") + ".";
 }
@@ -80,10 +89,11 @@ std::string describeClue(const Program& program, const WordClue& clue) {
 // "5 across is HEAT."
 std::string solutionOf(const Program& program, const WordClue& clue) {
   if (!hasWord(clue)) return {};
+  if (program.puzzle.solutionLocked()) return {};
   std::string word;
   for (const CellIndex cell : wordCells(program.puzzle, *clue.word))
     word += program.puzzle.square(program.puzzle.rowOf(cell), program.puzzle.columnOf(cell)).solution;
-  return " " + std::to_string(clue.number) + " " + std::string(wayName(clue.way)) + " is " + word + ".";
+  return " " + clueName(program, clue.way, clue.number) + " " + std::string(wayName(clue.way)) + " is " + word + ".";
 }
 
 std::string describeTitle(const Puzzle& puzzle, const Look& look) {
@@ -93,8 +103,10 @@ std::string describeTitle(const Puzzle& puzzle, const Look& look) {
                      : words.title.empty() ? std::string("A crossword")
                                            : words.title;
   if (!series && !words.date.empty()) name += ", " + words.date;
-  return name + ", " + std::to_string(puzzle.width()) + " by " + std::to_string(puzzle.height()) +
-         " squares. Press any key to play, or Escape to leave.";
+  name += ", " + std::to_string(puzzle.width()) + " by " + std::to_string(puzzle.height()) + " squares";
+  if (hasBars(puzzle)) name += ", a barred grid";
+  if (puzzle.diagramless()) name += ". Diagramless: the blocks are shown";
+  return name + ". Press any key to play, or Escape to leave.";
 }
 
 // The notice's lines as sentences; a line of small letters alone ("by")
@@ -116,6 +128,26 @@ std::string describeClosingNotice(const Program& program) {
   return words + ".";
 }
 
+// The help's lines read out: "F2, check the square."
+std::string describeHelp(const Program& program) {
+  std::string words = "The keys of the game.";
+  const auto say = [&words](std::string_view key, std::string_view what) {
+    std::string line(what);
+    if (!line.empty() && line.back() == '*')
+      line = trimmed(line.substr(0, line.size() - 1)) + ", with the solver keys on";
+    words += " " + std::string(key) + ": " + line + ".";
+  };
+  for (const HelpLine& line : playHelpLines(program)) say(line.key, line.words);
+  for (const ToolKey& row : toolKeys()) say(row.key, row.help);
+  return words + " Press any key to go back.";
+}
+
+std::string describeClueList(const Program& program) {
+  const WordClue clue = clueOf(program, program.tools.listedDirection, program.tools.listedIndex);
+  return "The clue list. " + describeClue(program, clue) +
+         " Up and Down choose a clue, Enter goes to it, Escape goes back.";
+}
+
 }  // namespace
 
 std::string describeCursorSquare(const Program& program) {
@@ -134,6 +166,8 @@ std::string describeScreen(const Program& program) {
     case Showing::title: return describeTitle(program.puzzle, program.look);
     case Showing::play: return describeCursorSquare(program);
     case Showing::solution:
+      if (program.puzzle.solutionLocked())
+        return "The solution is locked: the file keeps it scrambled. Press any key to go back to the grid.";
       return "The solution is shown beside the grid." + solutionOf(program, acrossClue(program)) +
              solutionOf(program, downClue(program)) + " Press any key to go back to the grid.";
     case Showing::continuePrompt:
@@ -143,6 +177,10 @@ std::string describeScreen(const Program& program) {
     case Showing::savePrompt: return "Want to save? Press Y to save the game, or N to end without saving.";
     case Showing::saveFailed: return "Could not save the game! Press any key.";
     case Showing::closingNotice: return describeClosingNotice(program);
+    case Showing::help: return describeHelp(program);
+    case Showing::clueList: return describeClueList(program);
+    case Showing::toolNotice: return program.tools.noticeWords + " " + describeCursorSquare(program);
+    case Showing::celebration: return program.tools.noticeWords;
   }
   return {};
 }

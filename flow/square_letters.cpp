@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "art/clue_labels.h"
+#include "art/grid_bars.h"
 #include "art/grid_drawing.h"
 #include "art/letter_glyphs.h"
 #include "flow/key_loop.h"
@@ -14,12 +15,14 @@
 namespace vanto {
 namespace {
 
-constexpr Colour kLetterColour = Colour::blue;
 constexpr Colour kSquareColour = Colour::lightGrey;  // an empty square
 
 PointSpec letterOrigin(const GameState& state) { return PointSpec::at(state.cursorX + 1, state.cursorY - 2); }
 
-void drawRebus(Program& program, const CellEntry& entry) {
+// In a square of the grid, the letters keep below the place of its number (a
+// rebus's second row of letters too); one character stands in the middle, several end
+// at the square's right side.
+void drawRebus(Program& program, const CellEntry& entry, Colour colour) {
   const GridGeometry grid = gridGeometry(program.puzzle);
   const int cell = program.state.cursorCell;
   const bool known = cell >= 1 && cell <= program.puzzle.whiteSquares();
@@ -28,10 +31,16 @@ void drawRebus(Program& program, const CellEntry& entry) {
   fit.left = left + 1;
   fit.right = left + grid.square - 2;
   fit.y = program.state.cursorY - 2;
-  fit.top = known ? grid.lineY(program.puzzle.rowOf(cell)) + 1 : fit.y - grid.square;
-  fit.rightAligned = true;
-  fit.colour = kLetterColour;
+  fit.top = fit.y - grid.square;
+  if (known) {
+    const int row = program.puzzle.rowOf(cell);
+    fit.y = grid.letterY(row);
+    fit.top = gridUnitOnPixelRow(gridPixelRow(grid.labelY(row)) + 1);
+  }
+  fit.rightAligned = entry.rebus();
+  fit.colour = colour;
   fit.background = kSquareColour;
+  fit.face = grid.tinyLetters ? PixelFace::tiny : PixelFace::small;
   drawFittedLetters(program.console.surface(), entry.text(), fit);
 }
 
@@ -50,7 +59,7 @@ void wipeLetter(Program& program) {
     return;
   }
   // Laid-out squares may hold a number, a circle and letters that meet: the square's inside is painted grey and its
-  // number and circle drawn again.
+  // number, circle and bars drawn again.
   const GridGeometry grid = gridGeometry(puzzle);
   const int row = puzzle.rowOf(cell);
   const int column = puzzle.columnOf(cell);
@@ -63,16 +72,24 @@ void wipeLetter(Program& program) {
   surface.fillBox(PointSpec::at(left, top), PointSpec::at(right, bottom), kSquareColour);
   drawSquareLabel(surface, puzzle, row, column);
   drawSquareCircle(surface, puzzle, cell);
+  drawSquareBars(surface, puzzle, cell);
 }
 
-void drawLetter(Program& program, CellEntry entry) {
+void drawLetter(Program& program, CellEntry entry, Colour colour) {
   if (entry.rebus() || (!entry.empty() && gridGeometry(program.puzzle).smallLetters)) {
-    drawRebus(program, entry);
+    drawRebus(program, entry, colour);
+    // The letters' origins are plotted grey and may fall on the circle: it
+    // is drawn again around them, so a square looks the same however its
+    // letters came.
+    drawSquareCircle(program.console.surface(), program.puzzle, program.state.cursorCell);
     return;
   }
   Surface& surface = program.console.surface();
-  surface.plot(letterOrigin(program.state), kSquareColour);  // places the pen without a mark
-  drawLetterGlyph(surface, program.letterGlyphs, entry, kLetterColour, gridGeometry(program.puzzle).letterScale);
+  // Laid out, a unit further right than the fixed labels need, clear of a
+  // number of two digits.
+  const int shift = program.look.erase == LetterErase::repaintSquare ? 1 : 0;
+  surface.plot(PointSpec::at(program.state.cursorX + 1 + shift, program.state.cursorY - 2), kSquareColour);
+  drawLetterGlyph(surface, program.letterGlyphs, entry, colour, gridGeometry(program.puzzle).letterScale);
 }
 
 }  // namespace vanto

@@ -100,7 +100,7 @@ int exportFromCommandLine(const vanto::CommandLine& line) {
     return puzzle ? vanto::exportPrintSheet(line.exportPath, *puzzle, options) : 2;
   }
   if (line.puzzlePath.empty()) return vanto::exportPuzzleFile(line.exportPath);
-  const std::optional<vanto::Puzzle> puzzle = vanto::openPuzzleForPlay(line.puzzlePath);
+  const std::optional<vanto::Puzzle> puzzle = vanto::openPuzzleForExport(line.puzzlePath);
   return puzzle ? vanto::exportPuzzleFile(line.exportPath, *puzzle) : 2;
 }
 
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
       // A file that cannot be played is refused before any window opens (the
       // window host tells the warnings of one that can).
       if (!line.puzzlePath.empty()) {
-        const vanto::OpenedPuzzle opened = vanto::openPuzzleFile(line.puzzlePath);
+        const vanto::OpenedPuzzle opened = vanto::openPuzzleFileToPlay(line.puzzlePath);
         if (!opened.puzzle) {
           std::fprintf(stderr, "%s\n", vanto::openRefusal(line.puzzlePath, opened.reason).c_str());
           return 2;

@@ -47,9 +47,9 @@ Puzzle makeBuiltIn() {
   // The clue tables are in number order, so the words' numbers name them.
   Puzzle::Made numbered = Puzzle::make(draft);
   for (int index = 1; index <= kCluesPerDirection; ++index) {
-    draft.across.push_back(
-        {numbered.puzzle->words(Direction::across)[index - 1].number, joined(kAcrossClueTexts[index])});
-    draft.down.push_back({numbered.puzzle->words(Direction::down)[index - 1].number, joined(kDownClueTexts[index])});
+    draft.across.emplace_back(numbered.puzzle->words(Direction::across)[index - 1].number,
+                              joined(kAcrossClueTexts[index]));
+    draft.down.emplace_back(numbered.puzzle->words(Direction::down)[index - 1].number, joined(kDownClueTexts[index]));
   }
   return *Puzzle::make(std::move(draft)).puzzle;
 }

@@ -32,18 +32,38 @@ void fillDirection(std::vector<std::string>& texts, const Puzzle& puzzle, Direct
   for (std::size_t i = 0; i < words.size(); ++i) texts[i + 1] = toCodePage437(puzzle.clue(direction, words[i].number));
 }
 
+void fillLabels(std::vector<std::string>& labels, const Puzzle& puzzle, Direction direction) {
+  labels = emptyTexts(puzzle, direction);
+  const std::vector<PuzzleWord>& words = puzzle.words(direction);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    for (const PuzzleClue& clue : puzzle.clues(direction)) {
+      if (clue.number != words[i].number || clue.label.empty()) continue;
+      labels[i + 1] = toCodePage437(clue.label);
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 ClueBook::ClueBook(const Puzzle& played)
     : puzzle(&played),
       acrossClues(emptyTexts(played, Direction::across)),
-      downClues(emptyTexts(played, Direction::down)) {}
+      downClues(emptyTexts(played, Direction::down)),
+      acrossLabels(emptyTexts(played, Direction::across)),
+      downLabels(emptyTexts(played, Direction::down)) {}
 
 void fillClueBook(ClueBook& book) {
   fillDirection(book.acrossClues, *book.puzzle, Direction::across);
   fillDirection(book.downClues, *book.puzzle, Direction::down);
+  fillLabels(book.acrossLabels, *book.puzzle, Direction::across);
+  fillLabels(book.downLabels, *book.puzzle, Direction::down);
   book.linesPerClue = 1;
   book.numberPlaces = 2;
+  for (const std::vector<std::string>* labels : {&book.acrossLabels, &book.downLabels}) {
+    for (const std::string& label : *labels)
+      if (label.size() > 2) book.numberPlaces = 3;
+  }
   for (const std::vector<std::string>* texts : {&book.acrossClues, &book.downClues}) {
     for (const std::string& text : *texts)
       if (text.size() > kClueLinePlaces) book.linesPerClue = 2;

@@ -21,8 +21,13 @@ struct ClueBook {
   const Puzzle* puzzle;
   std::vector<std::string> acrossClues;  // code page 437
   std::vector<std::string> downClues;
+  // Each clue's label as its file prints it ("2-3", "F-7"), code page 437;
+  // empty where the clue goes by its number.
+  std::vector<std::string> acrossLabels;
+  std::vector<std::string> downLabels;
   // What the boxes need (set when the book is filled): two rows for a clue
-  // longer than its line, three places for a number past 99.
+  // longer than its line, three places for a number past 99 or a label of
+  // three characters.
   int linesPerClue = 1;
   int numberPlaces = 2;
   bool wideBoxes() const { return linesPerClue > 1 || numberPlaces > 2; }

@@ -44,8 +44,11 @@ bool gridSolved(const Puzzle& puzzle, const GameState& state) {
 
 std::string playTitle(const Puzzle& puzzle, bool solved) {
   std::string name;
+  // The title's own letters in UTF-8 (the readers hand it over so); control
+  // characters are left out and runs of blanks made one.
   for (const char c : puzzle.text().title) {
-    const bool plain = c >= ' ' && c <= '~';
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = byte >= 0x20 && byte != 0x7F;
     if (plain && !(c == ' ' && (name.empty() || name.back() == ' '))) name += c;
   }
   while (!name.empty() && name.back() == ' ') name.pop_back();

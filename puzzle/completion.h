@@ -14,8 +14,8 @@ namespace vanto {
 bool gridSolved(const Puzzle& puzzle, const GameState& state);
 
 // What a window's title says while a puzzle is played: its name and, once
-// the grid is solved, that it is. Plain ASCII, so that every window manager
-// shows it alike whatever the locale: "vanto14 - Puzzle #14 crossword".
+// the grid is solved, that it is, in UTF-8 (no control characters): "vanto14
+// - Puzzle #14 crossword", "vanto14 - Café Corners crossword - solved".
 std::string playTitle(const Puzzle& puzzle, bool solved);
 
 }  // namespace vanto

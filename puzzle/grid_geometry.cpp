@@ -35,17 +35,23 @@ struct Scales {
   int minimumSquare;
   int letter;
   bool smallLetters;
+  bool tinyLetters;
   bool smallLabels;
   int mark;
+  int markLines;
+  int markRows;  // pixel rows from the mark's upper line to the square's bottom line; 0: the full-size place
 };
 // Smaller squares take smaller letters and numbers, so that a number keeps
-// to the square's top and a letter to the band below it.
+// to the square's top and a letter to the band between it and the mark. The
+// smallest squares (17 to 21 a side) have eleven to fifteen pixel rows inside
+// their lines: a number of five rows, a letter of five and a mark of one.
 // clang-format off
 constexpr Scales kScales[] = {
-    {24, 4, false, false, 12},
-    {20, 3, true,  true,   9},
-    {17, 3, true,  true,   8},
-    { 0, 2, true,  true,   6},
+    // square letter small  tiny   labels mark lines rows
+    {24,     4,     false, false, false, 12,  2,    0},
+    {20,     3,     true,  false, true,   9,  2,    0},
+    {19,     3,     true,  false, true,   8,  2,    2},
+    { 0,     2,     true,  true,  true,   6,  1,    1},
 };
 // clang-format on
 
@@ -67,8 +73,11 @@ GridGeometry GridGeometry::of(int columns, int rows) {
     if (grid.square < scales.minimumSquare) continue;
     grid.letterScale = scales.letter;
     grid.smallLetters = scales.smallLetters;
+    grid.tinyLetters = scales.tinyLetters;
     grid.smallLabels = scales.smallLabels;
     grid.markLength = scales.mark;
+    grid.markLines = scales.markLines;
+    grid.markRows = scales.markRows;
     break;
   }
   return grid;
@@ -78,13 +87,25 @@ int GridGeometry::anchorX(int column) const { return lineX(column) + square - ma
 
 int GridGeometry::anchorY(int row) const {
   const int bottomLine = gridPixelRow(lineY(row + 1));
+  // The last unit of the row before the lower line's first, so that each
+  // line falls on a pixel row of its own.
+  if (markRows > 0) return gridUnitOnPixelRow(bottomLine - markRows + markLines - 1) - (markLines - 1);
   return gridUnitOnPixelRow(bottomLine - 2) - 1;
 }
 
+int GridGeometry::letterY(int row) const {
+  if (!smallLetters) return anchorY(row) - 2;
+  return gridUnitOnPixelRow(gridPixelRow(anchorY(row)) - 1);
+}
+
 int GridGeometry::labelY(int row) const {
-  // The digits rise six pixel rows above their baseline, the small ones four.
-  const int rise = smallLabels ? 6 : 8;
-  return gridUnitOnPixelRow(gridPixelRow(lineY(row)) + rise);
+  // The digits rise six pixel rows above their baseline, the small ones four;
+  // a row of blank above them, but in the smallest squares, which have no
+  // row to spare.
+  const int topLine = gridPixelRow(lineY(row));
+  const int inside = gridPixelRow(lineY(row + 1)) - topLine - 1;
+  const int rise = !smallLabels ? 8 : tinyLetters && inside < 12 ? 5 : 6;
+  return gridUnitOnPixelRow(topLine + rise);
 }
 
 }  // namespace vanto

@@ -18,8 +18,11 @@ struct GridGeometry {
   int top = 15;
   int letterScale = 4;        // the largest drawing-string scale of a rebus's glyphs
   bool smallLetters = false;  // letters in the small capitals, 7 pixel rows tall
+  bool tinyLetters = false;   // and in the tiny ones, 5 rows tall, under the clue number
   bool smallLabels = false;   // clue numbers in the small digits, 5 pixel rows tall
   int markLength = 12;        // the cursor mark runs markLength + 1 units
+  int markLines = 2;          // and is this many lines (units) tall,
+  int markRows = 0;           // its upper line this many pixel rows above the square's bottom line (0: as at full size)
 
   static GridGeometry of(int columns, int rows);
 
@@ -33,8 +36,11 @@ struct GridGeometry {
   // The left end of the cursor mark's upper line in a square.
   int anchorX(int column) const;
   int anchorY(int row) const;
+  // The baseline of a square's letters: two units above the anchor, or in
+  // the pixel faces the pixel row above the mark.
+  int letterY(int row) const;
   // The start of a square's clue number: the left end of its baseline.
-  int labelX(int column) const { return lineX(column) + (square >= kFullSquareSize ? 3 : 2); }
+  int labelX(int column) const { return lineX(column) + 2; }
   int labelY(int row) const;
 };
 

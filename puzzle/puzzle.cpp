@@ -1,23 +1,20 @@
 // Making a puzzle: the checks that every square can be played, then the
-// numbering. A square starts a word in a direction when the square before it
-// that way is a block or the edge and the square after it is white; words are
-// numbered in reading order, one number for both directions.
+// numbering. A square starts a word in a direction when a block, the edge or a
+// bar lies before it that way and none lies between it and the square after
+// it; words are numbered in reading order, one number for both directions.
 #include "puzzle/puzzle.h"
 
 #include <algorithm>
+
+#include "puzzle/cell_entry.h"
 
 namespace vanto {
 
 namespace {
 
-// A square's answer: capitals, or digits and the printable ASCII signs
-// ("1", "$", "@") but those the file formats mark blocks and squares outside
-// the grid with; never a small letter, a space or another character.
+// A square's answer: what a square's entry can hold ("1", "$", "@", capitals).
 bool isPlayableAnswer(const std::string& text) {
-  constexpr std::string_view kMarks = "#.:_";
-  return !text.empty() && std::all_of(text.begin(), text.end(), [&](char c) {
-    return c >= '!' && c <= '~' && !(c >= 'a' && c <= 'z') && kMarks.find(c) == std::string_view::npos;
-  });
+  return !text.empty() && std::all_of(text.begin(), text.end(), CellEntry::isAnswerCharacter);
 }
 
 void sortByNumber(std::vector<PuzzleClue>& clues) {
@@ -29,12 +26,9 @@ void sortByNumber(std::vector<PuzzleClue>& clues) {
 
 Puzzle::Made Puzzle::make(PuzzleDraft draft) {
   const auto refuse = [](std::string reason) { return Made{std::nullopt, std::move(reason)}; };
-  if (draft.width < kMinimumPuzzleSide || draft.height < kMinimumPuzzleSide || draft.width > kMaximumPuzzleSide ||
-      draft.height > kMaximumPuzzleSide) {
-    return refuse("its grid is " + std::to_string(draft.width) + "x" + std::to_string(draft.height) +
-                  ", and grids from 3x3 to 21x21 can be played");
-  }
-  if (draft.squares.size() != static_cast<std::size_t>(draft.width) * static_cast<std::size_t>(draft.height)) {
+  // Any size: which sizes the screen plays is its own rule (puzzle/play_size.h).
+  if (draft.width < 1 || draft.height < 1 ||
+      draft.squares.size() != static_cast<std::size_t>(draft.width) * static_cast<std::size_t>(draft.height)) {
     return refuse("its grid does not hold width x height squares");
   }
   Puzzle puzzle;
@@ -47,6 +41,8 @@ Puzzle::Made Puzzle::make(PuzzleDraft draft) {
       square.solution.clear();
       square.circled = false;
       square.shaded = false;
+      square.barRight = false;
+      square.barBelow = false;
     } else if (square.solution.empty()) {
       return refuse("a white square has no solution letter");
     } else if (!isPlayableAnswer(square.solution)) {
@@ -66,6 +62,15 @@ Puzzle::Made Puzzle::make(PuzzleDraft draft) {
     }
   }
   if (puzzle.whiteSquares() == 0) return refuse("its grid has no white square");
+  // A bar on the grid's edge or beside a block divides nothing: it is not kept,
+  // so every file written of the puzzle says the same.
+  for (int row = 0; row < puzzle.height_; ++row) {
+    for (int column = 0; column < puzzle.width_; ++column) {
+      PuzzleSquare& square = puzzle.squares_[row * puzzle.width_ + column];
+      square.barRight = square.barRight && !puzzle.isBlock(row, column + 1);
+      square.barBelow = square.barBelow && !puzzle.isBlock(row + 1, column);
+    }
+  }
 
   puzzle.acrossAt_.assign(puzzle.cellRows_.size(), 0);
   puzzle.downAt_.assign(puzzle.cellRows_.size(), 0);
@@ -73,25 +78,23 @@ Puzzle::Made Puzzle::make(PuzzleDraft draft) {
   for (int row = 0; row < puzzle.height_; ++row) {
     for (int column = 0; column < puzzle.width_; ++column) {
       if (puzzle.isBlock(row, column)) continue;
-      const bool startsAcross = puzzle.isBlock(row, column - 1) && !puzzle.isBlock(row, column + 1);
-      const bool startsDown = puzzle.isBlock(row - 1, column) && !puzzle.isBlock(row + 1, column);
+      const bool startsAcross = !puzzle.opensRight(row, column - 1) && puzzle.opensRight(row, column);
+      const bool startsDown = !puzzle.opensBelow(row - 1, column) && puzzle.opensBelow(row, column);
       if (!startsAcross && !startsDown) continue;
       puzzle.numbers_[row * puzzle.width_ + column] = ++number;
       if (startsAcross) {
-        PuzzleWord word{Direction::across, number, row, column, 0};
-        while (!puzzle.isBlock(row, column + word.length)) {
-          puzzle.acrossAt_[puzzle.cellAt(row, column + word.length)] = static_cast<int>(puzzle.across_.size()) + 1;
-          ++word.length;
-        }
+        PuzzleWord word{Direction::across, number, row, column, 1};
+        while (puzzle.opensRight(row, column + word.length - 1)) ++word.length;
         puzzle.across_.push_back(word);
+        for (int k = 0; k < word.length; ++k)
+          puzzle.acrossAt_[puzzle.cellAt(row, column + k)] = static_cast<int>(puzzle.across_.size());
       }
       if (startsDown) {
-        PuzzleWord word{Direction::down, number, row, column, 0};
-        while (!puzzle.isBlock(row + word.length, column)) {
-          puzzle.downAt_[puzzle.cellAt(row + word.length, column)] = static_cast<int>(puzzle.down_.size()) + 1;
-          ++word.length;
-        }
+        PuzzleWord word{Direction::down, number, row, column, 1};
+        while (puzzle.opensBelow(row + word.length - 1, column)) ++word.length;
         puzzle.down_.push_back(word);
+        for (int k = 0; k < word.length; ++k)
+          puzzle.downAt_[puzzle.cellAt(row + k, column)] = static_cast<int>(puzzle.down_.size());
       }
     }
   }
@@ -104,6 +107,7 @@ Puzzle::Made Puzzle::make(PuzzleDraft draft) {
   puzzle.acrossName_ = std::move(draft.acrossName);
   puzzle.downName_ = std::move(draft.downName);
   puzzle.solutionLocked_ = draft.solutionLocked;
+  puzzle.diagramless_ = draft.diagramless;
   if (draft.solutionLocked) puzzle.locked_ = LockedSolution(draft.lockedLetterSum);
   return Made{std::move(puzzle), {}};
 }
@@ -125,6 +129,13 @@ bool hasRebus(const Puzzle& puzzle) {
   for (int row = 0; row < puzzle.height(); ++row)
     for (int column = 0; column < puzzle.width(); ++column)
       if (puzzle.square(row, column).solution.size() > 1) return true;
+  return false;
+}
+
+bool hasBars(const Puzzle& puzzle) {
+  for (int row = 0; row < puzzle.height(); ++row)
+    for (int column = 0; column < puzzle.width(); ++column)
+      if (puzzle.square(row, column).barRight || puzzle.square(row, column).barBelow) return true;
   return false;
 }
 

@@ -15,9 +15,6 @@
 
 namespace vanto {
 
-inline constexpr int kMinimumPuzzleSide = 3;
-inline constexpr int kMaximumPuzzleSide = 21;
-
 enum class Direction { across, down };
 
 struct PuzzleSquare {
@@ -26,6 +23,10 @@ struct PuzzleSquare {
   std::string solution;  // capitals; empty on a block
   bool circled = false;
   bool shaded = false;
+  // A bar on the square's right or lower edge: a word stops there as at a
+  // block. A bar on a left or top edge is its neighbour's right or lower one.
+  bool barRight = false;
+  bool barBelow = false;
 
   friend bool operator==(const PuzzleSquare&, const PuzzleSquare&) = default;
 };
@@ -71,6 +72,9 @@ struct PuzzleDraft {
   // letters as they were (locked_solution.h).
   bool solutionLocked = false;
   std::uint16_t lockedLetterSum = 0;
+  // A diagramless puzzle: its blocks are the solver's to find on paper. It
+  // plays with them shown.
+  bool diagramless = false;
 };
 
 // A word of the grid: where it starts, which way it runs, how long it is.
@@ -96,6 +100,14 @@ class Puzzle {
   bool inside(int row, int column) const { return row >= 0 && row < height_ && column >= 0 && column < width_; }
   const PuzzleSquare& square(int row, int column) const { return squares_[row * width_ + column]; }
   bool isBlock(int row, int column) const { return !inside(row, column) || square(row, column).block; }
+  // Whether a word runs on from a white square to the one right of it or
+  // below it: no block, edge or bar between them.
+  bool opensRight(int row, int column) const {
+    return !isBlock(row, column) && !isBlock(row, column + 1) && !square(row, column).barRight;
+  }
+  bool opensBelow(int row, int column) const {
+    return !isBlock(row, column) && !isBlock(row + 1, column) && !square(row, column).barBelow;
+  }
   // The clue number printed in a square, 0 for none.
   int numberAt(int row, int column) const { return numbers_[row * width_ + column]; }
 
@@ -123,6 +135,7 @@ class Puzzle {
     return direction == Direction::across ? acrossName_ : downName_;
   }
   bool solutionLocked() const { return solutionLocked_; }
+  bool diagramless() const { return diagramless_; }
   // The scrambled letters' key, found when first asked (completion): none
   // when the puzzle is not locked.
   const LockedSolution& lockedSolution() const { return locked_; }
@@ -148,6 +161,7 @@ class Puzzle {
   std::string acrossName_;
   std::string downName_;
   bool solutionLocked_ = false;
+  bool diagramless_ = false;
   LockedSolution locked_;
 };
 
@@ -158,5 +172,7 @@ struct Puzzle::Made {
 
 // Whether a square's solution is more than one letter.
 bool hasRebus(const Puzzle& puzzle);
+// Whether any square has a bar on an edge.
+bool hasBars(const Puzzle& puzzle);
 
 }  // namespace vanto

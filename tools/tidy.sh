@@ -12,7 +12,7 @@ trap 'rm -f "$log"' EXIT
 # Left out: tests/rules/, whose sources are meant not to compile, and the C
 # shim of the killed-saves test, which defines libc's own functions under
 # libc's names (its parameters cannot match glibc's reserved ones).
-files="^(?!.*/tests/(rules/|hosts/killed_saves/slow_write\.c)).*$(pwd)/(platform|puzzle|art|flow|hosts|tools|bench|tests)/"
+files="^(?!.*/tests/(rules/|hosts/killed_saves/slow_write\.c)).*$(pwd)/(platform|puzzle|formats|art|flow|hosts|tools|bench|tests)/"
 run-clang-tidy -p "$build" -j "${JOBS:-$(nproc)}" -quiet "$files" >"$log" 2>&1 || true
 warnings=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E ': (warning|error):' | sort -u || true)
 if [ -n "$warnings" ]; then

@@ -102,8 +102,35 @@ std::string withLineFeeds(std::string_view text) {
   return plain;
 }
 
+// An entry in brackets, each ')' in it doubled: what follows a square is never
+// a ')', so the first ')' not doubled closes it.
+std::string bracketed(std::string_view characters) {
+  std::string text = "(";
+  for (const char c : characters) text += c == ')' ? std::string("))") : std::string(1, c);
+  return text + ")";
+}
+
+// The entry of a square in brackets at the start of the line, which loses it
+// and its brackets; empty when there is none.
+std::string unbracketed(std::string_view& line) {
+  std::string characters;
+  for (std::size_t at = 1; at < line.size(); ++at) {
+    if (line[at] != ')') {
+      characters += line[at];
+    } else if (at + 1 < line.size() && line[at + 1] == ')') {
+      characters += ')';
+      ++at;
+    } else {
+      line.remove_prefix(at + 1);
+      return characters;
+    }
+  }
+  return {};
+}
+
 // One row exactly as the writer puts it: a '#' for each block and for each
-// white square '.', a capital, or 2 to 8 capitals in brackets.
+// white square '.', a capital, or in brackets a digit, a sign or several
+// characters (up to CellEntry::kMostLetters).
 bool readRow(const Puzzle& puzzle, int row, std::string_view line, std::string& squares, std::string& rebus) {
   for (int column = 0; column < puzzle.width(); ++column) {
     if (line.empty()) return false;
@@ -114,16 +141,14 @@ bool readRow(const Puzzle& puzzle, int row, std::string_view line, std::string& 
       line.remove_prefix(1);
       continue;
     }
-    std::string_view letters = line.substr(0, 1);
+    std::string letters(line.substr(0, 1));
     if (first == '(') {
-      const std::size_t close = line.find(')');
-      if (close == std::string_view::npos) return false;
-      letters = line.substr(1, close - 1);
-      if (!CellEntry::ofLetters(letters).rebus()) return false;
-      rebus += " " + std::to_string(cell) + "=" + std::string(letters);
-      line.remove_prefix(close + 1);
+      letters = unbracketed(line);
+      const CellEntry entry = CellEntry::ofLetters(letters);
+      if (entry.empty() || (!entry.rebus() && CellEntry::isCapital(entry.letter()))) return false;
+      if (entry.rebus()) rebus += " " + std::to_string(cell) + "=" + letters;
     } else {
-      if (first != '.' && !(first >= 'A' && first <= 'Z')) return false;
+      if (first != '.' && !CellEntry::isCapital(first)) return false;
       line.remove_prefix(1);
     }
     if (first != '.') squares[static_cast<std::size_t>(cell - 1)] = letters.front();
@@ -142,6 +167,10 @@ std::uint64_t puzzleDigest(const Puzzle& puzzle) {
       const PuzzleSquare& square = puzzle.square(row, column);
       fnv.addNumber(square.block ? 1 : square.circled ? 2 : 0);
       fnv.addText(square.solution);
+      // Bars divide the words: a barred grid's game is not the same grid's
+      // without them. A square without bars adds nothing, so the names of
+      // games of grids without bars stay as they are.
+      if (square.barRight || square.barBelow) fnv.addNumber(3 + (square.barRight ? 1 : 0) + (square.barBelow ? 2 : 0));
     }
   }
   for (const Direction direction : {Direction::across, Direction::down}) {
@@ -197,9 +226,11 @@ std::string puzzleSaveText(const Puzzle& puzzle, std::string_view classicBytes) 
         if (rebusCell == cell && CellEntry::ofLetters(letters).rebus() && letters[0] == letter) several = letters;
       }
       if (!several.empty()) {
-        text += "(" + several + ")";
+        text += bracketed(several);
+      } else if (cell != 0 && CellEntry::isAnswerCharacter(letter) && !CellEntry::isCapital(letter)) {
+        text += bracketed(std::string_view(&letter, 1));
       } else {
-        text += cell == 0 ? '#' : (letter >= 'A' && letter <= 'Z') ? letter : '.';
+        text += cell == 0 ? '#' : CellEntry::isCapital(letter) ? letter : '.';
       }
     }
     text += '\n';

@@ -11,7 +11,6 @@
 
 #include "hosts/files/file_writer.h"
 #include "hosts/files/printable_name.h"
-#include "hosts/formats/export_puzzle.h"
 
 namespace vanto {
 
@@ -69,12 +68,21 @@ OpenedPuzzle openPuzzleFile(const std::string& path) {
   return openPuzzle(bytes);
 }
 
+OpenedPuzzle openPuzzleFileToPlay(const std::string& path) {
+  std::string bytes;
+  std::string reason;
+  if (!readWholeFile(path, bytes, reason)) return {std::nullopt, reason, {}};
+  return openPuzzleToPlay(bytes);
+}
+
 std::string openRefusal(const std::string& path, const std::string& reason) {
   return "vanto14: cannot open " + printableName(path) + ": " + reason;
 }
 
-std::optional<Puzzle> openPuzzleForPlay(const std::string& path) {
-  OpenedPuzzle opened = openPuzzleFile(path);
+namespace {
+
+// The puzzle opened, or none after its line of refusal; its warnings told.
+std::optional<Puzzle> toldOpening(const std::string& path, OpenedPuzzle opened) {
   if (!opened.puzzle) {
     std::fprintf(stderr, "%s\n", openRefusal(path, opened.reason).c_str());
     return std::nullopt;
@@ -83,6 +91,14 @@ std::optional<Puzzle> openPuzzleForPlay(const std::string& path) {
     std::fprintf(stderr, "vanto14: %s: %s\n", printableName(path).c_str(), warning.c_str());
   return std::move(opened.puzzle);
 }
+
+}  // namespace
+
+std::optional<Puzzle> openPuzzleForPlay(const std::string& path) {
+  return toldOpening(path, openPuzzleFileToPlay(path));
+}
+
+std::optional<Puzzle> openPuzzleForExport(const std::string& path) { return toldOpening(path, openPuzzleFile(path)); }
 
 namespace {
 
@@ -93,7 +109,8 @@ int writePuzzleFile(const std::string& path, const Puzzle& puzzle, bool tellLoss
                  printableName(path).c_str());
     return 2;
   }
-  if (const std::string refusal = lockedExportRefusal(puzzle, *format); !refusal.empty()) {
+  for (const std::string& refusal : {lockedExportRefusal(puzzle, *format), barredExportRefusal(puzzle, *format)}) {
+    if (refusal.empty()) continue;
     std::fprintf(stderr, "vanto14: cannot export to %s: %s\n", printableName(path).c_str(), refusal.c_str());
     return 2;
   }
@@ -111,8 +128,8 @@ int writePuzzleFile(const std::string& path, const Puzzle& puzzle, bool tellLoss
 
 int exportPuzzleFile(const std::string& path, const Puzzle& puzzle) { return writePuzzleFile(path, puzzle, true); }
 
-// The built-in puzzle's files carry its date and publisher in their notes, as
-// they always have: nothing is told missing.
+// The built-in puzzle's files carry its date and publisher in their notes
+// too: nothing is told missing.
 int exportPuzzleFile(const std::string& path) { return writePuzzleFile(path, builtInPuzzleForExport(), false); }
 
 }  // namespace vanto

@@ -4,8 +4,17 @@
 #include "hosts/files/file_save_store.h"
 #include "hosts/files/puzzle_save.h"
 #include "hosts/files/save_folder.h"
+#include "hosts/formats/export_file.h"
 
 namespace vanto {
+
+std::optional<PlayedPuzzle> playedPuzzleAt(const std::string& path) {
+  PlayedPuzzle played;
+  if (path.empty()) return played;
+  if (!(played.loaded = openPuzzleForPlay(path))) return std::nullopt;
+  played.fileName = path;
+  return played;
+}
 
 std::string savedGamePath(const std::string& folder, const PlayedPuzzle& played) {
   if (played.loaded) return findPuzzleSave(folder, played.fileName, *played.loaded);

@@ -23,6 +23,11 @@ struct PlayedPuzzle {
   const Look& look() const { return loaded ? kLaidOutLook : puzzle14::kLook; }
 };
 
+// The puzzle a command line names: Puzzle #14 for an empty path, else the
+// file's, read for play; none when the file cannot be played (the reason is
+// printed on standard error).
+std::optional<PlayedPuzzle> playedPuzzleAt(const std::string& path);
+
 // The path of the puzzle's saved game in folder ("" for the current folder).
 std::string savedGamePath(const std::string& folder, const PlayedPuzzle& played);
 

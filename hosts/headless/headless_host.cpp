@@ -9,9 +9,9 @@
 
 #include "flow/program_listener.h"
 #include "flow/session_end.h"
+#include "flow/tool_notices.h"
 #include "hosts/files/printable_name.h"
 #include "hosts/files/saved_game_lock.h"
-#include "hosts/formats/export_file.h"
 #include "hosts/game/game_run.h"
 #include "hosts/headless/script_key_source.h"
 #include "hosts/report/report.h"
@@ -50,6 +50,16 @@ class SignalAwareSource : public KeySource {
 };
 
 // The report tells whether the grid was solved as the run left it.
+// A headless run takes no real time: each idle token is a tenth of a second.
+class IdleClock final : public PlayClock {
+ public:
+  explicit IdleClock(const ScriptKeySource& keys) : keys_(keys) {}
+  std::int64_t shownTenths() override { return keys_.idles(); }
+
+ private:
+  const ScriptKeySource& keys_;
+};
+
 class SolvedListener final : public ProgramListener {
  public:
   SolvedListener() : ProgramListener(false) {}
@@ -88,11 +98,9 @@ int runHeadless(const HeadlessOptions& options) {
   }
   KeyTokenReader reader(text);
 
-  PlayedPuzzle played;
-  if (!options.puzzlePath.empty()) {
-    if (!(played.loaded = openPuzzleForPlay(options.puzzlePath))) return 2;
-    played.fileName = options.puzzlePath;
-  }
+  std::optional<PlayedPuzzle> opened = playedPuzzleAt(options.puzzlePath);
+  if (!opened) return 2;
+  const PlayedPuzzle& played = *opened;
   const std::string savePath = savedGamePath(options.saveFolder, played);
   // One running game per saved game: held to the end of the run.
   const SavedGameLock saveLock = SavedGameLock::take(savePath);
@@ -107,6 +115,8 @@ int runHeadless(const HeadlessOptions& options) {
   NoTimeTimer timer;
   SolvedListener solved;
   game.connect(source, timer, &solved);
+  IdleClock clock(scriptKeys);
+  game.program().playClock = &clock;
   Console& console = game.console();
   console.keyboard.writeKeyboardFlags(
       static_cast<std::uint8_t>((options.numLock ? kNumLockFlag : 0) | (options.capsLock ? kCapsLockFlag : 0)));
@@ -122,6 +132,8 @@ int runHeadless(const HeadlessOptions& options) {
     report.ended = RunEnd::keysUsedUp;
   }
   report.solved = solved.solved;
+  report.playTenths = game.program().tools.playTenths;
+  report.revealed = revealedSquares(game.program());
   report.keyboardFlags = console.keyboard.readKeyboardFlags();
   report.displayMode = console.screen.surface.displayMode();
   report.cursorRow = console.screen.text.row();

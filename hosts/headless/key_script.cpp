@@ -56,6 +56,20 @@ std::optional<ScriptKey> altKey(std::string_view rest) {
   return ScriptKey{false, {.key = Key::altCode, .code = code}};
 }
 
+// Shift with a named key ("Shift+F2", "Shift+Tab"), Ctrl with a letter
+// ("Ctrl+Z").
+std::optional<ScriptKey> shiftKey(std::string_view rest) {
+  for (const NamedKey& named : kNamedKeys) {
+    if (sameName(rest, named.name)) return ScriptKey{false, {.key = named.key, .shift = true}};
+  }
+  return std::nullopt;
+}
+
+std::optional<ScriptKey> ctrlKey(std::string_view rest) {
+  if (rest.size() != 1 || lower(rest[0]) < 'a' || lower(rest[0]) > 'z') return std::nullopt;
+  return ScriptKey{false, {.key = Key::letter, .character = lower(rest[0]), .ctrl = true}};
+}
+
 }  // namespace
 
 std::optional<ScriptKey> parseKeyToken(std::string_view token) {
@@ -68,6 +82,8 @@ std::optional<ScriptKey> parseKeyToken(std::string_view token) {
   }
   if (sameName(token, "idle")) return ScriptKey{true, {}};
   if (token.size() > 4 && sameName(token.substr(0, 4), "alt+")) return altKey(token.substr(4));
+  if (token.size() > 6 && sameName(token.substr(0, 6), "shift+")) return shiftKey(token.substr(6));
+  if (token.size() > 5 && sameName(token.substr(0, 5), "ctrl+")) return ctrlKey(token.substr(5));
   for (const NamedKey& named : kNamedKeys) {
     if (sameName(token, named.name)) return ScriptKey{false, {.key = named.key}};
   }

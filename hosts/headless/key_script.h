@@ -1,6 +1,6 @@
 // Key scripts of the headless host: whitespace-separated tokens, one key press
-// each, such as "a", "Esc", "KP8", "Alt+130" or "idle" (one poll that finds no
-// key). Named keys are case-insensitive; a single printable character is the
+// each, such as "a", "Esc", "KP8", "Alt+130", "Shift+F2", "Ctrl+Z" or "idle"
+// (one poll that finds no key). Named keys are case-insensitive; a single printable character is the
 // key that types it, "A".."Z" being the letter keys with Shift. A script is
 // read piece by piece as its keys are asked for, so a run's memory does not
 // grow with the script's length.

@@ -8,6 +8,7 @@ ScriptKey ScriptKeySource::take() {
   const std::optional<ScriptKey> key = keys_.next();
   if (!key) throw RunStopped{};
   ++used_;
+  if (key->idle) ++idles_;
   return *key;
 }
 

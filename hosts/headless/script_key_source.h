@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,9 @@ class ScriptKeySource : public KeySource {
   void deliverAtLeastOne(Keyboard& keyboard) override;
 
   std::size_t used() const { return used_; }
+  // The idle tokens taken so far: a headless run's clock, a tenth of a
+  // second each.
+  std::int64_t idles() const { return idles_; }
 
  private:
   ScriptKey take();  // throws RunStopped when the script is used up
@@ -32,6 +36,7 @@ class ScriptKeySource : public KeySource {
   std::unique_ptr<KeyList> list_;
   ScriptKeys& keys_;
   std::size_t used_ = 0;
+  std::int64_t idles_ = 0;
 };
 
 }  // namespace vanto

@@ -39,8 +39,7 @@ PrintSheet printSheetOf(const Puzzle& puzzle, SolutionShown solution) {
   sheet.width = puzzle.width();
   sheet.height = puzzle.height();
   sheet.withSolution = solution == SolutionShown::yes && !puzzle.solutionLocked();
-  // The Puzzle value holds no bars, so no square gets one here; both drawings
-  // of the sheet draw the bars a square has.
+  // Both drawings of the sheet draw the bars a square has.
   for (int row = 0; row < puzzle.height(); ++row) {
     for (int column = 0; column < puzzle.width(); ++column) {
       const PuzzleSquare& square = puzzle.square(row, column);
@@ -50,6 +49,8 @@ PrintSheet printSheetOf(const Puzzle& puzzle, SolutionShown solution) {
       printed.number = puzzle.numberAt(row, column);
       printed.circled = square.circled;
       printed.shaded = square.shaded;
+      printed.barRight = square.barRight;
+      printed.barBelow = square.barBelow;
       if (sheet.withSolution && !square.block) printed.solution = square.solution;
       sheet.squares.push_back(std::move(printed));
     }

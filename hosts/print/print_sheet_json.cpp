@@ -6,6 +6,10 @@ namespace vanto {
 
 namespace {
 
+// A sheet comes from the program, which prints any grid the crossword files
+// carry (up to 255 squares a side); past that the JSON is not a sheet.
+constexpr int kLargestSheetSide = 255;
+
 using nlohmann::json;
 
 json squareJson(const PrintSquare& square) {
@@ -119,7 +123,7 @@ std::optional<PrintSheet> printSheetFromJson(std::string_view text, std::string&
       return std::nullopt;
     }
   }
-  if (sheet.width < 1 || sheet.height < 1 || sheet.width > kMaximumPuzzleSide || sheet.height > kMaximumPuzzleSide ||
+  if (sheet.width < 1 || sheet.height < 1 || sheet.width > kLargestSheetSide || sheet.height > kLargestSheetSide ||
       sheet.squares.size() != static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(sheet.height)) {
     reason = "the sheet's squares do not fill its grid";
     return std::nullopt;

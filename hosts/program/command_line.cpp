@@ -167,8 +167,11 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
 }
 
 std::string helpText() {
+  const std::string range = std::to_string(kFirstSeriesNumber) + " to " + std::to_string(kLastSeriesNumber);
   return "usage: vanto14 [OPTION]... [N | FILE]\n"
-         "Plays Puzzle #14, a 13x13 crossword, Puzzle #N of its series (14 to 20), or\n"
+         "Plays Puzzle #14, a 13x13 crossword, Puzzle #N of its series (" +
+         range +
+         "), or\n"
          "the crossword in FILE (.puz, .ipuz, .jpz or .xd, known by its content), in a\n"
          "window (the default).\n"
          "\n"
@@ -189,7 +192,9 @@ std::string helpText() {
          std::string(kDataFolderValue) +
          " keeps them in\n"
          "                       $XDG_DATA_HOME/vanto14 (~/.local/share/vanto14 when unset)\n"
-         "  --puzzle N           play Puzzle #N of the series, 14 to 20 (N alone does too)\n"
+         "  --puzzle N           play Puzzle #N of the series, " +
+         range +
+         " (N alone does too)\n"
          "  --list               list the series: each puzzle's number, date and progress\n"
          "                       (of the saved games in the current folder or --save-dir)\n"
          "  --export OUT         write the puzzle (Puzzle #14, #N or the one in FILE) as OUT\n"
@@ -204,8 +209,8 @@ std::string helpText() {
          "The window starts Num Lock and Caps Lock from the system's lock states;\n"
          "where the system does not report them, both start off.\n"
          "Without --save-dir the game is saved to vanto14.sav in the current folder.\n"
-         "A FILE that cannot be played (barred or diagramless, a grid outside 3x3 to\n"
-         "21x21, no solution, damaged) is refused with the reason, exit status 2.\n";
+         "A FILE that cannot be played (a grid outside 3x3 to 21x21, no solution,\n"
+         "damaged) is refused with the reason, exit status 2.\n";
 }
 
 }  // namespace vanto

@@ -33,7 +33,7 @@ struct CommandLine {
   // The crossword file to play or export; empty for Puzzle #14.
   std::string puzzlePath;
   // A puzzle of the series asked for by its number (--puzzle N, or N alone):
-  // 14 to 20, 0 when none was. main() finds its file.
+  // kFirstSeriesNumber to kLastSeriesNumber, 0 when none was. main() finds its file.
   int seriesNumber = 0;
 
   // Both hosts: the folder of the saved game (and the window's screenshots);

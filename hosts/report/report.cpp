@@ -14,6 +14,8 @@ std::string reportJson(const RunReport& report) {
       {"display_mode", report.displayMode == DisplayMode::graphics ? "graphics" : "text"},
       {"text_cursor", {report.cursorRow, report.cursorColumn}},
       {"solved", report.solved},
+      {"seconds", static_cast<double>(report.playTenths) / 10.0},
+      {"revealed", report.revealed},
   };
   return json.dump(2) + "\n";
 }

@@ -53,8 +53,8 @@ class WindowDisplay {
   SDL_Texture* whole_ = nullptr;  // the frame at whole multiples, for the smooth last step
   int wholeWidth_ = 0, wholeHeight_ = 0;
   // What the window is called, under any note: Puzzle #14's until the program
-  // names its own, in plain ASCII (playTitle) so that every window manager
-  // shows it alike whatever the locale.
+  // names its own, in UTF-8 (playTitle), which SDL hands to the window
+  // manager as such whatever the locale.
   std::string title_ = "vanto14 - Puzzle #14 crossword";
   std::vector<std::uint8_t> textFrame_;  // the text mode's picture
   std::vector<std::uint32_t> colours_;

@@ -17,7 +17,6 @@
 #include "flow/keyboard_locks.h"
 #include "flow/session_end.h"
 #include "hosts/files/saved_game_lock.h"
-#include "hosts/formats/export_file.h"
 #include "hosts/game/game_run.h"
 #include "hosts/sdl/display_loss.h"
 #include "hosts/sdl/terminal_notice.h"
@@ -42,11 +41,9 @@ bool printNoticeToTerminal(const Screen& screen) {
 }
 
 int runInWindow(const WindowOptions& options, std::string& error) {
-  PlayedPuzzle played;
-  if (!options.puzzlePath.empty()) {
-    if (!(played.loaded = openPuzzleForPlay(options.puzzlePath))) return 2;
-    played.fileName = options.puzzlePath;
-  }
+  std::optional<PlayedPuzzle> opened = playedPuzzleAt(options.puzzlePath);
+  if (!opened) return 2;
+  const PlayedPuzzle& played = *opened;
   const std::string savePath = savedGamePath(options.saveFolder, played);
   // One running game per saved game, held to the end of the run; a second
   // one opens no window.
@@ -64,6 +61,7 @@ int runInWindow(const WindowOptions& options, std::string& error) {
   WindowSession session(display, game.console(), options.saveFolder);
   game.connect(session, session, &session);
   Program& program = game.program();
+  program.options.host = HostKind::window;
 
   int exitCode = 0;
   bool runOver = false;

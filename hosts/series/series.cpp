@@ -74,7 +74,7 @@ std::string listingOf(const std::string& saveFolder, const std::vector<std::stri
   for (int number = kFirstSeriesNumber + 1; number <= kLastSeriesNumber; ++number) {
     std::string error;
     const std::string path = seriesPuzzlePath(number, folders, error);
-    const OpenedPuzzle opened = path.empty() ? OpenedPuzzle{} : openPuzzleFile(path);
+    const OpenedPuzzle opened = path.empty() ? OpenedPuzzle{} : openPuzzleFileToPlay(path);
     if (!opened.puzzle) {
       listing += listingLine(number, "", path.empty() ? "not installed" : "cannot be opened: " + opened.reason);
       continue;

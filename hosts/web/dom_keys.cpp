@@ -101,6 +101,11 @@ DomKeyAction pressOf(Key key, char character, const DomKeyEvent& event) {
 }  // namespace
 
 DomKeyAction mapDomKeyDown(const DomKeyEvent& event) {
+  // Ctrl+Z and Ctrl+Y are the game's undo and redo (with its solver keys on);
+  // the page has no text of its own to undo.
+  const bool plainCtrl = event.ctrl && !event.altGraph && !event.alt && !event.meta;
+  if (plainCtrl && (event.code == "KeyZ" || event.code == "KeyY"))
+    return pressOf(Key::letter, event.code == "KeyZ" ? 'z' : 'y', event);
   const bool shortcut = (event.ctrl && !event.altGraph) || event.meta;
   if (shortcut || listed(kBrowserKeys, event.code)) return {};
   DomKeyAction action;

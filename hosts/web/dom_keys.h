@@ -5,7 +5,8 @@
 // keypad and the other named keys come from the key's place
 // (KeyboardEvent.code), so the keypad stays distinct whatever the system's
 // Num Lock says. Keys the browser needs (Tab and Shift+Tab to move the focus,
-// Ctrl and Meta shortcuts, F5, F11, F12) are left to it.
+// Ctrl and Meta shortcuts but Ctrl+Z and Ctrl+Y, the game's undo and redo,
+// F5, F11, F12) are left to it.
 #pragma once
 
 #include <string>

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "flow/save_file.h"
+#include "flow/tool_keys.h"
 #include "hosts/game/game_run.h"
 #include "hosts/web/browser.h"
 #include "hosts/web/web_play_state.h"
@@ -28,11 +29,14 @@
 #include "hosts/web/web_puzzle.h"
 #include "hosts/web/web_save_store.h"
 #include "hosts/web/web_session.h"
+#include "hosts/web/web_tools.h"
 #include "puzzle/builtin_puzzle.h"
 
 namespace {
 
 vanto::WebSession* current = nullptr;
+bool touchPlay = false;  // the page plays by its on-screen keys
+std::string toolButtons;
 
 // KeyboardEvent.code and .key, written here by the page before each call.
 constexpr int kKeyTextSize = 64;
@@ -86,6 +90,23 @@ EMSCRIPTEN_KEEPALIVE void vantoFocusLost() {
 EMSCRIPTEN_KEEPALIVE void vantoPointerDown(int x, int y) {
   if (current) current->deliverPointer({x, y});
 }
+
+// The tools' buttons, from the program's table of tools (web_tools.h).
+EMSCRIPTEN_KEEPALIVE const char* vantoToolButtons() {
+  toolButtons = vanto::toolButtonsJson();
+  return toolButtons.c_str();
+}
+
+// A tool's button pressed: the key of that row of the table, as if typed.
+EMSCRIPTEN_KEEPALIVE void vantoPressTool(int row) {
+  const auto rows = vanto::toolKeys();
+  if (current && row >= 0 && row < static_cast<int>(rows.size()))
+    current->deliver(rows[static_cast<std::size_t>(row)].press);
+}
+
+// Touch play (the page's on-screen keys): the next game starts with the
+// solver keys on, so that typing moves on by itself.
+EMSCRIPTEN_KEEPALIVE void vantoSetTouchPlay(int on) { touchPlay = on != 0; }
 
 // Another tab asks for the game.
 EMSCRIPTEN_KEEPALIVE void vantoStopForOtherTab() {
@@ -147,6 +168,7 @@ int main() {
   }
   for (;;) {
     vanto::GameRun game(playing, vanto::webSaveStoreFor(playing));
+    game.program().options = {vanto::HostKind::page, touchPlay};
     vanto::printPuzzle(game.program().puzzle);
     vanto::WebSession session(game.console());
     game.connect(session, session, &session);

@@ -14,10 +14,10 @@
 
 #include "flow/save_file.h"
 #include "flow/session_end.h"
+#include "formats/puzzle_file.h"
 #include "hosts/files/file_writer.h"
 #include "hosts/files/puzzle_save.h"
 #include "hosts/formats/export_file.h"
-#include "hosts/formats/puzzle_file.h"
 #include "hosts/game/series_numbers.h"
 #include "hosts/web/browser.h"
 #include "hosts/web/web_save_store.h"
@@ -184,7 +184,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantoOpenPuzzle(int keep) {
   const bool read = vanto::readWhole(vanto::kIncomingPath, bytes);
   ::unlink(vanto::kIncomingPath);
   vanto::OpenedPuzzle opened =
-      read ? vanto::openPuzzle(bytes) : vanto::OpenedPuzzle{std::nullopt, "the file cannot be read", {}};
+      read ? vanto::openPuzzleToPlay(bytes) : vanto::OpenedPuzzle{std::nullopt, "the file cannot be read", {}};
   if (!opened.puzzle) {
     answer = vanto::openRefusal(name, opened.reason);
     return answer.c_str();
@@ -207,7 +207,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantoPuzzleSummary() {
   std::string bytes;
   const bool read = vanto::readWhole(vanto::kIncomingPath, bytes);
   ::unlink(vanto::kIncomingPath);
-  const vanto::OpenedPuzzle opened = read ? vanto::openPuzzle(bytes) : vanto::OpenedPuzzle{};
+  const vanto::OpenedPuzzle opened = read ? vanto::openPuzzleToPlay(bytes) : vanto::OpenedPuzzle{};
   answer = opened.puzzle ? vanto::summaryLine(name, *opened.puzzle, vanto::progressOfFile(*opened.puzzle, name)) : "";
   return answer.c_str();
 }
@@ -222,7 +222,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantoKeptPuzzles() {
   vanto::forEachKept([](const std::string&, const std::string& name, const std::string& path) {
     std::string bytes;
     if (!vanto::readWhole(path, bytes)) return;
-    const vanto::OpenedPuzzle opened = vanto::openPuzzle(bytes);
+    const vanto::OpenedPuzzle opened = vanto::openPuzzleToPlay(bytes);
     if (opened.puzzle) {
       answer += vanto::summaryLine(name, *opened.puzzle, vanto::progressOfFile(*opened.puzzle, name)) + "\n";
     }
@@ -237,7 +237,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantoOpenKept() {
   vanto::forEachKept([&wanted](const std::string&, const std::string& name, const std::string& path) {
     std::string bytes;
     if (name != wanted || !vanto::readWhole(path, bytes)) return;
-    vanto::OpenedPuzzle opened = vanto::openPuzzle(bytes);
+    vanto::OpenedPuzzle opened = vanto::openPuzzleToPlay(bytes);
     if (!opened.puzzle) return;
     vanto::asked = vanto::WebPuzzle{{std::move(opened.puzzle), name}, {}};
     answer.clear();

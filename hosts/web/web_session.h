@@ -42,6 +42,8 @@ class WebSession final : public LiveSession, public ProgramListener {
   using LiveSession::focusLost;
   // A click or tap on the canvas, in frame pixels.
   using LiveSession::deliverPointer;
+  // A tool's button: its key, as if typed (no repeat).
+  using LiveSession::deliver;
   // A click or tap on the canvas, in frame pixels: a key on the title and at
   // the closing notice, a square in play.
   void pointerDown(PointerPress where);

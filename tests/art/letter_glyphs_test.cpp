@@ -115,8 +115,11 @@ TEST_F(LetterGlyphsTest, TheGlyphComesOutInTheColourPassed) {
   EXPECT_EQ(console.errors.raisedCount(), 0);
 }
 
-TEST_F(LetterGlyphsTest, AnythingButACapitalLetterIsAnEmptyEntryThatDrawsNothingAndLeavesThePen) {
-  for (const char byte : {'a', 'z', '@', '[', '1', '\xff', '\0'}) {
+// Digits and signs are entries too (the text font's glyphs, tested with the
+// pixel faces); small letters, blanks, the files' block marks and bytes
+// outside ASCII are not.
+TEST_F(LetterGlyphsTest, AnythingButAnAnswerCharacterIsAnEmptyEntryThatDrawsNothingAndLeavesThePen) {
+  for (const char byte : {'a', 'z', ' ', '#', '.', ':', '_', '\x7f', '\xff', '\0'}) {
     SCOPED_TRACE("byte " + std::to_string(static_cast<unsigned char>(byte)));
     const CellEntry entry = CellEntry::of(byte);
     EXPECT_TRUE(entry.empty());

@@ -81,6 +81,18 @@ TEST(PuzzleWords, APuzzleFromElsewhereSaysNothingOfTheSeries) {
   }
 }
 
+// A title longer than a place is cut at a blank and ends in "...".
+TEST(PuzzleWords, ALongTitleEndsInDotsWhereItIsCut) {
+  const std::string title = "A Grand Stroll through the Old Town of Lodz on a Sunday Morning in Spring";
+  const PuzzleScreenWords words = screenWordsOf(puzzleWith({title, "J. Novakova", "", "", "", ""}));
+  EXPECT_EQ(words.headerTitle.size(), std::size_t{kHeaderWidth});
+  EXPECT_NE(words.headerTitle.find("A Grand Stroll through the Old..."), std::string::npos) << words.headerTitle;
+  EXPECT_EQ(words.boxTitle.text.substr(words.boxTitle.text.size() - 3), "...");
+  EXPECT_LE(words.boxTitle.text.size(), std::size_t{37});
+  EXPECT_EQ(words.titleCorner.substr(words.titleCorner.size() - 3), "...");
+  EXPECT_LE(words.titleCorner.size(), std::size_t{54});
+}
+
 TEST(PuzzleWords, ABannerFitsItsRowsWhateverItIsGiven) {
   const std::string theme14 = "This Year Make It CANADA Land of OPPORTUNITY";
   std::string longNote;

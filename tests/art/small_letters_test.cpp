@@ -8,9 +8,11 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "platform/console.h"
+#include "platform/drawstring.h"
 
 namespace vanto {
 namespace {
@@ -50,7 +52,56 @@ TEST(SmallLetters, KeepToTheirBoxAndOffTheirOrigin) {
     EXPECT_TRUE(fresh) << letter << " looks like " << other->second;
   }
   EXPECT_TRUE(smallLetterStrokes('a').empty());
-  EXPECT_TRUE(smallLetterStrokes('1').empty());
+  EXPECT_TRUE(smallLetterStrokes('#').empty());
+}
+
+// Every answer character has a glyph in both faces that keeps to its face's
+// box, off its origin, and leaves the pen where it was; the digits differ from
+// one another and from the capitals; the text font's full-size signs keep off
+// the origin too.
+TEST(SmallLetters, EveryAnswerCharacterHasAGlyphInEachFace) {
+  for (const PixelFace face : {PixelFace::small, PixelFace::tiny}) {
+    std::map<Offsets, char> seen;
+    for (char c = '!'; c <= '~'; ++c) {
+      if (!CellEntry::isAnswerCharacter(c)) continue;
+      SCOPED_TRACE(std::string(1, c) + (face == PixelFace::small ? " small" : " tiny"));
+      Console console;
+      Surface& surface = console.surface();
+      surface.setViewport(0, 59, 639, 479, 7);
+      surface.setWindow(0, 0, 639, 479);
+      surface.plot(PointSpec::at(300, 300), 7);
+      const Pixel origin = surface.lastPoint();
+      drawSmallLetter(surface, c, Colour::blue, face);
+      EXPECT_EQ(surface.lastPoint(), origin);
+      Offsets marks;
+      for (int y = 59; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+          if (surface.pixel(x, y) != 7) marks.insert({x - origin.x, origin.y - y});
+      ASSERT_FALSE(marks.empty());
+      for (const auto& [right, up] : marks) {
+        EXPECT_GE(right, 1);
+        EXPECT_LE(right, 5);
+        EXPECT_GE(up, 0);
+        EXPECT_LE(up, faceHeight(face) - 1);
+      }
+      if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
+        const auto [other, fresh] = seen.emplace(marks, c);
+        EXPECT_TRUE(fresh) << c << " looks like " << other->second;
+      }
+    }
+  }
+  for (const char sign : {'1', '$', '@', '+'}) {
+    Console console;
+    Surface& surface = console.surface();
+    surface.setViewport(0, 59, 639, 479, 7);
+    surface.setWindow(0, 0, 639, 479);
+    surface.plot(PointSpec::at(300, 300), 7);
+    const Pixel origin = surface.lastPoint();
+    drawString(surface, "c1" + fontSignStrokes(sign));
+    EXPECT_EQ(surface.lastPoint(), origin) << sign;
+    EXPECT_EQ(surface.pixel(origin.x, origin.y), 7) << sign;
+  }
+  EXPECT_TRUE(fontSignStrokes('a').empty());
 }
 
 }  // namespace

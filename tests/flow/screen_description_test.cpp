@@ -112,5 +112,27 @@ TEST(ScreenDescription, TellsTheSavedGamesPromptsAndAFailedSave) {
             "Could not save the game! Press any key.");
 }
 
+// The title of a barred or diagramless grid says what kind of grid it is.
+TEST(ScreenDescription, TheTitleTellsABarredOrDiagramlessGrid) {
+  PuzzleDraft draft;
+  draft.width = draft.height = 3;
+  draft.squares.assign(9, PuzzleSquare{false, false, "A"});
+  draft.words.title = "Walls";
+  draft.squares[0].barRight = true;
+  const Puzzle barred = *Puzzle::make(draft).puzzle;
+  draft.squares[0].barRight = false;
+  draft.diagramless = true;
+  const Puzzle diagramless = *Puzzle::make(draft).puzzle;
+  for (const auto& [puzzle, words] :
+       {std::pair{&barred, "Walls, 3 by 3 squares, a barred grid. Press any key to play, or Escape to leave."},
+        std::pair{&diagramless,
+                  "Walls, 3 by 3 squares. Diagramless: the blocks are shown. Press any key to play, or Escape to "
+                  "leave."}}) {
+    ScriptedRun run(*puzzle);
+    run.run({});
+    EXPECT_EQ(describeScreen(run.program), words);
+  }
+}
+
 }  // namespace
 }  // namespace vanto

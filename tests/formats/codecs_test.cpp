@@ -2,11 +2,11 @@
 // the XML reader, inflate and zip, and the locked-solution scrambling.
 #include <gtest/gtest.h>
 
-#include "hosts/formats/inflate.h"
-#include "hosts/formats/markup_text.h"
-#include "hosts/formats/puz_scramble.h"
-#include "hosts/formats/text_encoding.h"
-#include "hosts/formats/xml_reader.h"
+#include "formats/private/inflate.h"
+#include "formats/private/markup_text.h"
+#include "formats/private/puz_scramble.h"
+#include "formats/private/text_encoding.h"
+#include "formats/private/xml_reader.h"
 
 namespace vanto {
 namespace {

@@ -1,6 +1,7 @@
 // The damaged and unplayable copies of tests/data/puzzles/damaged (made by
 // make_damaged.py): each is refused with its reason, or opened with a
-// warning where only a checksum is wrong. The sanitizer build runs these too.
+// warning where only a checksum is wrong, or opened as the diagramless
+// puzzle it is marked as. The sanitizer build runs these too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "hosts/formats/puzzle_file.h"
+#include "formats/puzzle_file.h"
 
 namespace vanto {
 namespace {
@@ -31,12 +32,15 @@ struct Case {
 constexpr Case kCases[] = {
     {"cafe-corners-bad-json.ipuz", "it is not a JSON document", ""},
     {"cafe-corners-bad-xml.jpz", "its XML is not well-formed", ""},
-    {"cafe-corners-barred.ipuz", "it is a barred puzzle", ""},
-    {"cafe-corners-barred.jpz", "it is a barred puzzle", ""},
+    // A bar that cuts a word in two leaves a clue without its word.
+    {"cafe-corners-barred.ipuz", "its clue 16 Across fits no square of its grid", ""},
+    {"cafe-corners-barred.jpz", "its clue 16 Across fits no square of its grid", ""},
     {"cafe-corners-cut-sections.puz", "", "its checksums do not match its contents; it may be damaged"},
-    {"cafe-corners-diagramless.ipuz", "it is a diagramless puzzle", ""},
+    {"cafe-corners-diagramless.ipuz", "", ""},  // plays with its blocks shown
     {"cafe-corners-missing-cell.jpz", "its grid leaves out some cells", ""},
     {"cafe-corners-no-solution.ipuz", "it has no solution", ""},
+    {"cafe-corners-says-22x22.jpz", "its grid leaves out some cells", ""},
+    {"cafe-corners-says-30x30.ipuz", "its puzzle grid does not have the size it gives", ""},
     {"cafe-corners-sudoku.ipuz", "it is a sudoku puzzle", ""},
     {"cafe-corners-zip-damaged.jpz", "its zip archive is damaged", ""},
     {"cafe-corners-zip-truncated.jpz", "its zip archive is damaged", ""},
@@ -45,14 +49,13 @@ constexpr Case kCases[] = {
     {"grand-stroll-no-solution.xd", "its grid has a square without a solution letter", ""},
     {"grand-stroll-ragged.xd", "its grid rows are not all the same length", ""},
     {"hearth-square-bad-checksum.puz", "", "its checksums do not match its contents; it may be damaged"},
-    {"hearth-square-diagramless.puz", "it is a diagramless puzzle", ""},
+    // Its kind was changed without its header's checksum.
+    {"hearth-square-diagramless.puz", "", "its checksums do not match its contents; it may be damaged"},
     {"hearth-square-header-only.puz", "it ends inside its grid", ""},
+    {"hearth-square-says-25x25.puz", "it ends inside its grid", ""},
     {"hearth-square-too-few-clues.puz", "it has fewer clues than its grid has words", ""},
     {"hearth-square-truncated.puz", "it ends before its clues do", ""},
     {"not-a-crossword.txt", "it is not a crossword file that vanto14 knows (.puz, .ipuz, .jpz or .xd)", ""},
-    {"oversize-22x22.jpz", "its grid is 22x22, and grids from 3x3 to 21x21 can be played", ""},
-    {"oversize-25x25.puz", "its grid is 25x25, and grids from 3x3 to 21x21 can be played", ""},
-    {"oversize-30x30.ipuz", "its grid is 30x30, and grids from 3x3 to 21x21 can be played", ""},
 };
 
 TEST(DamagedFiles, EachIsRefusedWithItsReasonOrOpensWithAWarning) {

@@ -4,8 +4,8 @@
 // file written of them reads back.
 #include <gtest/gtest.h>
 
-#include "hosts/formats/puz_layout.h"
-#include "hosts/formats/puzzle_file.h"
+#include "formats/private/puz_layout.h"
+#include "formats/puzzle_file.h"
 
 namespace vanto {
 namespace {

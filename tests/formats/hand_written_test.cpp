@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "hosts/formats/puzzle_file.h"
+#include "formats/puzzle_file.h"
 
 namespace vanto {
 namespace {
@@ -104,7 +104,8 @@ TEST(HandWrittenPuzzle, EveryFormatOpensToThePuzzleItWasWrittenAs) {
 }
 
 TEST(HandWrittenPuzzle, EveryFileInTheFolderIsInTheTable) {
-  std::set<std::string> listed{"make_puz.py"};
+  // sums.ipuz: digits and signs typed as answers (tests/hosts/solve_test).
+  std::set<std::string> listed{"make_puz.py", "sums.ipuz"};
   for (const Copy& copy : kCopies) listed.insert(copy.file);
   for (const auto& entry : std::filesystem::directory_iterator(kFolder))
     EXPECT_TRUE(listed.count(entry.path().filename().string())) << entry.path();

@@ -2,7 +2,7 @@
 // small documents, each showing one way.
 #include <gtest/gtest.h>
 
-#include "hosts/formats/puzzle_file.h"
+#include "formats/puzzle_file.h"
 
 namespace vanto {
 namespace {
@@ -89,6 +89,62 @@ TEST(Readers, JpzTakesDirectionsFromWordsVoidCellsAndIsoText) {
   EXPECT_TRUE(puzzle->square(2, 1).omitted);
   EXPECT_EQ(puzzle->square(2, 2).solution, "HI");
   EXPECT_TRUE(puzzle->square(2, 2).circled);
+}
+
+// An ipuz document of the given dimensions whose every square is "A".
+std::string ipuzOfSize(const std::string& width, const std::string& height, int columns, int rows) {
+  std::string row = "[";
+  for (int column = 0; column < columns; ++column) row += column ? ",\"A\"" : "\"A\"";
+  row += "]";
+  std::string grid = "[";
+  for (int r = 0; r < rows; ++r) grid += (r ? "," : "") + row;
+  grid += "]";
+  return R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": )" + width + R"(, "height": )" + height +
+         R"(}, "puzzle": )" + grid + R"(, "solution": )" + grid + "}";
+}
+
+// Any grid from 3 to 255 squares a side is read, to be converted; what is
+// played is asked apart. Outside that bound a file is refused before its grid
+// is read: too large is hostile, and a narrower plain-text grid could not be
+// told from other text once written.
+TEST(Readers, TakeAnyGridWithinTheirBound) {
+  EXPECT_TRUE(made(readIpuz(ipuzOfSize("3", "3", 3, 3))));
+  EXPECT_TRUE(made(readIpuz(ipuzOfSize("255", "3", 255, 3))));
+  EXPECT_EQ(openPuzzleToPlay(ipuzOfSize("255", "3", 255, 3)).reason,
+            "its grid is 255x3, and grids from 3x3 to 21x21 can be played");
+  EXPECT_TRUE(made(readXd(std::string(255, 'A') + "\n" + std::string(255, 'B') + "\n" + std::string(255, 'C'))));
+
+  struct Refused {
+    const char* what;
+    PuzzleReading reading;
+    const char* reason;
+  };
+  std::string header(0x34, '\0');  // a .puz header of a 0x0 grid
+  header.replace(2, 12, std::string("ACROSS&DOWN\0", 12));
+  std::string tallXd;
+  for (int row = 0; row < 300; ++row) tallXd += "ABC\n";
+  const Refused cases[] = {
+      {"ipuz 256 wide", readIpuz(ipuzOfSize("256", "3", 1, 1)),
+       "its grid is 256x3, and vanto14 reads grids from 3x3 to 255x255"},
+      {"ipuz of 10^12", readIpuz(ipuzOfSize("1000000000000", "5", 1, 1)),
+       "its grid is 1000000000000x5, and vanto14 reads grids from 3x3 to 255x255"},
+      {"ipuz 0 high", readIpuz(ipuzOfSize("3", "0", 3, 0)), "its grid does not give its width and height"},
+      {"ipuz 2x2", readIpuz(ipuzOfSize("2", "2", 2, 2)),
+       "its grid is 2x2, and vanto14 reads grids from 3x3 to 255x255"},
+      {"puz 0x0", readPuz(header), "its grid does not give its width and height"},
+      {"jpz 300 high",
+       readJpz(R"(<rectangular-puzzle><crossword><grid width="3" height="300"/></crossword>)"
+               "</rectangular-puzzle>"),
+       "its grid is 3x300, and vanto14 reads grids from 3x3 to 255x255"},
+      {"xd 256 wide", readXd(std::string(256, 'A') + "\n"),
+       "its grid is 256x1, and vanto14 reads grids from 3x3 to 255x255"},
+      {"xd 1x1", readXd("Title: One\n\n\nD\n"), "its grid is 1x1, and vanto14 reads grids from 3x3 to 255x255"},
+      {"xd 300 high", readXd(tallXd), "its grid is 3x300, and vanto14 reads grids from 3x3 to 255x255"},
+  };
+  for (const Refused& c : cases) {
+    EXPECT_FALSE(c.reading.draft) << c.what;
+    EXPECT_EQ(c.reading.reason, c.reason) << c.what;
+  }
 }
 
 TEST(Readers, TheFormatIsFoundByContent) {

@@ -1,11 +1,15 @@
 // The puzzles of the series shipped in data/puzzles: each file against the
-// rules a puzzle of the weekly keeps (its grid, its words, its clues and its
-// credits). The puzzle is what the program's own reader makes of the file;
-// the file's JSON is read too, for what the reader does not keep.
+// rules a puzzle of the weekly keeps, as its editor holds it to them (its
+// grid, its words, its clues, its credits and its date), and the weeks
+// against each other (no answer comes back). The puzzle is what the program's
+// own reader makes of the file; the file's JSON is read too, for what the
+// reader does not keep.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -26,17 +30,46 @@ struct Week {
   const char* date;  // as ipuz writes it, mm/dd/yyyy
   const char* printed;
   std::vector<std::string> themeEntries;
+  // Whether the week has had its editing: a fill of at most 40 blocks and a
+  // third of threes, clean of the lists, answers of its own in the series and
+  // clues that share no word. The weeks without it are held to the rules of
+  // their grid, words and clues alone until they are refilled.
+  bool edited = true;
   friend void PrintTo(const Week& week, std::ostream* out) { *out << "Puzzle #" << week.number; }
 };
 
+// Each week's date and theme entries. Father's Day 1995 fell on Sunday, June
+// 18: Dad's puzzle runs on the Monday before it.
 const std::vector<Week> kSeries = {
-    {15, "05/22/1995", "May 22, 1995", {"TOMATOES", "RADISHES", "SEEDLINGS"}},
-    {16, "05/29/1995", "May 29, 1995", {"SANDWICH", "LEMONADE", "BLANKET"}},
-    {17, "06/05/1995", "June 5, 1995", {"SEASHELLS", "SUNSCREEN", "SANDPIPER"}},
-    {18, "06/12/1995", "June 12, 1995", {"BOUQUETS", "ENGAGED", "MARRIAGE"}},
-    {19, "06/19/1995", "June 19, 1995", {"NECKTIES", "BARBECUE", "TOOLBOX"}},
-    {20, "06/26/1995", "June 26, 1995", {"CAMPFIRE", "LANTERNS", "STARLIGHT"}},
+    {15, "05/22/1995", "May 22, 1995", {"TOMATOES", "RADISHES", "SEEDLINGS"}, false},
+    {16, "05/29/1995", "May 29, 1995", {"SANDWICH", "LEMONADE", "WATERMELONS"}},
+    {17, "06/05/1995", "June 5, 1995", {"SEASHELLS", "SUNSCREEN", "SANDPIPER"}, false},
+    {18, "06/19/1995", "June 19, 1995", {"BOUQUETS", "ENGAGED", "MARRIAGE"}, false},
+    {19, "06/12/1995", "June 12, 1995", {"NECKTIES", "BARBECUE", "TOOLBOX"}, false},
+    {20, "06/26/1995", "June 26, 1995", {"CAMPFIRE", "LANTERNS", "STARLIGHT"}, false},
+    {21, "07/03/1995", "July 3, 1995", {"SPARKLER", "FLAGPOLE", "FIREWORKS"}},
+    {22, "07/10/1995", "July 10, 1995", {"BALLPARK", "PITCHERS", "SHORTSTOP"}},
+    {23, "07/17/1995", "July 17, 1995", {"CHOCOLATE", "MILKSHAKE", "SPRINKLES"}},
 };
+
+// Crosswordese a grid holds all the same, each with why nothing else fitted.
+struct Allowance {
+  int number;
+  const char* word;
+  const char* reason;
+};
+const std::vector<Allowance> kCrosswordeseAllowed = {
+    {16, "AVER", "between SANDWICH and WATERMELONS: every refill of that corner kept it or worse"},
+    {22, "AHA", "under SHORTSTOP's end: the refills of its corner gave AHA, CHI and IDS or worse"},
+    {22, "CHI", "in AHA's corner, which filled no cleaner"},
+    {22, "IDS", "in AHA's corner, which filled no cleaner"},
+    {23, "ROE", "under MILKSHAKE's end: the refills of its corner kept ROE or worse"},
+};
+
+bool allowedIn(int number, const std::string& word) {
+  return std::any_of(kCrosswordeseAllowed.begin(), kCrosswordeseAllowed.end(),
+                     [&](const Allowance& a) { return a.number == number && a.word == word; });
+}
 
 std::string upper(std::string word) {
   for (char& letter : word) {
@@ -84,6 +117,32 @@ nlohmann::json readIpuz(int number) {
 
 // The puzzle as the program reads it.
 std::optional<Puzzle> puzzleOf(int number) { return openPuzzleFile(ipuzPath(number)).puzzle; }
+
+// Every answer of a puzzle, across then down.
+std::vector<std::string> answersOf(const Puzzle& puzzle) {
+  std::vector<std::string> answers;
+  for (const Direction direction : {Direction::across, Direction::down}) {
+    for (const PuzzleWord& word : puzzle.words(direction)) answers.push_back(answerOf(puzzle, direction, word.number));
+  }
+  return answers;
+}
+
+std::string listPath(const char* name) { return std::string(VANTO14_SOURCE_DIR) + "/data/puzzles/" + name; }
+
+// The words of a clue in capitals, apostrophes dropped ("Dad's" is DADS).
+std::vector<std::string> clueWords(const std::string& clue) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char ch : upper(clue) + " ") {
+    if (ch >= 'A' && ch <= 'Z') {
+      word += ch;
+    } else if (ch != '\'' && !word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  return words;
+}
 
 // A word less its ending, where three letters or more are left.
 std::string stemOf(const std::string& word) {
@@ -175,8 +234,10 @@ TEST_P(SeriesPuzzle, GridKeepsTheRulesOfTheSeries) {
       }
     }
   }
-  EXPECT_GE(blocks, 40);
-  EXPECT_LE(blocks, 50);
+  // About 30 blocks is a 13x13 daily's count: no more than 40 here, and up
+  // to 50 in a week still awaiting its edit.
+  EXPECT_GE(blocks, 28);
+  EXPECT_LE(blocks, week.edited ? 40 : 50);
   EXPECT_FALSE(sameAsPuzzle14);
 
   // Every white square is in an across and a down word of 3 or more letters.
@@ -250,20 +311,196 @@ INSTANTIATE_TEST_SUITE_P(Weeks, SeriesPuzzle, testing::ValuesIn(kSeries), [](con
   return "Puzzle" + std::to_string(week.param.number);
 });
 
-// Across the series the words of Puzzle #14 come back only a few times.
-TEST(Series, ReusesFewAnswersOfPuzzle14) {
-  const std::set<std::string> puzzle14 = listed(VANTO14_SOURCE_DIR "/tools/filler/puzzle-14-answers.txt");
-  ASSERT_EQ(puzzle14.size(), 58u);
-  int reused = 0;
-  for (const Week& week : kSeries) {
-    const std::optional<Puzzle> made = puzzleOf(week.number);
-    ASSERT_TRUE(made) << week.number;
-    for (const Direction direction : {Direction::across, Direction::down}) {
-      for (const PuzzleWord& word : made->words(direction))
-        reused += static_cast<int>(puzzle14.count(answerOf(*made, word.direction, word.number)));
+// Words that say nothing of their own, and may come in two clues of a grid.
+const std::set<std::string> kCommonClueWords = {"THAT",  "THIS", "WITH",  "FROM",  "INTO",  "ONTO",    "WHAT", "WHEN",
+                                                "THEY",  "THEM", "THEIR", "THERE", "THESE", "THOSE",   "SOME", "LIKE",
+                                                "OVER",  "UPON", "EACH",  "BEEN",  "HAVE",  "WERE",    "WILL", "YOUR",
+                                                "ABOUT", "JUST", "ALSO",  "THAN",  "THEN",  "BRIEFLY", "SHORT"};
+
+TEST_P(SeriesPuzzle, FillIsCleanAndFewOfItsWordsAreThreeLetters) {
+  const Week& week = GetParam();
+  if (!week.edited) GTEST_SKIP() << "Puzzle #" << week.number << " awaits its edit";
+  const std::optional<Puzzle> made = puzzleOf(week.number);
+  ASSERT_TRUE(made);
+  const std::vector<std::string> answers = answersOf(*made);
+  const std::set<std::string> never = listed(listPath("never.txt"));
+  const std::set<std::string> crosswordese = listed(listPath("crosswordese.txt"));
+  ASSERT_TRUE(never.count("SUICIDE") && never.count("SNIPER"));
+  ASSERT_TRUE(crosswordese.count("AGUE") && crosswordese.count("ERE"));
+  for (const std::string& answer : answers) {
+    EXPECT_FALSE(never.count(answer)) << answer << " is never used";
+    EXPECT_TRUE(!crosswordese.count(answer) || allowedIn(week.number, answer)) << answer << " is crosswordese";
+  }
+  for (const Allowance& allowance : kCrosswordeseAllowed) {
+    if (allowance.number == week.number) {
+      EXPECT_NE(std::find(answers.begin(), answers.end(), allowance.word), answers.end()) << allowance.word;
     }
   }
-  EXPECT_LE(reused, 6);
+  const auto threes = std::count_if(answers.begin(), answers.end(), [](const std::string& a) { return a.size() == 3; });
+  EXPECT_LE(3 * threes, static_cast<long>(answers.size())) << threes << " of " << answers.size();
+}
+
+TEST_P(SeriesPuzzle, ThemeEntriesAreTheLongestAcrossAnswers) {
+  const Week& week = GetParam();
+  if (!week.edited) GTEST_SKIP() << "Puzzle #" << week.number << " awaits its edit";
+  const std::optional<Puzzle> made = puzzleOf(week.number);
+  ASSERT_TRUE(made);
+  std::size_t shortestEntry = 99;
+  for (const std::string& entry : week.themeEntries) shortestEntry = std::min(shortestEntry, entry.size());
+  for (const PuzzleWord& word : made->words(Direction::across)) {
+    const std::string answer = answerOf(*made, Direction::across, word.number);
+    const bool themed =
+        std::find(week.themeEntries.begin(), week.themeEntries.end(), answer) != week.themeEntries.end();
+    if (!themed) {
+      EXPECT_LT(answer.size(), shortestEntry) << answer << " is as long as a theme entry";
+    }
+  }
+}
+
+// No word of four letters or more (but the common ones) in two clues of a
+// grid, and no answer of the grid, or a form of it, in any clue.
+TEST_P(SeriesPuzzle, CluesRepeatNoWordAndHoldNoAnswerOfTheGrid) {
+  const Week& week = GetParam();
+  if (!week.edited) GTEST_SKIP() << "Puzzle #" << week.number << " awaits its edit";
+  const std::optional<Puzzle> made = puzzleOf(week.number);
+  ASSERT_TRUE(made);
+  std::map<std::string, std::string> answerStems;
+  for (const std::string& answer : answersOf(*made)) answerStems[stemOf(answer)] = answer;
+  std::map<std::string, std::string> seen;  // stem -> the clue it came in first
+  for (const Direction direction : {Direction::across, Direction::down}) {
+    for (const PuzzleWord& word : made->words(direction)) {
+      const std::string& clue = made->clue(direction, word.number);
+      const std::string answer = answerOf(*made, direction, word.number);
+      std::set<std::string> own;
+      for (const std::string& w : clueWords(clue)) {
+        const std::string key = stemOf(w);
+        const auto held = answerStems.find(key);
+        if (w.size() >= 3 && held != answerStems.end()) {
+          EXPECT_EQ(held->second, answer) << "\"" << clue << "\" holds " << held->second << ", an answer of the grid";
+        }
+        if (w.size() < 4 || kCommonClueWords.count(w) || !own.insert(key).second) continue;
+        const auto [first, isNew] = seen.emplace(key, clue);
+        EXPECT_TRUE(isNew) << "\"" << clue << "\" and \"" << first->second << "\" share " << w;
+      }
+    }
+  }
+}
+
+// An answer and its forms by an ending (OWE, OWED).
+std::set<std::string> formsOf(const std::string& answer) {
+  std::set<std::string> forms = {answer};
+  for (const std::string ending : {"S", "ES", "D", "ED", "ER", "ING"}) {
+    forms.insert(answer + ending);
+    if (answer.size() >= ending.size() + 3 && answer.ends_with(ending))
+      forms.insert(answer.substr(0, answer.size() - ending.size()));
+  }
+  return forms;
+}
+
+// Each answer of the series with the weeks that hold it, Puzzle #14 (the
+// built-in puzzle) too.
+std::map<std::string, std::set<int>> weeksOfAnswers() {
+  std::map<std::string, std::set<int>> weeks;
+  for (const std::string& answer : answersOf(builtInPuzzle())) weeks[answer].insert(14);
+  for (const Week& week : kSeries) {
+    const std::optional<Puzzle> made = puzzleOf(week.number);
+    if (!made) continue;
+    for (const std::string& answer : answersOf(*made)) weeks[answer].insert(week.number);
+  }
+  return weeks;
+}
+
+// The weeks whose answers are their own in the series: Puzzle #14 and the
+// edited weeks.
+bool heldToOwnAnswers(int number) {
+  return number == 14 ||
+         std::any_of(kSeries.begin(), kSeries.end(), [&](const Week& w) { return w.number == number && w.edited; });
+}
+
+std::set<int> ownAnswerWeeks(const std::set<int>& weeks) {
+  std::set<int> held;
+  std::copy_if(weeks.begin(), weeks.end(), std::inserter(held, held.end()), heldToOwnAnswers);
+  return held;
+}
+
+// The answers the list of used answers lets come back ("allow WORD").
+std::set<std::string> allowedRepeats() {
+  std::set<std::string> allowed;
+  std::ifstream file(listPath("used-answers.txt"));
+  for (std::string line; std::getline(file, line);) {
+    std::istringstream fields(line.substr(0, line.find('#')));
+    std::string first, word;
+    if (fields >> first >> word && first == "allow") allowed.insert(upper(word));
+  }
+  return allowed;
+}
+
+TEST(Series, NoAnswerComesBackInAnotherWeek) {
+  const std::map<std::string, std::set<int>> weeks = weeksOfAnswers();
+  const std::set<std::string> allowed = allowedRepeats();
+  for (const auto& [answer, all] : weeks) {
+    const std::set<int> held = ownAnswerWeeks(all);
+    if (allowed.count(answer) || held.empty()) continue;
+    EXPECT_EQ(held.size(), 1u) << answer << " is in " << held.size() << " weeks";
+    for (const std::string& form : formsOf(answer)) {
+      const auto other = weeks.find(form);
+      if (form == answer || other == weeks.end() || allowed.count(form)) continue;
+      const std::set<int> formHeld = ownAnswerWeeks(other->second);
+      if (!formHeld.empty()) {
+        EXPECT_EQ(formHeld, held) << answer << " and " << form << " are in different weeks";
+      }
+    }
+  }
+}
+
+// The filler leaves out the answers of the list of used answers, and Puzzle
+// #14's of its own list: both must be the puzzles' own.
+TEST(Series, ListsOfUsedAnswersAreThePuzzles) {
+  const std::map<std::string, std::set<int>> weeks = weeksOfAnswers();
+  std::map<std::string, std::set<int>> listedWeeks;
+  std::ifstream file(listPath("used-answers.txt"));
+  for (std::string line; std::getline(file, line);) {
+    std::istringstream fields(line.substr(0, line.find('#')));
+    std::string word;
+    if (!(fields >> word) || word == "allow") continue;
+    for (int number = 0; fields >> number;) listedWeeks[word].insert(number);
+  }
+  EXPECT_EQ(listedWeeks, weeks);
+  std::set<std::string> puzzle14;
+  for (const auto& [answer, held] : weeks) {
+    if (held.count(14)) puzzle14.insert(answer);
+  }
+  EXPECT_EQ(listed(VANTO14_SOURCE_DIR "/tools/filler/puzzle-14-answers.txt"), puzzle14);
+}
+
+// Puzzle #14 is of Monday, May 15, 1995; each week after it is the next Monday.
+TEST(Series, WeeksRunOnMondaysInOrder) {
+  using namespace std::chrono;
+  EXPECT_EQ(builtInPuzzle().text().date, "May 15, 1995");
+  std::vector<Week> byNumber = kSeries;
+  std::sort(byNumber.begin(), byNumber.end(), [](const Week& a, const Week& b) { return a.number < b.number; });
+  sys_days expected = sys_days{year{1995} / May / 15};
+  int number = 14;
+  for (const Week& week : byNumber) {
+    const auto gap = week.number - number;
+    expected += days{7 * gap};
+    number = week.number;
+    EXPECT_EQ(gap, 1) << "no Puzzle #" << number - 1;
+    const std::string date = week.date;
+    const sys_days given{year{std::stoi(date.substr(6))} / month{static_cast<unsigned>(std::stoi(date.substr(0, 2)))} /
+                         day{static_cast<unsigned>(std::stoi(date.substr(3, 2)))}};
+    EXPECT_EQ(weekday{given}, Monday) << week.date;
+    if (week.number != 18 && week.number != 19) {
+      EXPECT_EQ(given, expected) << week.date;
+    }
+  }
+}
+
+// Father's Day 1995 was Sunday, June 18: Dad's week (#19) runs the Monday
+// before, the wedding week (#18) the Monday after.
+TEST(Series, DadsPuzzleRunsBeforeFathersDay) {
+  EXPECT_EQ(readIpuz(19)["date"], "06/12/1995");
+  EXPECT_EQ(readIpuz(18)["date"], "06/19/1995");
 }
 
 }  // namespace

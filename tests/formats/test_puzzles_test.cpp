@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "formats/puzzle_file.h"
 #include "hosts/formats/export_file.h"
-#include "hosts/formats/puzzle_file.h"
 #include "puzzle/completion.h"
 
 namespace vanto {
@@ -163,13 +163,24 @@ TEST(TestPuzzles, WritersSayWhatTheirFormatCannotCarry) {
   EXPECT_TRUE(writingLosses(changed, PuzzleFormat::jpz).empty());
 }
 
-TEST(TestPuzzles, OpenFromDiskAndRefuseWhatIsNoFile) {
-  EXPECT_TRUE(openPuzzleFile(kFolder + "grand-stroll.jpz").puzzle);
-  const OpenedPuzzle missing = openPuzzleFile(kFolder + "no-such-puzzle.puz");
-  EXPECT_FALSE(missing.puzzle);
-  EXPECT_EQ(missing.reason, "there is no such file");
-  EXPECT_EQ(openPuzzleFile(kFolder).reason, "it is a folder");
-  EXPECT_EQ(openRefusal("a.puz", "it is a barred puzzle"), "vanto14: cannot open a.puz: it is a barred puzzle");
+// A grid larger than the play screen shows converts to every format and back,
+// and is refused for play with the reason the player reads.
+TEST(TestPuzzles, AGridLargerThanThePlayScreenConvertsToEveryFormat) {
+  const std::string bytes = bytesOf("oversize/broad-meadow.ipuz");
+  const OpenedPuzzle read = openPuzzle(bytes);
+  ASSERT_TRUE(read.puzzle) << read.reason;
+  EXPECT_EQ(read.puzzle->width(), 25);
+  EXPECT_EQ(read.puzzle->height(), 25);
+  EXPECT_TRUE(puzzleFile(*read.puzzle, PuzzleFormat::ipuz) == bytes);
+  for (const Ending& ending : kEndings) {
+    EXPECT_TRUE(writingLosses(*read.puzzle, ending.format).empty()) << ending.text;
+    const OpenedPuzzle again = openPuzzle(puzzleFile(*read.puzzle, ending.format));
+    ASSERT_TRUE(again.puzzle) << ending.text << ": " << again.reason;
+    EXPECT_EQ(*again.puzzle, *read.puzzle) << ending.text;
+  }
+  const OpenedPuzzle played = openPuzzleToPlay(bytes);
+  EXPECT_FALSE(played.puzzle);
+  EXPECT_EQ(played.reason, "its grid is 25x25, and grids from 3x3 to 21x21 can be played");
 }
 
 }  // namespace

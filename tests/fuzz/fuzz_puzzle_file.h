@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "formats/puzzle_file.h"
 #include "fuzz_support.h"
-#include "hosts/formats/puzzle_file.h"
 
 namespace vanto::fuzz {
 

@@ -88,7 +88,7 @@ grep -q "Not a directory" err.txt || fail "--save-dir on a file: $(cat err.txt)"
 puzzles=$(dirname "$0")/../data/puzzles
 expect "--export from .jpz to .puz" 0 "$program" --export converted.puz "$puzzles/cafe-corners.jpz"
 cmp -s converted.puz "$puzzles/cafe-corners.puz" && echo "ok   --export converts" || fail "--export: converted.puz differs"
-for refused in damaged/oversize-25x25.puz damaged/cafe-corners-barred.jpz damaged/not-a-crossword.txt missing.xd; do
+for refused in damaged/hearth-square-says-25x25.puz damaged/cafe-corners-barred.jpz damaged/not-a-crossword.txt missing.xd; do
   for run in "--export out.xd" "--headless" ""; do
     # shellcheck disable=SC2086
     expect "$run $refused" 2 "$program" $run "$puzzles/$refused"
@@ -97,6 +97,19 @@ for refused in damaged/oversize-25x25.puz damaged/cafe-corners-barred.jpz damage
   done
 done
 [ ! -e out.xd ] || fail "a refused file was exported"
+# A grid larger than the play screen shows converts, and is refused for play.
+large=$puzzles/oversize/broad-meadow.ipuz
+expect "--export out.ipuz of a 25x25 grid" 0 "$program" --export out.ipuz "$large"
+cmp -s out.ipuz "$large" && echo "ok   the 25x25 grid is written back as it was read" || fail "out.ipuz differs from $large"
+expect "--export back.xd of the written file" 0 "$program" --export back.xd out.ipuz
+expect "--export large.xd of the 25x25 grid" 0 "$program" --export large.xd "$large"
+cmp -s back.xd large.xd && echo "ok   the written file reads back as the same puzzle" || fail "out.ipuz reads as another puzzle"
+for run in "--headless" ""; do
+  # shellcheck disable=SC2086
+  expect "$run a 25x25 grid" 2 "$program" $run "$large"
+  [ "$(cat err.txt)" = "vanto14: cannot open $large: its grid is 25x25, and grids from 3x3 to 21x21 can be played" ] ||
+    fail "$run a 25x25 grid: $(cat err.txt)"
+done
 expect "a checksum that does not match" 0 "$program" --export out.xd "$puzzles/damaged/hearth-square-bad-checksum.puz"
 grep -q "checksums do not match" err.txt || fail "no warning for a bad checksum: $(cat err.txt)"
 

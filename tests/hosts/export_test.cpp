@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "hosts/formats/export_file.h"
-#include "hosts/formats/export_puzzle.h"
 
 namespace vanto {
 namespace {
@@ -51,8 +50,8 @@ PuzFile split(const std::string& bytes, int squares) {
 }
 
 TEST(PuzExport, FollowsThePublishedLayout) {
-  const PuzzleSheet sheet = builtInPuzzleSheet();
-  const std::string bytes = puzBytes(sheet);
+  const Puzzle puzzle = builtInPuzzleForExport();
+  const std::string bytes = puzFile(puzzle);
   const PuzFile file = split(bytes, 169);
 
   EXPECT_EQ(file.header.substr(0x02, 12), std::string("ACROSS&DOWN\0", 12));
@@ -68,13 +67,13 @@ TEST(PuzExport, FollowsThePublishedLayout) {
 
   ASSERT_EQ(file.strings.size(), 3u + 58u + 1u);
   EXPECT_EQ(file.strings[0], "Puzzle #14");
-  EXPECT_EQ(file.strings[1], sheet.author);
-  EXPECT_EQ(file.strings[2], sheet.copyright);
-  EXPECT_EQ(file.strings[61], sheet.notes);
+  EXPECT_EQ(file.strings[1], puzzle.text().author);
+  EXPECT_EQ(file.strings[2], puzzle.text().copyright);
+  EXPECT_EQ(file.strings[61], puzzle.text().notes);
   // 1 Across, 1 Down, 2 Down, ...: number order, across first at a shared number.
-  EXPECT_EQ(file.strings[3], sheet.across[0].text);
-  EXPECT_EQ(file.strings[4], sheet.down[0].text);
-  EXPECT_EQ(file.strings[5], sheet.down[1].text);
+  EXPECT_EQ(file.strings[3], puzzle.clues(Direction::across)[0].text);
+  EXPECT_EQ(file.strings[4], puzzle.clues(Direction::down)[0].text);
+  EXPECT_EQ(file.strings[5], puzzle.clues(Direction::down)[1].text);
   EXPECT_EQ(file.strings[60], "? + \"her\" = educator");  // 50 Across, the highest number
   EXPECT_EQ(
       bytes.size(), 0x34 + 2 * 169 + [&] {
@@ -85,7 +84,7 @@ TEST(PuzExport, FollowsThePublishedLayout) {
 }
 
 TEST(PuzExport, CarriesTheThreeChecksums) {
-  const std::string bytes = puzBytes(builtInPuzzleSheet());
+  const std::string bytes = puzFile(builtInPuzzleForExport());
   const PuzFile file = split(bytes, 169);
 
   const std::uint16_t cib = puzSum(file.header.substr(0x2C, 8));
@@ -107,14 +106,14 @@ TEST(PuzExport, CarriesTheThreeChecksums) {
 }
 
 TEST(IpuzExport, DescribesTheWholePuzzle) {
-  const PuzzleSheet sheet = builtInPuzzleSheet();
-  const nlohmann::json ipuz = nlohmann::json::parse(ipuzText(sheet));
+  const Puzzle exported = builtInPuzzleForExport();
+  const nlohmann::json ipuz = nlohmann::json::parse(ipuzFile(exported));
 
   EXPECT_EQ(ipuz["version"], "http://ipuz.org/v2");
   EXPECT_EQ(ipuz["kind"], nlohmann::json::array({"http://ipuz.org/crossword#1"}));
   EXPECT_EQ(ipuz["title"], "Puzzle #14");
-  EXPECT_EQ(ipuz["author"], sheet.author);
-  EXPECT_EQ(ipuz["copyright"], sheet.copyright);
+  EXPECT_EQ(ipuz["author"], exported.text().author);
+  EXPECT_EQ(ipuz["copyright"], exported.text().copyright);
   EXPECT_EQ(ipuz["date"], "05/15/1995");
   EXPECT_EQ(ipuz["dimensions"]["width"], 13);
   EXPECT_EQ(ipuz["dimensions"]["height"], 13);
@@ -167,16 +166,16 @@ TEST_F(ExportFile, WritesEachFormatByItsEnding) {
   EXPECT_EQ(exportPuzzleFile((folder / "p14.puz").string()), 0);
   EXPECT_EQ(exportPuzzleFile((folder / "p14.ipuz").string()), 0);
   EXPECT_EQ(exportPuzzleFile((folder / "P14.PUZ").string()), 0);
-  EXPECT_EQ(contents(folder / "p14.puz"), puzBytes(builtInPuzzleSheet()));
-  EXPECT_EQ(contents(folder / "P14.PUZ"), puzBytes(builtInPuzzleSheet()));
-  EXPECT_EQ(contents(folder / "p14.ipuz"), ipuzText(builtInPuzzleSheet()));
+  EXPECT_EQ(contents(folder / "p14.puz"), puzFile(builtInPuzzleForExport()));
+  EXPECT_EQ(contents(folder / "P14.PUZ"), puzFile(builtInPuzzleForExport()));
+  EXPECT_EQ(contents(folder / "p14.ipuz"), ipuzFile(builtInPuzzleForExport()));
   EXPECT_EQ(entries(), 3u);  // no temporary files left over
 }
 
 TEST_F(ExportFile, ReplacesAnOlderFile) {
   std::ofstream(folder / "p14.puz") << "an older file, longer than nothing at all";
   EXPECT_EQ(exportPuzzleFile((folder / "p14.puz").string()), 0);
-  EXPECT_EQ(contents(folder / "p14.puz"), puzBytes(builtInPuzzleSheet()));
+  EXPECT_EQ(contents(folder / "p14.puz"), puzFile(builtInPuzzleForExport()));
   EXPECT_EQ(entries(), 1u);
 }
 

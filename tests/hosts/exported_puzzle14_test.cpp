@@ -49,7 +49,7 @@ struct Region {
   int left, top, right, bottom;  // pixels, inclusive
 };
 
-enum class Part { labelCorners, themeArt, banner, solutionArt };
+enum class Part { labelCorners, letters, themeArt, banner, solutionArt };
 
 // Where the file's look may part from the built-in one, and why.
 struct Allowed {
@@ -61,12 +61,16 @@ struct Allowed {
 const Allowed kAllowed[] = {
     {Shown::title,      Part::themeArt,     "the flag and the leaf belong to the theme; the file's notes carry the series' line"},
     {Shown::play,       Part::labelCorners, "the fixed label strings place numbers up to 3 units left of, or a pixel row off, the laid-out corner"},
+    {Shown::play,       Part::letters,      "a laid-out square's letter stands a unit further right, clear of a two-digit number"},
     {Shown::play,       Part::banner,       "the fixed banner is artwork; the file's banner is laid out from its notes"},
     {Shown::solution,   Part::labelCorners, "as in play"},
+    {Shown::solution,   Part::letters,      "as in play"},
     {Shown::solution,   Part::solutionArt,  "the fixed solution rows, ruling and grey blocks against the small grid of the solution"},
     {Shown::backToPlay, Part::labelCorners, "as in play"},
+    {Shown::backToPlay, Part::letters,      "as in play"},
     {Shown::backToPlay, Part::banner,       "as in play"},
     {Shown::savePrompt, Part::labelCorners, "as in play"},
+    {Shown::savePrompt, Part::letters,      "as in play"},
 };
 // clang-format on
 
@@ -86,9 +90,25 @@ std::vector<Region> labelCorners() {
   return corners;
 }
 
+// The band of each white square where either look draws its letter: from 11
+// units inside the left line to the right line, above the cursor mark.
+std::vector<Region> letterBands() {
+  const Puzzle& puzzle = builtInPuzzle();
+  const GridGeometry grid = GridGeometry::of(puzzle.width(), puzzle.height());
+  std::vector<Region> bands;
+  for (int cell = 1; cell <= puzzle.whiteSquares(); ++cell) {
+    const int row = puzzle.rowOf(cell);
+    const int column = puzzle.columnOf(cell);
+    bands.push_back({grid.lineX(column) + 11, gridPixelRow(grid.lineY(row)) + 1, grid.lineX(column + 1) - 1,
+                     gridPixelRow(grid.anchorY(row)) - 1});
+  }
+  return bands;
+}
+
 std::vector<Region> regionsOf(Part part) {
   switch (part) {
     case Part::labelCorners: return labelCorners();
+    case Part::letters: return letterBands();
     case Part::themeArt: return {{16, 301, 624, 443}};     // the title's band below the box
     case Part::banner: return {{368, 112, 599, 303}};      // text rows 8-19, columns 47-75
     case Part::solutionArt: return {{352, 72, 630, 347}};  // the side panel

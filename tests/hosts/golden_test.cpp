@@ -47,10 +47,25 @@ const GoldenCase kCases[] = {
      "tests/data/puzzles/cafe-corners.ipuz"},
     {"play_21x21", "Space d Right u Right o Down e Right a Right x Down Ins s t a r Enter Left q idle", nullptr,
      "tests/data/puzzles/grand-stroll.ipuz"},
+    // A barred 7x7 played to its solved ending, its bars drawn.
+    {"play_barred",
+     "Space o Right a Right f Right u Right s Right e Right s Right Down o Right u Right h Right a Right Down z Right "
+     "e "
+     "Right r Right o Right i Right n Right g Right Down e Right r Right v Right a Right Down e Right g Right o Right "
+     "r "
+     "Right e Right n Right t Right Down n Right w Right r Right o Right Down d Right u Right s Right k Right s Right "
+     "u "
+     "Right m idle",
+     nullptr, "tests/data/puzzles/barred/between-bars.ipuz"},
     {"title_loaded", "idle idle", nullptr, "tests/data/puzzles/cafe-corners.ipuz"},
     // Puzzle #15 of the series, from its file: its own number, date and theme.
     {"series15_title", "idle idle", nullptr, "data/puzzles/puzzle-15.ipuz"},
     {"series15_play", "Space s Right a Right g Down r Down idle", nullptr, "data/puzzles/puzzle-15.ipuz"},
+    // The solver's tools on Puzzle #14.
+    {"help", "Space c Down F1 idle", nullptr},
+    {"clue_list", "Space F5 Down Down idle", nullptr},
+    {"checked_grid", "Space c Right x Right m F4 idle", nullptr},
+    {"celebration", "Space F6 m a Shift+F4 idle", nullptr},
 };
 
 fs::path goldenPath(const std::string& name) {

@@ -144,11 +144,12 @@ TEST_F(HeadlessTest, UnwritableReportFailsTheRun) {
   EXPECT_EQ(runHeadless(options), 1);
 }
 
-TEST(ReportTest, HoldsExactlyTheSixFields) {
-  const RunReport report{RunEnd::keysUsedUp, 0, 0x40, DisplayMode::text, 24, 81, true};
+TEST(ReportTest, HoldsExactlyItsEightFields) {
+  const RunReport report{RunEnd::keysUsedUp, 0, 0x40, DisplayMode::text, 24, 81, true, 125, 3};
   const nlohmann::json json = nlohmann::json::parse(reportJson(report));
   EXPECT_EQ(json, nlohmann::json::parse(R"({"ended": "keys-used-up", "exit_code": 0, "keyboard_flags": 64,
-                                            "display_mode": "text", "text_cursor": [24, 81], "solved": true})"));
+                                            "display_mode": "text", "text_cursor": [24, 81], "solved": true,
+                                            "seconds": 12.5, "revealed": 3})"));
 }
 
 // The program itself, as other tools run it.

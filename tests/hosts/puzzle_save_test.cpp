@@ -42,6 +42,20 @@ TEST(PuzzleSave, TheDigestTellsPuzzlesApartAndNotTheirFormats) {
   EXPECT_EQ(digestText(0x0123456789abcdefULL), "0123456789abcdef");
 }
 
+TEST(PuzzleSave, ABarredGridsGameIsNotTheGameOfTheSameGridWithoutBars) {
+  const Puzzle barred = testPuzzle("barred/between-bars.ipuz");
+  EXPECT_EQ(puzzleDigest(barred), puzzleDigest(testPuzzle("barred/between-bars.jpz")));
+  PuzzleDraft draft = draftOf(barred);
+  for (PuzzleSquare& square : draft.squares) square.barRight = square.barBelow = false;
+  const Puzzle open = *Puzzle::make(draft).puzzle;
+  EXPECT_NE(puzzleDigest(barred), puzzleDigest(open));
+  // One bar moved is another puzzle too.
+  draft = draftOf(barred);
+  draft.squares[2].barRight = false;
+  draft.squares[1].barRight = true;
+  EXPECT_NE(puzzleDigest(barred), puzzleDigest(*Puzzle::make(draft).puzzle));
+}
+
 TEST(PuzzleSave, NamedFromTheFileAndFoundAgainByTheDigest) {
   const Puzzle small = testPuzzle("hearth-square.puz");
   const std::string digest = digestText(puzzleDigest(small));

@@ -153,11 +153,14 @@ TEST(SeriesListing, GivesEachPuzzleItsDateAndProgress) {
   EXPECT_EQ(listing,
             "Puzzle #14  May 15, 1995    not started\n"
             "Puzzle #15  May 22, 1995    not started\n"
-            "Puzzle #16  May 29, 1995    3 of 125 squares\n"
+            "Puzzle #16  May 29, 1995    3 of 129 squares\n"
             "Puzzle #17  June 5, 1995    not started\n"
-            "Puzzle #18  June 12, 1995   not started\n"
-            "Puzzle #19  June 19, 1995   not started\n"
-            "Puzzle #20  June 26, 1995   not started\n");
+            "Puzzle #18  June 19, 1995   not started\n"
+            "Puzzle #19  June 12, 1995   not started\n"
+            "Puzzle #20  June 26, 1995   not started\n"
+            "Puzzle #21  July 3, 1995    not started\n"
+            "Puzzle #22  July 10, 1995   not started\n"
+            "Puzzle #23  July 17, 1995   not started\n");
   EXPECT_NE(seriesListing(folder.path().string(), {"/nowhere"}).find("Puzzle #15                  not installed"),
             std::string::npos);
   // A damaged file is named as such, and the others are listed all the same.
@@ -167,7 +170,24 @@ TEST(SeriesListing, GivesEachPuzzleItsDateAndProgress) {
   std::ofstream(folder.path() / "puzzles" / "puzzle-17.ipuz") << "{\"version\": ";
   const std::string damaged = seriesListing(folder.path().string(), {(folder.path() / "puzzles").string()});
   EXPECT_NE(damaged.find("Puzzle #17                  cannot be opened: "), std::string::npos) << damaged;
-  EXPECT_NE(damaged.find("Puzzle #18  June 12, 1995   not started"), std::string::npos) << damaged;
+  EXPECT_NE(damaged.find("Puzzle #18  June 19, 1995   not started"), std::string::npos) << damaged;
+}
+
+TEST(SeriesListing, AGridLargerThanThePlayScreenIsNamedAndNotPlayed) {
+  testing::ScratchFolder folder{"vanto14-series-oversize"};
+  fs::create_directory(folder.path() / "puzzles");
+  const fs::path large = folder.path() / "puzzles" / "puzzle-19.ipuz";
+  fs::copy_file(std::string(VANTO14_SOURCE_DIR) + "/tests/data/puzzles/oversize/broad-meadow.ipuz", large);
+  const std::string listing = seriesListing(folder.path().string(), {(folder.path() / "puzzles").string()});
+  EXPECT_NE(listing.find("Puzzle #19                  cannot be opened: its grid is 25x25, and grids from 3x3 to 21x21 "
+                         "can be played"),
+            std::string::npos)
+      << listing;
+  HeadlessOptions options;
+  options.keysScript = "Space a Esc y";
+  options.puzzlePath = large.string();
+  EXPECT_EQ(runHeadless(options), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);  // no game saved
 }
 
 }  // namespace

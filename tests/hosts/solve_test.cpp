@@ -1,6 +1,7 @@
 // Each test puzzle solved by keys, end to end through the headless host: a
 // script that walks the grid with the arrow keys and types every square's
-// solution (a rebus square by Ins, its letters and Enter) ends with the
+// solution (a rebus square by Ins, its letters and Enter; digits and signs
+// typed as they are) ends with the
 // report saying "solved"; saved and reopened, the game shows the same screen.
 #include <gtest/gtest.h>
 
@@ -46,9 +47,11 @@ std::string arrowsBetween(const Puzzle& puzzle, CellIndex from, CellIndex to) {
   return reached[to];
 }
 
-std::string lowerLetters(const std::string& capitals) {
+// Capitals as small letters (the keys a person types), digits and signs as
+// they are.
+std::string lowerLetters(const std::string& answer) {
   std::string keys;
-  for (const char c : capitals) keys += std::string(1, static_cast<char>(c - 'A' + 'a')) + " ";
+  for (const char c : answer) keys += std::string(1, c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) + " ";
   return keys;
 }
 
@@ -116,7 +119,8 @@ TEST_P(SolvedByKeys, TellsTheCompletionAndReopensTheSavedGame) {
 
 INSTANTIATE_TEST_SUITE_P(TestPuzzles, SolvedByKeys,
                          ::testing::Values("hearth-square.puz", "cafe-corners.ipuz", "grand-stroll.xd",
-                                           "cafe-corners.jpz"),
+                                           "cafe-corners.jpz", "barred/between-bars.ipuz", "barred/between-bars.jpz",
+                                           "diagramless/find-the-blocks.puz", "hand-written/sums.ipuz"),
                          [](const ::testing::TestParamInfo<const char*>& param) {
                            std::string name = param.param;
                            for (char& c : name)

@@ -1,6 +1,6 @@
 #!/bin/bash
-# --export to .pdf end to end: the sheets of Puzzle #14 and of a 21x21 puzzle
-# hold every clue and the words when read back (pdftotext), embed their fonts,
+# --export to .pdf end to end: the sheets of Puzzle #14, of a 21x21 puzzle and
+# of a barred one hold every clue and the words when read back (pdftotext), embed their fonts,
 # come on the paper asked for or the locale's, and their first pages match
 # their goldens (pdftoppm, compared pixel by pixel with a small tolerance for
 # antialiasing); --solution adds the filled grid; what cannot be printed is
@@ -73,6 +73,11 @@ holds_every_clue gs.pdf "$puzzles/grand-stroll.ipuz"
 matches_golden gs.pdf "$source_dir/tests/golden/print_21x21_a4.png"
 [ "$(pages gs.pdf)" = 2 ] || fail "the 21x21 puzzle takes $(pages gs.pdf) pages, not 2"
 pdftotext -f 2 -l 2 -raw gs.pdf - | grep -q "(continued)" || fail "the second page does not say it continues"
+
+# The barred puzzle: its bars drawn thick on page 1.
+"$program" --export bars.pdf --paper a4 "$puzzles/barred/between-bars.ipuz" || fail "the barred puzzle was not exported"
+holds_every_clue bars.pdf "$puzzles/barred/between-bars.ipuz"
+matches_golden bars.pdf "$source_dir/tests/golden/print_barred_a4.png"
 
 # The paper: --paper, else the locale's LC_PAPER (by its name where the locale
 # is not installed), LC_ALL before it and LANG after.

@@ -73,6 +73,21 @@ TEST(PrintSheet, MarksShapeCirclesShadingAndNoLockedSolution) {
   EXPECT_EQ(lockedSheet.square(2, 2).solution, "");
 }
 
+TEST(PrintSheet, TakesTheBarsOfABarredGrid) {
+  PuzzleDraft draft = smallDraft();
+  draft.squares[4].barRight = true;  // the middle square's right and lower edges
+  draft.squares[4].barBelow = true;
+  draft.squares[2].barRight = true;  // the grid's edge: no bar
+  const PrintSheet sheet = printSheetOf(*Puzzle::make(draft).puzzle, SolutionShown::no);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const bool middle = row == 1 && column == 1;
+      EXPECT_EQ(sheet.square(row, column).barRight, middle) << row << "," << column;
+      EXPECT_EQ(sheet.square(row, column).barBelow, middle) << row << "," << column;
+    }
+  }
+}
+
 TEST(PrintSheetJson, ComesBackAsItWent) {
   PrintSheet sheet = printSheetOf(*Puzzle::make(smallDraft()).puzzle, SolutionShown::yes);
   sheet.squares[1].barRight = true;

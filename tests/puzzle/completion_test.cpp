@@ -30,14 +30,15 @@ TEST(Completion, EverySquareMustHoldItsSolution) {
   EXPECT_FALSE(gridSolved(puzzle, GameState(124)));  // entries of another puzzle
 }
 
-TEST(Completion, TheTitleSaysSolvedInPlainAscii) {
+TEST(Completion, TheTitleSaysSolvedInUtf8) {
   EXPECT_EQ(playTitle(builtInPuzzle(), false), "vanto14 - Puzzle #14 crossword");
   EXPECT_EQ(playTitle(builtInPuzzle(), true), "vanto14 - Puzzle #14 crossword - solved");
   PuzzleDraft draft;
   draft.width = draft.height = 3;
   for (int k = 0; k < 9; ++k) draft.squares.push_back({false, false, "A", false, false});
-  draft.words.title = "  Caf\u00e9   Corners ";
-  EXPECT_EQ(playTitle(*Puzzle::make(draft).puzzle, true), "vanto14 - Caf Corners crossword - solved");
+  draft.words.title = "  Caf\u00e9 \t  Corners \u0141\u00f3d\u017a\n";
+  EXPECT_EQ(playTitle(*Puzzle::make(draft).puzzle, true),
+            "vanto14 - Caf\u00e9 Corners \u0141\u00f3d\u017a crossword - solved");
   draft.words.title.clear();
   EXPECT_EQ(playTitle(*Puzzle::make(draft).puzzle, false), "vanto14 - crossword");
 }

@@ -66,13 +66,20 @@ TEST(GridGeometry, EverySizeKeepsItsMarksInsideTheSquares) {
       for (int row = 0; row < rows; ++row) {
         const int top = gridPixelRow(grid.lineY(row));
         const int bottom = gridPixelRow(grid.lineY(row + 1));
-        // The mark's two lines fall on two pixel rows of their own, the lower
-        // one two rows above the bottom line; the number's baseline below the
-        // top line.
-        ASSERT_EQ(gridPixelRow(grid.anchorY(row) + 1), bottom - 2);
-        ASSERT_EQ(gridPixelRow(grid.anchorY(row)), bottom - 3);
+        // The mark's lines fall on pixel rows of their own above the bottom
+        // line (two rows above it at full size); the letters' baseline above
+        // the mark, the number's below the top line, its digits clear of it.
+        const int markTop = gridPixelRow(grid.anchorY(row));
+        for (int line = 1; line < grid.markLines; ++line)
+          ASSERT_EQ(gridPixelRow(grid.anchorY(row) + line), markTop + line);
+        const int markBottom = gridPixelRow(grid.anchorY(row) + grid.markLines - 1);
+        ASSERT_LT(markBottom, bottom);
+        if (!grid.smallLetters) {
+          ASSERT_EQ(markBottom, bottom - 2);
+        }
+        ASSERT_LT(gridPixelRow(grid.letterY(row)), markTop);
         ASSERT_GT(gridPixelRow(grid.labelY(row)), top + 3);
-        ASSERT_LT(gridPixelRow(grid.labelY(row)), bottom - 2);
+        ASSERT_LT(gridPixelRow(grid.labelY(row)), gridPixelRow(grid.letterY(row)));
       }
     }
   }

@@ -1,5 +1,5 @@
 // Making a puzzle value: numbering from the pattern, the words through each
-// square, and the drafts that cannot be played.
+// square, and the drafts that make no puzzle.
 #include "puzzle/puzzle.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ TEST(Puzzle, NumbersWordStartsInReadingOrder) {
   EXPECT_EQ(puzzle.cellAt(0, 0), 0);
 }
 
-TEST(Puzzle, RefusesWhatCannotBePlayed) {
+TEST(Puzzle, RefusesWhatIsNoGrid) {
   struct Case {
     const char* name;
     PuzzleDraft draft;
@@ -65,12 +65,11 @@ TEST(Puzzle, RefusesWhatCannotBePlayed) {
   PuzzleDraft missingSquare = draftOf({"ABC", "DEF", "GHI"});
   missingSquare.squares.pop_back();
   const Case cases[] = {
-      {"too narrow", draftOf({"AB", "CD", "EF"})},
-      {"too wide", draftOf({std::string(22, 'A'), std::string(22, 'A'), std::string(22, 'A')})},
       {"all blocks", draftOf({"###", "###", "###"})},
       {"a square without a letter", noLetter},
       {"a square not in capitals", lowerCase},
       {"too few squares", missingSquare},
+      {"no squares at all, not even a width", PuzzleDraft{}},
   };
   for (const Case& c : cases) {
     const auto made = Puzzle::make(c.draft);

@@ -190,7 +190,9 @@ test("an address of another site and a damaged file are refused under the canvas
 test("a puzzle of the series opens from its list, plays, and shows its progress", async () => {
   const { context, page, errors } = await openPage(browser, server.url);
   const entries = page.locator("#series-list button");
-  await page.waitForFunction(() => document.querySelectorAll("#series-list button").length === 7);
+  // Puzzle #14 and every week the game brings.
+  const weeks = 1 + fs.readdirSync(path.resolve(here, "../../data/puzzles")).filter((name) => /^puzzle-\d+\.ipuz$/.test(name)).length;
+  await page.waitForFunction((count) => document.querySelectorAll("#series-list button").length === count, weeks);
   assert.match(await entries.nth(0).textContent(), /^Puzzle #14, .*: not started$/);
   const fifteen = entries.nth(1);
   assert.match(await fifteen.textContent(), /^Puzzle #15, May 22, 1995: not started$/);

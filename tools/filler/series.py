@@ -4,29 +4,42 @@
 Makes a 13x13 block pattern around fixed theme entries (symmetric under a half
 turn, every white square in an across and a down word of 3 or more letters,
 all white squares connected, no square of four blocks away from the edges and
-no four blocks in a line), then fills it with words of the list so that no
-word comes twice. Prints the fill as 13 rows ('#' a block) and its answers,
-ready to be written up as a sheet for build.py.
+no four blocks in a line, at most 40 blocks, at most a third of the words of
+three letters, and the theme entries longer than every other across answer),
+then fills it with words of the list so that no word comes twice. Prints the
+fill as 13 rows ('#' a block), its answers and its weakest entries, ready to
+be written up as a sheet for build.py.
 
-    timeout 400 python3 tools/filler/series.py --seed 15 --max-size 50 --seconds 200 \\
-        --theme 2,0,A,TOMATOES --theme 10,5,A,RADISHES --theme 6,2,A,SEEDLINGS \\
-        --avoid tools/filler/puzzle-14-answers.txt
+    timeout 300 python3 tools/filler/series.py --week 15 --seed 15 --seconds 200 \\
+        --theme 2,0,A,TOMATOES --theme 10,5,A,RADISHES --theme 6,2,A,SEEDLINGS
 
 --theme ROW,COLUMN,A|D,WORD fixes an entry; every entry needs its partner at
 the half-turn position (an entry through the centre is its own partner).
 --seconds keeps the best fill found in that time, by how common its words are.
---avoid FILE leaves out the answers of another fill or word list (Puzzle #14's
-words, so the weeks do not repeat it). --refill FILL --free 26D [--around]
-fills a kept fill again but for the named words (and, with --around, the
-words crossing them), to trade a weak word for a better one.
+--refill FILL --free 26D [--around] fills a kept fill again but for the named
+words (and, with --around, the words crossing them), to trade a weak word for
+a better one; --box 0,0,4,4 frees every word of a corner.
+
+What the filler knows of a family paper's crossword, from the lists of
+data/puzzles/:
+  never.txt         words it never uses: crude, unkind, grim (SUICIDE,
+                    SNIPER) or unfit for the breakfast table
+  crosswordese.txt  words it ranks below every other (AGUE, UTERI, HODS,
+                    POESY, ERE, ELL, ...), so they come in only where nothing
+                    else fits; the report names any it had to use
+  used-answers.txt  the answers of every week of the series, Puzzle #14's
+                    too (build.py writes it): a fill for week N (--week N)
+                    leaves out those of the other weeks and their forms by an
+                    ending, but for the answers the list allows to come back
+--avoid FILE leaves out the answers of another fill or word list as well.
 
 Words come from /usr/share/dict/american-english (Debian's wamerican):
 lower-case entries of 3 to 13 letters without apostrophes, plus the reviewed
-phrases of data/puzzles/phrases.txt, less tools/filler/blocked_words.txt, less
-the words that are part of a theme entry. They are ranked by the size-graded
-lists of Debian's scowl package (apt-get install scowl); --max-size 35 keeps
-only words of the lists up to size 35. Two answers where one is the other plus
-S, ES, D, ED, ER or ING are not allowed together.
+phrases of data/puzzles/phrases.txt, less the words that are part of a theme
+entry. They are ranked by how common they are, by the size-graded lists of
+Debian's scowl package (apt-get install scowl); --max-size 35 keeps only words
+of the lists up to size 35. Two answers where one is the other plus S, ES, D,
+ED, ER or ING are not allowed together.
 """
 
 import argparse
@@ -37,7 +50,8 @@ import sys
 import time
 from pathlib import Path
 
-from words import ENDINGS, ROOT, SIZE, TIERS, Dictionary, Filler, ranked_words, read_listed, slots_of
+from words import (AVOIDED_RANK, ENDINGS, ROOT, SIZE, TIERS, Dictionary, Filler, ranked_words, read_listed, slots_of,
+                   taken_answers)
 
 
 def mirror(cell):
@@ -98,14 +112,22 @@ def clusters(blocks):
     return count
 
 
-def faults(blocks, theme_runs, longest, fewest, most):
+def faults(blocks, theme_runs, longest, fewest, most, longest_across):
     """How far a pattern is from the rules: 0 for a pattern that keeps them all."""
     score = 0
-    for run in runs(blocks):
+    words = runs(blocks)
+    for run in words:
+        themed = tuple(sorted(run)) in theme_runs
+        across = run[0][0] == run[-1][0]
         if len(run) < 3:
             score += 2
-        elif len(run) > longest and tuple(sorted(run)) not in theme_runs:
+        elif len(run) > longest and not themed:
             score += len(run) - longest
+        elif across and len(run) > longest_across and not themed:
+            score += len(run) - longest_across
+    threes = sum(len(run) == 3 for run in words)
+    if 3 * threes > len(words):
+        score += threes - len(words) // 3
     score += 2 * clusters(blocks)
     if not fewest <= len(blocks) <= most:
         score += abs(len(blocks) - (fewest + most) // 2) // 2
@@ -124,11 +146,13 @@ def make_grid(themes, rng, fewest, most, longest, steps=6000):
         sys.exit("series.py: the theme entries overlap their own ends")
     required = set(blocks)
     theme_runs = {tuple(sorted(theme_span(*t))) for t in themes}
+    # The theme entries are the longest across answers of the grid.
+    longest_across = min([len(t[3]) - 1 for t in themes if t[2] == "A"] + [longest])
     movable = [(r, c) for r in range(SIZE) for c in range(SIZE)
                if (r, c) not in fixed and mirror((r, c)) not in fixed and (r, c) not in required
                and (r, c) <= mirror((r, c))]
     movable_set = set(movable) | {mirror(cell) for cell in movable}
-    current = faults(blocks, theme_runs, longest, fewest, most)
+    current = faults(blocks, theme_runs, longest, fewest, most, longest_across)
     for step in range(steps):
         if current == 0:
             return blocks
@@ -139,7 +163,7 @@ def make_grid(themes, rng, fewest, most, longest, steps=6000):
             other = rng.choice([(r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)])
             if other in movable_set:
                 trial ^= {other, mirror(other)}
-        score = faults(trial, theme_runs, longest, fewest, most)
+        score = faults(trial, theme_runs, longest, fewest, most, longest_across)
         heat = 3.0 * (1 - step / steps) + 0.05
         if score <= current or rng.random() < math.exp((current - score) / heat):
             blocks, current = trial, score
@@ -166,13 +190,15 @@ def avoided(paths):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n", 2)[1], epilog=__doc__.split("\n\n", 2)[2],
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--theme", action="append", default=[], help="ROW,COLUMN,A|D,WORD")
     parser.add_argument("--words", default="/usr/share/dict/american-english")
     parser.add_argument("--tiers", default="/usr/share/dict/scowl", help="folder of scowl's lists")
     parser.add_argument("--max-size", type=int, default=35, help="use only words of scowl lists up to this size")
-    parser.add_argument("--blocks", default="40,48", help="fewest and most blocks")
+    parser.add_argument("--week", type=int, default=0, help="the week the fill is for: its own answers are not left out")
+    parser.add_argument("--blocks", default="30,40", help="fewest and most blocks (at most 40)")
     parser.add_argument("--longest", type=int, default=7, help="longest word that is not a theme entry")
     parser.add_argument("--ban", action="append", default=[], help="a word to leave out this run")
     parser.add_argument("--avoid", action="append", default=[], help="a fill or word list whose answers to leave out")
@@ -181,6 +207,8 @@ def main():
     parser.add_argument("--refill", help="a kept fill to fill again in part")
     parser.add_argument("--free", action="append", default=[], help="with --refill: a word to fill again, e.g. 43D")
     parser.add_argument("--around", action="store_true", help="with --refill: free the crossing words too")
+    parser.add_argument("--box", action="append", default=[],
+                        help="with --refill: free every word with a square in ROW,COLUMN,ROW,COLUMN (a corner)")
     parser.add_argument("--seconds", type=float, default=0, help="keep the best fill found in this time")
     args = parser.parse_args()
 
@@ -192,7 +220,9 @@ def main():
     args.themes = themes
 
     extras = read_listed(ROOT / "data" / "puzzles" / "phrases.txt")
-    leave_out = {w.upper() for w in args.ban} | avoided(args.avoid)
+    if most > 40:
+        sys.exit("series.py: a grid of the series has at most 40 blocks")
+    leave_out = {w.upper() for w in args.ban} | avoided(args.avoid) | taken_answers(args.week)
     words, score = ranked_words(args.words, args.tiers, args.max_size, extras, SIZE, leave_out)
     # A word that is part of a theme entry, or is one but for an ending, would
     # be the entry's own word twice (BOXES beside TOOLBOX).
@@ -203,10 +233,13 @@ def main():
         words.add(word)
         score[word] = len(TIERS)
     dictionary = Dictionary(words, score, SIZE)
+    # The same less the crosswordese, for the refills: tried first, so a
+    # crosswordese word comes in only where no other fill of the corner does.
+    strict = Dictionary({w for w in words if score[w] != AVOIDED_RANK}, score, SIZE)
 
     rng = random.Random(args.seed)
     if args.refill:
-        return refill(args, dictionary, score, rng)
+        return refill(args, (strict, dictionary), score, rng)
     start = time.time()
     best = None
     for attempt in range(args.grids):
@@ -237,29 +270,49 @@ def main():
     return 1
 
 
-def refill(args, dictionary, score, rng):
+def refill(args, dictionaries, score, rng):
     """Fills a kept fill's pattern again, keeping every square but those of the
-    words named by --free."""
-    rows = re.findall(r"^([A-Z#]{13})$", Path(args.refill).read_text(), re.MULTILINE)
+    words named by --free and --box, and prints the best of --grids attempts
+    (or of those made in --seconds): without crosswordese if it can, then with."""
+    try:
+        rows = re.findall(r"^([A-Z#]{13})$", Path(args.refill).read_text(), re.MULTILINE)
+    except OSError as error:
+        sys.exit(f"series.py: {args.refill}: cannot read the fill ({error.strerror})")
+    if len(rows) != SIZE:
+        sys.exit(f"series.py: {args.refill}: no fill of 13 rows of 13 (letters and '#') in it")
     blocks = {(r, c) for r in range(SIZE) for c in range(SIZE) if rows[r][c] == "#"}
     slots = slots_of(blocks)
     names = dict(slots)
     freed = [name.upper() for name in args.free]
+    for box in args.box:
+        top, left, bottom, right = (int(n) for n in box.split(","))
+        freed += [name for name, cells in slots if any(top <= r <= bottom and left <= c <= right for r, c in cells)]
     if args.around:  # the words crossing them too
         freed += [other for name in freed for other, cells in slots if set(cells) & set(names[name])]
     theme = set(theme_cells(args.themes)[0])
     free = {cell for name in freed for cell in names[name]} - theme
-    for attempt in range(args.grids):
-        filler = Filler(slots, dictionary, score, rng, args.nodes, breadth=40)
-        for cell in filler.grid:
-            if cell not in free:
-                filler.grid[cell] = rows[cell[0]][cell[1]]
-        for name, cells in slots:
-            if not set(cells) & free:
-                filler.used.add(filler.pattern_of(name))
-                score.setdefault(filler.pattern_of(name), 1)
-        if filler.solve():
-            report(blocks, slots, filler, score, attempt, 0)
+    start = time.time()
+    for dictionary in dictionaries:
+        best = None
+        for attempt in range(args.grids):
+            filler = Filler(slots, dictionary, score, rng, args.nodes, breadth=40)
+            for cell in filler.grid:
+                if cell not in free:
+                    filler.grid[cell] = rows[cell[0]][cell[1]]
+            for name, cells in slots:
+                if not set(cells) & free:
+                    filler.used.add(filler.pattern_of(name))
+                    score.setdefault(filler.pattern_of(name), 1)
+            if filler.solve():
+                # The search stops at its first fill, whose last words may be
+                # weak: each attempt (its words shuffled anew) may find a better.
+                total = sum(score[filler.pattern_of(n)] for n, _ in slots)
+                if best is None or total > best[0]:
+                    best = (total, filler, attempt)
+            if args.seconds and time.time() - start > args.seconds:
+                break
+        if best:
+            report(blocks, slots, best[1], score, best[2], time.time() - start)
             return 0
     print("no fill found", file=sys.stderr)
     return 1
@@ -269,8 +322,14 @@ def report(blocks, slots, filler, score, attempt, seconds):
     """Prints the fill: a comment line, the 13 rows, the answers."""
     answers = [(name, filler.pattern_of(name)) for name, _ in slots]
     total = sum(score[w] for _, w in answers)
+    threes = sum(len(w) == 3 for _, w in answers)
     print(f"# fill of pattern {attempt + 1}, {seconds:.1f} s, {len(blocks)} blocks, {len(answers)} words,"
-          f" mean rank {total / len(answers):.2f} (6 best)")
+          f" {threes} of 3 letters, mean rank {total / len(answers):.2f} (6 best)")
+    weakest = sorted(answers, key=lambda a: (score[a[1]], -len(a[1])))[:5]
+    print("# weakest: " + " ".join(f"{name} {word} ({score[word]})" for name, word in weakest))
+    crosswordese = [word for _, word in answers if score[word] == AVOIDED_RANK]
+    if crosswordese:
+        print("# crosswordese, where nothing else fitted: " + " ".join(crosswordese))
     for r in range(SIZE):
         print("".join("#" if (r, c) in blocks else filler.grid[(r, c)] for c in range(SIZE)))
     for direction in "AD":

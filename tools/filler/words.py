@@ -3,10 +3,13 @@ that fill.py and series.py fill their grids with, and build.py numbers a
 sheet's grid with.
 
 Words come from a word list (lower-case entries without apostrophes, up to a
-longest length), plus a reviewed list of names and phrases, less
-tools/filler/blocked_words.txt. They are ranked by the size-graded lists of
-Debian's scowl package: a word of the size-10 list beats one of size 20, and
-so on up to 50; without scowl every word ranks alike.
+longest length), plus a reviewed list of names and phrases, less the words of
+data/puzzles/never.txt. They are ranked by the size-graded lists of Debian's
+scowl package: a word of the size-10 list beats one of size 20, and so on up
+to 50; without scowl every word ranks alike. The crosswordese of
+data/puzzles/crosswordese.txt ranks below them all, so it comes in only where
+nothing else fits. data/puzzles/used-answers.txt holds the answers of every
+week of the series (build.py writes it), which a new week leaves out.
 """
 
 import re
@@ -16,7 +19,12 @@ ROOT = Path(__file__).resolve().parents[2]
 SIZE = 13
 ENDINGS = ("S", "ES", "D", "ED", "ER", "ING")
 TIERS = (10, 20, 35, 40, 50)  # scowl list sizes, most common words first
-BLOCKED = ROOT / "tools" / "filler" / "blocked_words.txt"
+LISTS = ROOT / "data" / "puzzles"
+NEVER = LISTS / "never.txt"
+CROSSWORDESE = LISTS / "crosswordese.txt"
+USED = LISTS / "used-answers.txt"
+PUZZLE_14 = ROOT / "tools" / "filler" / "puzzle-14-answers.txt"
+AVOIDED_RANK = -3  # a crosswordese word's rank: below the rarest word's 1
 
 
 def read_listed(path):
@@ -54,17 +62,42 @@ def read_tiers(folder, longest):
 def ranked_words(words_path, tiers_folder, max_size, extras, longest, leave_out):
     """The words to fill with and each one's rank (higher is more common): the
     list's words of scowl sizes up to max_size (all of them for None), plus the
-    extras, less the blocked words and leave_out. The extras rank as the
-    commonest words do."""
+    extras, less the never-used words and leave_out. The extras rank as the
+    commonest words do, crosswordese below every other word."""
     tier = read_tiers(tiers_folder, longest)
     words = read_words(words_path, longest)
     if max_size is not None:
         words = {w for w in words if tier.get(w, 99) <= max_size}
-    words = (words | extras) - read_listed(BLOCKED) - leave_out
+    words = (words | extras) - read_listed(NEVER) - leave_out
     score = {w: len(TIERS) + 1 - TIERS.index(tier[w]) if w in tier else 1 for w in words}
     for word in extras:
         score[word] = len(TIERS)
+    for word in read_listed(CROSSWORDESE) & words:
+        score[word] = AVOIDED_RANK
     return words, score
+
+
+def used_answers():
+    """Answer -> the weeks of the series that hold it, and the answers allowed
+    to come back (lines "allow WORD # reason")."""
+    weeks, allowed = {}, set()
+    if USED.exists():
+        for line in USED.read_text().splitlines():
+            fields = line.split("#", 1)[0].split()
+            if len(fields) == 2 and fields[0] == "allow":
+                allowed.add(fields[1].upper())
+            elif len(fields) >= 2:
+                weeks[fields[0].upper()] = {int(n) for n in fields[1:]}
+    return weeks, allowed
+
+
+def taken_answers(week):
+    """The answers another week of the series holds, not allowed to come back
+    in this one: each with its forms by an ending (OWE takes OWED too)."""
+    weeks, allowed = used_answers()
+    taken = {w for w, held in weeks.items() if held - {week} and w not in allowed}
+    return taken | {w + e for w in taken for e in ENDINGS} | {w[:-len(e)] for w in taken for e in ENDINGS
+                                                              if w.endswith(e) and len(w) - len(e) >= 3}
 
 
 def slots_of(blocks):

@@ -5,7 +5,7 @@ Run from this folder after the test puzzles change:
 
     python3 make_damaged.py
 
-Each copy has one fault, named by its file name; tests/formats/damaged_test.cpp
+Each copy has one fault, named by its file name; tests/formats/damaged_files_test.cpp
 says what vanto14 makes of each (refused with a reason, or opened with a
 warning).
 """
@@ -77,9 +77,10 @@ write("hearth-square-bad-checksum.puz", bytes(flipped))
 diagramless = bytearray(small)
 diagramless[0x30:0x32] = struct.pack("<H", 0x0401)
 write("hearth-square-diagramless.puz", bytes(diagramless))
+# Headers that give sides the grid does not have.
 huge = bytearray(small)
 huge[0x2C] = huge[0x2D] = 25
-write("oversize-25x25.puz", bytes(huge))
+write("hearth-square-says-25x25.puz", bytes(huge))
 few = bytearray(small)
 few[0x2E:0x30] = struct.pack("<H", 4)
 write("hearth-square-too-few-clues.puz", bytes(few))
@@ -124,7 +125,7 @@ write("cafe-corners-bad-json.ipuz", ipuz[: len(ipuz) * 2 // 3])
 write("cafe-corners-no-solution.ipuz", ipuz.replace(b'"solution"', b'"solutions"'))
 write("cafe-corners-barred.ipuz", ipuz.replace(b'"shapebg": "circle"', b'"barred": "T"', 1))
 write("cafe-corners-diagramless.ipuz", ipuz.replace(b"http://ipuz.org/crossword#1", b"http://ipuz.org/crossword/diagramless#1"))
-write("oversize-30x30.ipuz", ipuz.replace(b'"width": 15', b'"width": 30').replace(b'"height": 15', b'"height": 30'))
+write("cafe-corners-says-30x30.ipuz", ipuz.replace(b'"width": 15', b'"width": 30').replace(b'"height": 15', b'"height": 30'))
 write("cafe-corners-sudoku.ipuz", ipuz.replace(b"http://ipuz.org/crossword#1", b"http://ipuz.org/sudoku#1"))
 
 # XML, plain and packed.
@@ -133,7 +134,7 @@ write("cafe-corners-bad-xml.jpz", jpz.replace(b"</grid>", b"</grd>"))
 write("cafe-corners-barred.jpz", jpz.replace(b'background-shape="circle"', b'top-bar="true"', 1))
 write("cafe-corners-missing-cell.jpz", jpz.replace(b'<cell x="15" y="15" type="block"/>\n', b""))
 write("deep-nesting.jpz", b"<a>" * 5000 + b"</a>" * 5000)
-write("oversize-22x22.jpz", jpz.replace(b'<grid width="15" height="15">', b'<grid width="22" height="22">'))
+write("cafe-corners-says-22x22.jpz", jpz.replace(b'<grid width="15" height="15">', b'<grid width="22" height="22">'))
 
 
 def zipped(data, method):
