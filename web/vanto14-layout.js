@@ -47,8 +47,9 @@
     const roomHeight = innerHeight - below - 12;
     const fit = Math.min(roomWidth / gridWidth, roomHeight / gridHeight, 3);
     const scale = Math.max(minSquare / state.square.width, fit);
-    screen.style.width = `${640 * scale}px`;
-    screen.style.height = `${480 * scale}px`;
+    // Whole CSS pixels, rounded up, so that no square falls under the least.
+    screen.style.width = `${Math.ceil(640 * scale)}px`;
+    screen.style.height = `${Math.ceil(480 * scale)}px`;
     stage.style.height = `${Math.round(Math.min(gridHeight * scale + 8, Math.max(roomHeight, 5 * minSquare)))}px`;
     follow(state, scale, firstTime);
   }

@@ -227,7 +227,9 @@
     canvas: screen,
     vanto,
     preRun: [() => vanto.mountStorage()],
+    // Before the first run starts, so that its game has the touch play too.
     onRuntimeInitialized() {
+      if (vanto.touchPlay) Module._vantoSetTouchPlay(1);
       vanto.running = true;
     },
     print: (text) => console.log(text),

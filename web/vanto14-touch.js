@@ -4,7 +4,9 @@
 // landscape) each press and release a key as a real key does, through the
 // same key translator and typematic repeat. They show by themselves on touch
 // devices and on demand with the "Keys" button elsewhere; the answers a
-// prompt asks for appear while it is up.
+// prompt asks for appear while it is up, Ins for a puzzle with rebus squares
+// and PgDn while a clue pages; the solver's tools (check, reveal, undo, the
+// next word, Enter, Backspace...) behind a "Tools" button.
 "use strict";
 
 (function () {
@@ -49,7 +51,7 @@
 
   // Down while the finger or the button is down, so a held arrow repeats;
   // a click from the keyboard or a screen reader presses and releases.
-  function makeKey([label, code, key, spoken, prompt], shift = false) {
+  function makeKey([label, code, key, spoken, prompt]) {
     const button = document.createElement("button");
     button.type = "button";
     button.textContent = label;
@@ -74,8 +76,7 @@
       down = true;
       pressedByPointer = true;
       button.classList.add("down");
-      if (shift) keyDownShifted(code, key);
-      else keyDown(code, key);
+      keyDown(code, key);
     });
     button.addEventListener("pointerup", release);
     button.addEventListener("pointercancel", release);
@@ -85,20 +86,32 @@
         pressedByPointer = false;
         return;
       }
-      if (shift) keyDownShifted(code, key);
-      else keyDown(code, key);
+      keyDown(code, key);
       keyUp(code);
     });
     return button;
   }
 
-  // A tool's key with Shift held (Shift+F2 and the like).
-  function keyDownShifted(code, key) {
-    if (!vanto.running) return;
-    vanto.lastKeyMs = performance.now();
-    vanto.writeKeyTexts(code, key);
-    Module._vantoKeyDown(1);
-    vanto.wakeProgram();
+  // A tool's button, from the program's table of tools (vantoToolButtons):
+  // its name and its key shown, its help line as its description; a press
+  // is the key of its row, as if typed (vantoPressTool), on the finger's lift.
+  function makeTool(tool) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.className = "tool";
+    const key = document.createElement("span");
+    key.className = "tool-key";
+    key.textContent = tool.key;
+    button.append(`${tool.tool} `, key);
+    button.setAttribute("aria-description", tool.help.replace(/ \*$/, ""));
+    button.addEventListener("pointerdown", (event) => event.preventDefault());  // the focus stays on the screen
+    button.addEventListener("click", () => {
+      if (!vanto.running) return;
+      vanto.lastKeyMs = performance.now();
+      Module._vantoPressTool(tool.row);
+      vanto.wakeProgram();
+    });
+    return button;
   }
 
   const answerRow = document.createElement("div");
@@ -106,10 +119,26 @@
   for (const answer of answers) answerRow.appendChild(makeKey(answer));
   keys.appendChild(answerRow);
   for (const key of letters) keys.appendChild(makeKey(key));
+  // The tools behind a button of their own, so the letters stay near the grid.
+  const toolsToggle = document.createElement("button");
+  toolsToggle.type = "button";
+  toolsToggle.id = "tools-toggle";
+  toolsToggle.className = "wide";
+  toolsToggle.textContent = "Tools";
+  toolsToggle.setAttribute("aria-expanded", "false");
+  toolsToggle.setAttribute("aria-controls", "tools");
   const tools = document.createElement("div");
+  tools.id = "tools";
   tools.className = "tools";
   tools.setAttribute("role", "group");
   tools.setAttribute("aria-label", "Tools");
+  tools.hidden = true;
+  toolsToggle.addEventListener("pointerdown", (event) => event.preventDefault());
+  toolsToggle.addEventListener("click", () => {
+    tools.hidden = !tools.hidden;
+    toolsToggle.setAttribute("aria-expanded", tools.hidden ? "false" : "true");
+    window.dispatchEvent(new Event("resize"));
+  });
 
   // The named keys and the tools, once the program can say which.
   function addProgramKeys() {
@@ -119,8 +148,8 @@
       if (k.when) button.dataset.when = k.when;
       keys.appendChild(button);
     }
-    for (const tool of list.tools) tools.appendChild(makeKey([tool.label, tool.code, tool.key, tool.description, ""], !!tool.shift));
-    if (list.tools.length) keys.appendChild(tools);
+    for (const tool of JSON.parse(Module.UTF8ToString(Module._vantoToolButtons()))) tools.appendChild(makeTool(tool));
+    keys.append(toolsToggle, tools);
     showWhen(vanto.playState);
   }
   // Ins for a puzzle with rebus squares, PgDn while a clue at the cursor pages.
@@ -145,7 +174,10 @@
     toggle.setAttribute("aria-pressed", shown ? "true" : "false");
     window.dispatchEvent(new Event("resize"));
   }
+  // A touch screen plays by the on-screen keys: its games start with the
+  // solver keys on (vantoSetTouchPlay), so that typing moves on by itself.
   const touch = window.matchMedia("(pointer: coarse)").matches || navigator.maxTouchPoints > 0;
+  vanto.touchPlay = touch;
   showKeys(touch);
   toggle.addEventListener("click", () => showKeys(!document.body.classList.contains("keys-shown")));
 

@@ -108,6 +108,9 @@ EMSCRIPTEN_KEEPALIVE void vantoPressTool(int row) {
 // solver keys on, so that typing moves on by itself.
 EMSCRIPTEN_KEEPALIVE void vantoSetTouchPlay(int on) { touchPlay = on != 0; }
 
+// Keys and taps the program has not taken yet.
+EMSCRIPTEN_KEEPALIVE int vantoKeysWaiting() { return current ? static_cast<int>(current->keysWaiting()) : 0; }
+
 // Another tab asks for the game.
 EMSCRIPTEN_KEEPALIVE void vantoStopForOtherTab() {
   if (current) current->stopForOtherTab();
@@ -120,7 +123,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantoPlayState() {
   return answer.c_str();
 }
 
-// The keys the page shows on screen and the solver's tools, as JSON.
+// The named keys the page shows on screen beside the letters, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* vantoScreenKeys() {
   answer = vanto::screenKeysJson();
   return answer.c_str();

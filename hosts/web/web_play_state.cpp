@@ -9,6 +9,7 @@
 //   cursor {cell, row, column (from 1), letter, left, top, right, bottom}
 //   rebus      Ins enters several letters into a square (the puzzle has rebus squares)
 //   entering   a rebus is being entered
+//   direction  "across" or "down": the way typing moves on with the solver keys
 //   pages      PgDn shows more of a clue at the cursor
 //   across, down {name, clues: [{number, text, letters: ["A", "", ...], current}]}
 #include "hosts/web/web_play_state.h"
@@ -131,16 +132,16 @@ struct ScreenKey {
   std::string_view when;         // "" always; "rebus": the puzzle has rebus squares; "pages": a clue pages
 };
 
-// The named keys of play, in the order the page shows them after the letters.
+// The named keys of play that no tool is on, in the order the page shows
+// them after the letters; the tools' keys (Enter, Backspace, Tab...) come
+// from the program's table of tools (web_tools.h).
 // clang-format off
-constexpr std::array<ScreenKey, 11> kScreenKeys = {{
+constexpr std::array<ScreenKey, 9> kScreenKeys = {{
     {" ",          "Space",      "Space", "Space: erase the square",              ""},
     {"ArrowLeft",  "ArrowLeft",  "\u2190", "Left",                               ""},
     {"ArrowUp",    "ArrowUp",    "\u2191", "Up",                                 ""},
     {"ArrowDown",  "ArrowDown",  "\u2193", "Down",                               ""},
     {"ArrowRight", "ArrowRight", "\u2192", "Right",                              ""},
-    {"Backspace",  "Backspace",  "\u232b", "Backspace: take a letter back",      ""},
-    {"Enter",      "Enter",      "Enter", "Enter: put the letters in",            ""},
     {"Insert",     "Insert",     "Ins",   "Ins: several letters in one square",   "rebus"},
     {"PageDown",   "PageDown",   "PgDn",  "PgDn: more of the clue",               "pages"},
     {"/",          "Slash",      "/",     "Slash: show the solution",             ""},
@@ -187,6 +188,8 @@ std::string playStateJson(const Program& program) {
   out += ',';
   appendField(out, "entering", program.enteringRebus);
   out += ',';
+  appendField(out, "direction", std::string_view(program.tools.direction == Direction::across ? "across" : "down"));
+  out += ',';
   appendField(out, "pages", cluePages(program));
   out += ",\"across\":";
   appendClues(out, program, Direction::across);
@@ -213,8 +216,7 @@ std::string screenKeysJson() {
     appendField(out, "when", key.when);
     out += '}';
   }
-  // The solver's tools join here from the program's one table of them.
-  out += "],\"tools\":[]}";
+  out += "]}";
   return out;
 }
 

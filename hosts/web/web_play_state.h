@@ -16,9 +16,8 @@ namespace vanto {
 // The run in play as JSON (UTF-8): see web_play_state.cpp for its fields.
 std::string playStateJson(const Program& program);
 
-// The keys the page shows on screen and the solver's tools, as JSON:
-// {"keys":[{key, code, label, description, when}], "tools":[{key, code,
-// shift, label, description}]}.
+// The named keys the page shows on screen beside the letters and the tools'
+// buttons, as JSON: {"keys":[{key, code, label, description, when}]}.
 std::string screenKeysJson();
 
 // The frame pixel a click would land on to put the cursor where a tap on the

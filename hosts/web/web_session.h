@@ -44,9 +44,8 @@ class WebSession final : public LiveSession, public ProgramListener {
   using LiveSession::deliverPointer;
   // A tool's button: its key, as if typed (no repeat).
   using LiveSession::deliver;
-  // A click or tap on the canvas, in frame pixels: a key on the title and at
-  // the closing notice, a square in play.
-  void pointerDown(PointerPress where);
+  // Keys and taps delivered that the program has not taken yet.
+  std::size_t keysWaiting() { return keyboard().pending(); }
 
   // The run that a hand-over or another puzzle ends.
   void followRun(Program& program) { program_ = &program; }

@@ -90,8 +90,13 @@ export async function servePage() {
 const browserArgs = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync"];
 
+// What every browser of the tests is launched with.
+export function launchOptions() {
+  return { executablePath: chromiumPath(), args: browserArgs };
+}
+
 export function launchBrowser() {
-  return chromium.launch({ executablePath: chromiumPath(), args: browserArgs });
+  return chromium.launch(launchOptions());
 }
 
 // A browser on a profile of its own on disk, its one context the browser's

@@ -22,16 +22,40 @@ function middleOfCell(cell) {
   return middleOf(row, column);
 }
 
-// A tap on a frame pixel, the view around the grid first panned to it as a
-// finger would.
-async function tapFrame(page, { x, y }) {
+// Waits until the program has taken every key and tap and the page has laid
+// itself out after them (the view still, `showing` on the screen if given):
+// what a player sees before the next tap.
+export async function settle(page, showing) {
+  let last = "";
+  for (let i = 0; i < 200; ++i) {
+    const now = await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => {
+      const stage = document.getElementById("stage");
+      const box = document.getElementById("screen").getBoundingClientRect();
+      resolve(JSON.stringify([Module._vantoKeysWaiting(), vanto.showing, stage.scrollLeft, stage.scrollTop, box.x, box.y,
+                              box.width, box.height, document.scrollingElement.scrollTop]));
+    }))));
+    const [waiting, shown] = JSON.parse(now);
+    if (waiting === 0 && (!showing || shown === showing) && now === last) return;
+    last = now;
+    await page.waitForTimeout(30);
+  }
+  throw new Error(`the page did not settle${showing ? ` on ${showing}` : ""}: ${last}`);
+}
+
+// A tap on a frame pixel once the page is still, the view around the grid
+// (and the page) first scrolled to it as a finger would.
+export async function tapFrame(page, { x, y }, showing) {
+  await settle(page, showing);
   let spot = await pageSpot(page, x, y);
   await page.evaluate(({ x, y }) => {
-    const stage = document.getElementById("stage").getBoundingClientRect();
     const view = document.getElementById("stage");
+    const stage = view.getBoundingClientRect();
     if (x < stage.left + 4 || x > stage.right - 4) view.scrollLeft += x - (stage.left + stage.right) / 2;
     if (y < stage.top + 4 || y > stage.bottom - 4) view.scrollTop += y - (stage.top + stage.bottom) / 2;
+    const screen = document.getElementById("screen").getBoundingClientRect();
+    if (screen.top < 0 || screen.bottom > innerHeight) view.scrollIntoView({ block: "nearest" });
   }, spot);
+  await settle(page);
   spot = await pageSpot(page, x, y);
   await page.touchscreen.tap(spot.x, spot.y);
 }
@@ -71,32 +95,42 @@ export async function expectFits(page, name) {
   return layout;
 }
 
-// One game by taps: [what is tapped, the equivalent headless tokens]. A
-// square's tokens are the arrows that reach it from the cursor's square.
-function tapScript() {
-  let cursor = 1;
-  const square = (cell) => {
-    const arrows = arrowsBetween(cursor, cell);
-    cursor = cell;
-    return [{ square: cell }, arrows];
-  };
-  const arrow = (name, token, next) => {
-    cursor = next;
-    return [{ key: name }, [token]];
-  };
-  return [
-    [{ screen: true }, ["Space"]],  // the title: a tap is a key
-    [{ key: "M" }, ["m"]],
-    square(2), [{ key: "A" }, ["a"]],
-    square(45), [{ key: "Q" }, ["q"]], [{ key: "Space: erase the square" }, ["Space"]], [{ key: "T" }, ["t"]],
-    square(125), [{ key: "Z" }, ["z"]],
-    arrow("Left", "Left", 124), [{ key: "O" }, ["o"]],
-    square(67), [{ key: "K" }, ["k"]],
-    [{ key: "Slash: show the solution" }, ["/"]], [{ screen: true }, ["x"]],  // any key goes back
-    square(61),
-    [{ key: "Esc: end the game" }, ["Esc"]],
-    [{ key: "Y: Yes, save the game" }, ["y"]],
-  ];
+// One game by taps on a phone, whose games start with the solver keys on
+// (typing moves on): what is tapped, in order. The headless host's
+// equivalent keys follow from the page's own cursor and direction before
+// each tap: F6 after the title (the solver keys on), the arrows that reach a
+// tapped square, then Enter (turn) where the arrows left the other way.
+const phoneTaps = [
+  { screen: true }, { key: "M" },
+  { square: 2 }, { key: "A" },
+  { square: 45 }, { key: "Q" }, { key: "Space: erase the square" }, { key: "T" },
+  { square: 125 }, { key: "Z" },
+  { key: "Left" }, { key: "O" },
+  { square: 67 }, { key: "K" }, { tool: "Undo F8" }, { tool: "Next word Tab" },
+  { key: "Slash: show the solution" }, { screen: true },  // any key goes back
+  { square: 61 },
+  { key: "Esc: end the game" },
+  { key: "Y: Yes, save the game" },
+];
+
+async function cursorOf(page) {
+  return page.evaluate(() => ({ cell: vanto.playState.cursor.cell, direction: vanto.playState.direction }));
+}
+
+// The headless tokens of one tap, the page's cursor read before it.
+async function equivalent(page, tap, showing) {
+  if (tap.screen) return showing === "title" ? ["Space", "F6"] : ["x"];
+  if (tap.tool) return { "Undo F8": ["F8"], "Next word Tab": ["Tab"] }[tap.tool];
+  if (tap.key) {
+    return { "Space: erase the square": ["Space"], Left: ["Left"], "Slash: show the solution": ["/"],
+             "Esc: end the game": ["Esc"], "Y: Yes, save the game": ["y"] }[tap.key] || [tap.key.toLowerCase()];
+  }
+  const { cell, direction } = await cursorOf(page);
+  if (tap.square === cell) return ["Enter"];
+  const arrows = arrowsBetween(cell, tap.square);
+  const last = arrows[arrows.length - 1];
+  const along = last === "Left" || last === "Right" ? "across" : "down";
+  return along === direction ? arrows : [...arrows, "Enter"];
 }
 
 for (const [held, device] of Object.entries(phones)) {
@@ -107,12 +141,23 @@ for (const [held, device] of Object.entries(phones)) {
 
     const tokens = [];
     const checkAt = new Set(["Y: Yes, save the game", "Esc: end the game", "Slash: show the solution"]);
-    for (const [tap, equivalent] of tapScript()) {
+    for (const tap of phoneTaps) {
+      await settle(page);
+      const showing = await page.evaluate(() => vanto.showing);
+      tokens.push(...(await equivalent(page, tap, showing)));
       if (tap.screen) await tapFrame(page, { x: 320, y: 240 });
-      if (tap.square) await tapFrame(page, middleOfCell(tap.square));
+      if (tap.square) {
+        await tapFrame(page, middleOfCell(tap.square), "play");
+        // Within half a square of its middle, the finger's spot is on the square.
+        await settle(page);
+        assert.equal((await cursorOf(page)).cell, tap.square, `${held}: the tap on square ${tap.square}`);
+      }
       if (tap.key) await tapKey(page, tap.key);
-      tokens.push(...equivalent);
-      if (tap.square || checkAt.has(tap.key)) {
+      if (tap.tool) {
+        if (await page.locator("#tools").isHidden()) await tapKey(page, "Tools");
+        await tapKey(page, tap.tool);
+      }
+      if (tap.square || tap.tool || checkAt.has(tap.key)) {
         await expectScreen(page, nativeScreen(tokens), `${held}: after ${JSON.stringify(tap)}`);
       }
       if (tap.key === "Esc: end the game") await expectFits(page, `${held}, at the save prompt`);
