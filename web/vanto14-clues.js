@@ -164,14 +164,19 @@
     vanto.playState = state;
     for (const listener of vanto.stateListeners) listener(state, showing);
   }
-  // Told as the program tells the screen; read after it, while the program rests.
-  vanto.screenListeners.push((showing, words) => {
+  // Told as the program tells the screen, and after each frame (a turn of
+  // the direction changes no words); read after it, while the program rests.
+  const tellSoon = () => {
     if (due) return;
     due = true;
     setTimeout(() => {
       due = false;
       tell(vanto.showing, document.getElementById("screen-words").textContent);
     }, 0);
+  };
+  vanto.screenListeners.push(tellSoon);
+  vanto.frameListeners.push(() => {
+    if (vanto.showing === "play") tellSoon();
   });
 
   function openList() {

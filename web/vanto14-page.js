@@ -57,6 +57,7 @@
       document.body.classList.toggle("text-mode", textMode);
       if (textMode) drawTextView();
       vanto.framesShown += 1;
+      for (const listener of vanto.frameListeners) listener();
       vanto.lastFrameMs = performance.now();
       if (vanto.firstFrameMs === null) {
         vanto.firstFrameMs = vanto.lastFrameMs;
@@ -75,6 +76,7 @@
       for (const listener of vanto.screenListeners) listener(name, words.textContent);
     },
     screenListeners: [],  // told each screen's name and words
+    frameListeners: [],   // told each frame shown
     stateListeners: [],   // told the play state after each screen (vanto14-clues.js)
 
     say(text) {

@@ -195,16 +195,20 @@
 
   // One file of the folder put into the storage in a transaction begun at
   // once, so that it is committed even when the page is going away, and kept
-  // in localStorage too until the page opens the storage again.
+  // in localStorage too while the write is under way.
   vanto.writeThrough = function (path) {
-    keepLeaving(path);
     const IDBFS = Module.FS.filesystems.IDBFS;
     const db = IDBFS && IDBFS.dbs && IDBFS.dbs[saveFolder];
     if (!db) return;
     IDBFS.loadLocalEntry(path, (error, entry) => {
       if (error) return;
       try {
-        db.transaction([IDBFS.DB_STORE_NAME], "readwrite").objectStore(IDBFS.DB_STORE_NAME).put(entry, path);
+        const transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+        transaction.objectStore(IDBFS.DB_STORE_NAME).put(entry, path);
+        // Kept aside while the write is under way: a page that lives to see
+        // it end, written or refused, needs the copy no longer.
+        keepLeaving(path);
+        for (const end of ["complete", "abort"]) transaction.addEventListener(end, forgetLeaving);
       } catch (failure) {
         // The storage refuses: the game stays in the folder for the next save.
       }

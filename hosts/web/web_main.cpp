@@ -20,6 +20,7 @@
 #include <cstring>
 #include <string>
 
+#include "flow/pointer.h"
 #include "flow/save_file.h"
 #include "flow/tool_keys.h"
 #include "hosts/game/game_run.h"
@@ -130,15 +131,18 @@ EMSCRIPTEN_KEEPALIVE const char* vantoScreenKeys() {
 }
 
 // In play: the cursor to a clue's word (direction 0 across, 1 down), as a tap
-// on the word's first empty square puts it there. 1 when it goes.
+// on the word's first empty square puts it there (unless the cursor is there
+// already: that tap would turn it), then turned to the clue's way with the
+// solver keys on (Enter), as typing then moves along the word. 1 when it goes.
 EMSCRIPTEN_KEEPALIVE int vantoGoToClue(int direction, int number) {
   vanto::Program* program = current ? current->program() : nullptr;
   if (!program || program->showing != vanto::Showing::play) return 0;
+  const vanto::Direction way = direction == 0 ? vanto::Direction::across : vanto::Direction::down;
   int x = 0;
   int y = 0;
-  if (!vanto::clueTarget(*program, direction == 0 ? vanto::Direction::across : vanto::Direction::down, number, x, y))
-    return 0;
-  current->deliverPointer({x, y});
+  if (!vanto::clueTarget(*program, way, number, x, y)) return 0;
+  if (vanto::cellAtPixel(program->puzzle, {x, y}) != program->state.cursorCell) current->deliverPointer({x, y});
+  if (program->tools.solverKeys && program->tools.direction != way) current->deliver({.key = vanto::Key::enter});
   return 1;
 }
 

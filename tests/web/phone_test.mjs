@@ -88,3 +88,139 @@ for (const zoom of [1, 2]) {
     console.log(rows.join("\n"));
   });
 }
+
+// The across answers of an .ipuz file in clue order, each a list of squares' solutions.
+function acrossAnswers(file) {
+  const solution = JSON.parse(fs.readFileSync(file, "utf8")).solution;
+  const answers = [];
+  for (const row of solution) {
+    let run = [];
+    for (const square of [...row, "#"]) {
+      if (square !== "#" && square !== null) {
+        run.push(square);
+        continue;
+      }
+      if (run.length > 1) answers.push(run);
+      run = [];
+    }
+  }
+  return answers;
+}
+
+async function tap(page, name) {
+  await page.getByRole("button", { name, exact: true }).tap();
+}
+
+test("a 15x15 puzzle with rebus squares is solved by taps alone, the page says so, and its words hold no U+FFFD", async () => {
+  const file = path.join(puzzles, "cafe-corners.ipuz");
+  const { context, page, errors } = await openPage(browser, server.url, { device: device(390, 844, 1) });
+  const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.locator("#open-puzzle").tap()]);
+  await chooser.setFiles(file);
+  await page.waitForFunction(() => document.title.includes("Café Corners") && window.vanto && vanto.framesShown > 0);
+  await page.locator("#screen").tap();
+  await page.waitForFunction(() => vanto.showing === "play" && vanto.playState && vanto.playState.width === 15);
+
+  // The accented clue as the file has it, in the list, the bar and the screen's words.
+  const accented = "Café order, perhaps — with crème on top";
+  await page.waitForFunction((text) => document.getElementById("clue-bar").textContent.includes(text) &&
+                             document.getElementById("screen-words").textContent.includes(text), accented);
+  const words = await page.evaluate(() => ({
+    list: document.getElementById("clue-lists").textContent, bar: document.getElementById("clue-bar").textContent,
+    live: document.getElementById("live-words").textContent, screen: document.getElementById("screen-words").textContent,
+    label: document.getElementById("screen").getAttribute("aria-label"), title: document.title,
+  }));
+  assert.ok(words.list.includes(accented), words.list.slice(0, 200));
+  assert.ok(words.screen.includes(accented), words.screen);
+  assert.ok(words.label.includes("Café Corners"), words.label);
+  for (const [where, text] of Object.entries(words)) assert.doesNotMatch(text, /\uFFFD/, `${where}: ${text}`);
+
+  const answers = acrossAnswers(file);
+  const clues = page.locator("#clue-lists .clue-direction").first().locator("button.clue");
+  assert.equal(await clues.count(), answers.length);
+  let rebus = 0;
+  for (const [k, answer] of answers.entries()) {
+    await page.waitForFunction(() => Module._vantoKeysWaiting() === 0);  // the player sees the grid before the tap
+    await page.locator("#clue-bar").tap();
+    await clues.nth(k).tap();
+    // The clue's word, the typing turned along it.
+    await page.waitForFunction((n) => vanto.playState.across.clues[n].current && vanto.playState.direction === "across" &&
+                               Module._vantoKeysWaiting() === 0, k);
+    for (const square of answer) {
+      if (square.length === 1) {
+        await tap(page, square);
+        continue;
+      }
+      rebus += 1;
+      await tap(page, "Ins: several letters in one square");
+      for (const letter of square) await tap(page, letter);
+      if (await page.locator("#tools").isHidden()) await tap(page, "Tools");
+      await tap(page, "Turn Enter");  // Enter puts the letters in
+    }
+  }
+  assert.equal(rebus, 2);
+  await page.waitForFunction(() => Module._vantoKeysWaiting() === 0);
+  await page.waitForTimeout(300);  // the last letter's frame and state
+  const wrong = await page.evaluate((want) => vanto.playState.across.clues.map((clue, k) => [clue.number, clue.letters.join(","), want[k].join(",")])
+    .filter(([, got, expected]) => got !== expected), answers);
+  assert.deepEqual(wrong, [], "across words not as the solution");
+  await page.waitForFunction(() => /Café Corners.* is solved/.test(document.getElementById("puzzle-solved").textContent),
+                             null, { timeout: 10000 });
+
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// axe-core's violations on the page as it stands: [rule: the elements' selectors].
+async function violations(page) {
+  if (!(await page.evaluate(() => typeof window.axe === "object"))) {
+    await page.addScriptTag({ path: path.join(here, "node_modules/axe-core/axe.min.js") });
+  }
+  const results = await page.evaluate(() => axe.run(document, { resultTypes: ["violations"] }));
+  return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+}
+
+// The layouts: a desktop browser, a phone either way up (the grid zoomed), a tablet.
+const layouts = {
+  desktop: { viewport: { width: 1280, height: 800 } },
+  "phone upright": device(390, 844, 1),
+  "phone on its side": device(844, 390, 1),
+  tablet: device(820, 1180, 1),
+};
+
+test("axe-core finds no violation on any screen of any layout", async () => {
+  const found = [];
+  for (const [layout, shape] of Object.entries(layouts)) {
+    const { context, page } = await openPage(browser, server.url, { device: shape });
+    const check = async (screen) => {
+      await page.waitForTimeout(150);
+      for (const v of await violations(page)) found.push(`${layout}, ${screen}: ${v}`);
+    };
+    const press = async (key, showing) => {
+      await page.focus("#screen");
+      await page.keyboard.press(key);
+      if (showing) await page.waitForFunction((name) => vanto.showing === name, showing);
+    };
+    await check("the title");
+    await press("Space", "play");
+    await press("h");
+    await check("play");
+    await page.locator("#clue-bar").isVisible() && (await page.locator("#clue-bar").click());
+    await check("the clue list");
+    await page.locator("#clues-close").isVisible() && (await page.locator("#clues-close").click());
+    await press("F1");
+    await check("the help");
+    await press("x", "play");
+    await press("Slash", "solution");
+    await check("the solution");
+    await press("x", "play");
+    await press("Escape", "save");
+    await check("the save prompt");
+    await press("y", "notice");
+    await check("the closing notice");
+    await press("Enter", "title");
+    await press("Space", "continue");
+    await check("the saved game's prompt");
+    await context.close();
+  }
+  assert.deepEqual(found, []);
+});
