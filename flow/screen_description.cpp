@@ -79,8 +79,11 @@ std::string describeClue(const Program& program, const WordClue& clue) {
     const CellEntry& entry = program.state.cellEntries[cell];
     letters.push_back(entry.empty() ? "blank" : std::string(entry.text()));
   }
-  return clueName(program, clue.way, clue.number) + " " + std::string(wayName(clue.way)) + ": " + trimmed(*clue.text) +
-         ". " + std::to_string(letters.size()) + " letters: " + joined(letters, ", ") + ".";
+  // The puzzle's own text, UTF-8, rather than the code page 437 text the clue lines print.
+  const std::string& text = program.puzzle.clue(clue.way, clue.number);
+  return clueName(program, clue.way, clue.number) + " " + std::string(wayName(clue.way)) + ": " +
+         trimmed(text.empty() ? *clue.text : text) + ". " + std::to_string(letters.size()) +
+         " letters: " + joined(letters, ", ") + ".";
 }
 
 // "5 across is HEAT."

@@ -40,20 +40,48 @@ cmake --build "$native" -j"$jobs" --target vanto14-fontgen vanto14-icon
 
 # Debian's Emscripten links with Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
+# Built for size: -Oz costs the page no visible speed (tests/web/measure.mjs).
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+  -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG" \
   -DVANTO14_FONTGEN="$PWD/$native/tools/fontgen/vanto14-fontgen" \
   -DVANTO14_ICON="$PWD/$native/tools/vanto14-icon" >/dev/null
 cmake --build build-web -j"$jobs"
+
+# Each file also precompressed beside itself, which the server below (or any
+# server told to) sends with Content-Encoding: .gz always, .br where Debian's
+# brotli is installed.
+find build-web/web -type f ! -name '*.gz' ! -name '*.br' | while read -r file; do
+  gzip -9 -n -k -f "$file"
+  if command -v brotli >/dev/null; then brotli -q 11 -k -f "$file"; fi
+done
 
 ((build_only)) && exit 0
 
 echo "Serving vanto14 at http://127.0.0.1:8014/ (Ctrl+C stops)"
 exec python3 - build-web/web <<'PY'
 import functools, http.server, sys
+import os
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
                       ".js": "text/javascript"}
+    def send_head(self):
+        # A precompressed copy when the browser takes it.
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        accepted = self.headers.get("Accept-Encoding", "")
+        for suffix, encoding in ((".br", "br"), (".gz", "gzip")):
+            if encoding in accepted and os.path.isfile(path + suffix):
+                body = open(path + suffix, "rb")
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(path))
+                self.send_header("Content-Encoding", encoding)
+                self.send_header("Vary", "Accept-Encoding")
+                self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
+                self.end_headers()
+                return body
+        return super().send_head()
     def log_message(self, *args):
         pass
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 8014), functools.partial(Handler, directory=sys.argv[1]))

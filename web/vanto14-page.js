@@ -1,10 +1,12 @@
 // The page around the program (vanto14.js and vanto14.wasm): key events
 // handed to the program; frames drawn on the screen canvas; the screen in
 // words in a live region for screen readers; the rests the program takes
-// between polls; the controls to download and load the saved game; the
-// question before leaving a game in play; the service worker that keeps the
-// page for offline play. Its parts: the storage (vanto14-storage.js), one tab
-// at a time (vanto14-tabs.js), taps and the on-screen keys (vanto14-touch.js).
+// between polls; the controls to download and load the saved game; the game
+// in play kept when the tab is hidden or left; the service worker that keeps
+// the page for offline play. Its parts: the storage (vanto14-storage.js), one
+// tab at a time (vanto14-tabs.js), taps and the on-screen keys
+// (vanto14-touch.js), the clue bar, the clue list and the live region
+// (vanto14-clues.js), the layout that zooms on the grid (vanto14-layout.js).
 "use strict";
 
 (function () {
@@ -20,6 +22,7 @@
   const context = screen.getContext("2d");
   const status = document.getElementById("page-status");
   const words = document.getElementById("screen-words");
+  const loading = document.getElementById("loading");
 
   // What the program's side (hosts/web/browser.cpp) calls, and what tests read.
   const vanto = {
@@ -54,18 +57,27 @@
       document.body.classList.toggle("text-mode", textMode);
       if (textMode) drawTextView();
       vanto.framesShown += 1;
+      for (const listener of vanto.frameListeners) listener();
       vanto.lastFrameMs = performance.now();
-      if (vanto.firstFrameMs === null) vanto.firstFrameMs = vanto.lastFrameMs;
+      if (vanto.firstFrameMs === null) {
+        vanto.firstFrameMs = vanto.lastFrameMs;
+        loading.hidden = true;
+      }
     },
 
-    // The screen in words, for the live region; the on-screen keys show the
-    // answers a prompt asks for.
+    // The screen in words: the canvas's description in full, and what the
+    // live region says of the change (vanto14-clues.js); the on-screen keys
+    // show the answers a prompt asks for.
     tellScreen(showing, text) {
       const name = screens[showing] || "play";
       document.body.dataset.showing = name;
       vanto.showing = name;
       words.textContent = name === "notice" ? `${text} Press any key or tap the screen to play again.` : text;
+      for (const listener of vanto.screenListeners) listener(name, words.textContent);
     },
+    screenListeners: [],  // told each screen's name and words
+    frameListeners: [],   // told each frame shown
+    stateListeners: [],   // told the play state after each screen (vanto14-clues.js)
 
     say(text) {
       status.textContent = text;
@@ -161,11 +173,27 @@
     if (!event.target.closest("button, a, input, #elsewhere")) screen.focus();
   });
 
-  // A page cannot show the save prompt when the tab closes: the browser asks.
-  window.addEventListener("beforeunload", (event) => {
-    if (!vanto.leaveGuard) return;
-    event.preventDefault();
-    event.returnValue = "";
+  // A page cannot show the save prompt when its tab is hidden, closed or
+  // discarded: the game in play is kept as a session end keeps it (the bytes
+  // Y writes), written to the folder at once and through to the storage in a
+  // transaction begun before the handler returns.
+  vanto.saveNow = function () {
+    if (!vanto.running || !Module._vantoSaveNow) return false;
+    let path = "";
+    vanto.flushAtOnce = true;  // the writer's flushes answer at once: nothing may wait here
+    try {
+      path = Module.UTF8ToString(Module._vantoSaveNow());
+    } finally {
+      vanto.flushAtOnce = false;
+    }
+    if (!path) return false;
+    vanto.writeThrough(path);
+    if (vanto.puzzlesChanged) vanto.puzzlesChanged();
+    return true;
+  };
+  window.addEventListener("pagehide", () => vanto.saveNow());
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden") vanto.saveNow();
   });
 
   // The saved game's controls --------------------------------------------------------
@@ -224,7 +252,9 @@
     canvas: screen,
     vanto,
     preRun: [() => vanto.mountStorage()],
+    // Before the first run starts, so that its game has the touch play too.
     onRuntimeInitialized() {
+      if (vanto.touchPlay) Module._vantoSetTouchPlay(1);
       vanto.running = true;
     },
     print: (text) => console.log(text),

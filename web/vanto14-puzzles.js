@@ -41,29 +41,48 @@
     Module.stringToUTF8(name, Module._vantoPuzzleName(), limits.nameSize);
   }
 
+  const seriesName = (number) => `puzzle-${number}.ipuz`;
+  // Whether an address is one of the series' files the page brings.
+  function isSeriesFile(url) {
+    for (let number = limits.firstNumber + 1; number <= limits.lastNumber; ++number) {
+      if (new URL(`puzzles/${seriesName(number)}`, location.href).pathname === url.pathname) return true;
+    }
+    return false;
+  }
+
   function refuse(text) {
     message.textContent = text;
   }
 
-  // The puzzle this tab plays, kept for the tab's session: a file's bytes,
-  // a puzzle kept in the storage by name, or Puzzle #14. The page starts
-  // with it, and starts afresh with another when one is chosen: the program
-  // saves the game in play first, as a session end does.
+  // The puzzle this tab plays, kept for the tab's session and as the puzzle
+  // last played, which the page opens again when it is next visited: a
+  // file's bytes, a puzzle kept in the storage by name, or Puzzle #14. The
+  // page starts with it, and starts afresh with another when one is chosen:
+  // the program saves the game in play first, as a session end does.
   const recordKey = "vanto14-puzzle";
   function remember(record) {
-    try {
-      sessionStorage.setItem(recordKey, JSON.stringify(record));
-      return true;
-    } catch (error) {
-      return false;
+    const text = JSON.stringify(record);
+    let kept = false;
+    for (const storage of [() => sessionStorage, () => localStorage]) {
+      try {
+        storage().setItem(recordKey, text);
+        kept = true;
+      } catch (error) {
+        // no room, or no storage: the other may still keep it
+      }
     }
+    return kept;
   }
   function recalled() {
-    try {
-      return JSON.parse(sessionStorage.getItem(recordKey));
-    } catch (error) {
-      return null;
+    for (const storage of [() => sessionStorage, () => localStorage]) {
+      try {
+        const record = JSON.parse(storage().getItem(recordKey));
+        if (record) return record;
+      } catch (error) {
+        // none kept there
+      }
     }
+    return null;
   }
   function base64(bytes) {
     let binary = "";
@@ -188,7 +207,7 @@
       refuse(`vanto14: cannot open ${value}: it cannot be fetched`);
       return;
     }
-    openBytes(name, bytes, true);
+    openBytes(name, bytes, !isSeriesFile(url));
   }
 
   // What the first run plays: ?puzzle= first, then the tab's record.
@@ -212,7 +231,6 @@
 
   // The lists ----------------------------------------------------------------------
 
-  const seriesName = (number) => `puzzle-${number}.ipuz`;
 
   function entry(list, label, progress, current, open) {
     const item = document.createElement("li");
@@ -277,10 +295,14 @@
       });
     }
     openedList.replaceChildren();
+    const seriesTitles = new Set();
+    for (const item of seriesList.querySelectorAll(".puzzle-name")) seriesTitles.add(item.textContent);
     for (const [name, title, date, progress] of kept.slice(1)) {
+      // A series file kept by an earlier visit is listed once, in the series.
+      if (/^puzzle-\d+\.ipuz$/.test(name) && seriesTitles.has(label(title, date))) continue;
       entry(openedList, `${label(title, date)} (${name})`, progress, playing === name, () => choose({ kept: name }));
     }
-    openedSection.hidden = kept.length < 2;
+    openedSection.hidden = openedList.children.length === 0;
   }
 
   let listsDue = false;
@@ -299,7 +321,7 @@
 
   // Said under the canvas once every square holds its solution.
   vanto.tellSolved = (solved, title) => {
-    const name = title.replace(/^vanto14 - /, "").replace(/ - solved$/, "");
+    const name = vanto.puzzleName || title.replace(/^vanto14 - /, "").replace(/ - solved$/, "");
     solvedLine.textContent = solved ? `${name} is solved: every square holds its solution.` : "";
     document.body.classList.toggle("solved", solved);
   };

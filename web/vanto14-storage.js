@@ -67,6 +67,12 @@
     // once, and the player sees the notice within one bound.
     const syncfs = IDBFS.syncfs;
     IDBFS.syncfs = (mount, populate, callback) => {
+      // A save while the tab goes (vanto.saveNow) cannot wait: its file
+      // reaches the storage through writeThrough instead.
+      if (vanto.flushAtOnce) {
+        callback(null);
+        return;
+      }
       if (vanto.lastSyncFailure !== stored) {
         setTimeout(() => callback(new Error("the storage failed this save already")), 0);
         return;
@@ -78,6 +84,7 @@
         clearTimeout(timer);
         if (failCurrentSync === fail) failCurrentSync = null;
         if (error) vanto.lastSyncFailure = isQuota(error) ? full : unavailable;
+        if (!error && !populate) forgetLeaving();  // the storage holds the folder as it is
         callback(error || null);
       };
       const fail = (error) => finish(error || new Error("the storage gave up the write"));
@@ -121,7 +128,8 @@
       vanto.say("The browser's storage cannot be opened: games played here are not kept.");
       return;
     }
-    opened = withinBound(sync(true).then((error) => !error), openWaitMs, false).then((available) => {
+    opened = withinBound(sync(true).then(async (error) => !error && (await bringBackLeaving(), true)), openWaitMs,
+                         false).then((available) => {
       vanto.storageAvailable = available;
       if (!available) vanto.say("The browser's storage does not answer: games played here are not kept.");
       return available;
@@ -140,6 +148,71 @@
   vanto.storageOpened = async function () {
     vanto.lastSyncFailure = stored;
     return await opened;
+  };
+
+  // A page going away may have its storage's transactions cut short (a
+  // reload, a closed tab): the file it keeps as it goes is also put in
+  // localStorage, which writes at once, and brought into the folder and the
+  // storage when the page next opens it.
+  const leavingPrefix = "vanto14-leaving:";
+  function keepLeaving(path) {
+    try {
+      const bytes = Module.FS.readFile(path);
+      let binary = "";
+      for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+      localStorage.setItem(leavingPrefix + path, btoa(binary));
+    } catch (error) {
+      // no room, or no localStorage: the storage's own write may still land
+    }
+  }
+  function forgetLeaving() {
+    try {
+      for (const key of Object.keys(localStorage)) if (key.startsWith(leavingPrefix)) localStorage.removeItem(key);
+    } catch (error) {
+      // no localStorage
+    }
+  }
+  async function bringBackLeaving() {
+    let keys = [];
+    try {
+      keys = Object.keys(localStorage).filter((key) => key.startsWith(leavingPrefix));
+    } catch (error) {
+      return;
+    }
+    const FS = Module.FS;
+    for (const key of keys) {
+      const path = key.slice(leavingPrefix.length);
+      const name = path.slice(saveFolder.length + 1);
+      if (!path.startsWith(`${saveFolder}/`) || !name || name.includes("/")) continue;
+      try {
+        FS.writeFile(path, Uint8Array.from(atob(localStorage.getItem(key)), (c) => c.charCodeAt(0)));
+      } catch (error) {
+        // unreadable: the storage's copy stands
+      }
+    }
+    if (keys.length) await sync(false);
+  }
+
+  // One file of the folder put into the storage in a transaction begun at
+  // once, so that it is committed even when the page is going away, and kept
+  // in localStorage too while the write is under way.
+  vanto.writeThrough = function (path) {
+    const IDBFS = Module.FS.filesystems.IDBFS;
+    const db = IDBFS && IDBFS.dbs && IDBFS.dbs[saveFolder];
+    if (!db) return;
+    IDBFS.loadLocalEntry(path, (error, entry) => {
+      if (error) return;
+      try {
+        const transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+        transaction.objectStore(IDBFS.DB_STORE_NAME).put(entry, path);
+        // Kept aside while the write is under way: a page that lives to see
+        // it end, written or refused, needs the copy no longer.
+        keepLeaving(path);
+        for (const end of ["complete", "abort"]) transaction.addEventListener(end, forgetLeaving);
+      } catch (failure) {
+        // The storage refuses: the game stays in the folder for the next save.
+      }
+    });
   };
 
   // 0 stored, 1 the storage cannot be written, 2 it is full.

@@ -10,9 +10,9 @@
 // saves it and the page starts afresh with that one.
 //
 // What the page supports: the whole game at the window's pixels, typematic
-// repeat, Alt codes, the saved game in the browser's storage. What it lacks:
-// a save prompt when the tab is closed (a page can only ask the browser's
-// own question then), and the keyboard lights.
+// repeat, Alt codes, the saved game in the browser's storage, kept as a
+// session end keeps it when the tab is hidden or left (no page can show the
+// save prompt then). What it lacks: the keyboard lights.
 #include <emscripten/emscripten.h>
 
 #include <sys/stat.h>
@@ -20,9 +20,12 @@
 #include <cstring>
 #include <string>
 
+#include "flow/pointer.h"
+#include "flow/save_file.h"
 #include "flow/tool_keys.h"
 #include "hosts/game/game_run.h"
 #include "hosts/web/browser.h"
+#include "hosts/web/web_play_state.h"
 #include "hosts/web/web_print.h"
 #include "hosts/web/web_puzzle.h"
 #include "hosts/web/web_save_store.h"
@@ -52,6 +55,8 @@ enum : int {
   kNumLockOn = 1 << 7,
   kLocksKnown = 1 << 8,
 };
+
+std::string answer;  // what the last exported call of the play state returns
 
 std::string keyText(int which) { return std::string(keyTexts[which], strnlen(keyTexts[which], kKeyTextSize)); }
 
@@ -104,9 +109,55 @@ EMSCRIPTEN_KEEPALIVE void vantoPressTool(int row) {
 // solver keys on, so that typing moves on by itself.
 EMSCRIPTEN_KEEPALIVE void vantoSetTouchPlay(int on) { touchPlay = on != 0; }
 
+// Keys and taps the program has not taken yet.
+EMSCRIPTEN_KEEPALIVE int vantoKeysWaiting() { return current ? static_cast<int>(current->keysWaiting()) : 0; }
+
 // Another tab asks for the game.
 EMSCRIPTEN_KEEPALIVE void vantoStopForOtherTab() {
   if (current) current->stopForOtherTab();
+}
+
+// The run in play as the page shows it around the canvas (web_play_state.h);
+// "" before the first run.
+EMSCRIPTEN_KEEPALIVE const char* vantoPlayState() {
+  answer = current && current->program() ? vanto::playStateJson(*current->program()) : std::string();
+  return answer.c_str();
+}
+
+// The named keys the page shows on screen beside the letters, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* vantoScreenKeys() {
+  answer = vanto::screenKeysJson();
+  return answer.c_str();
+}
+
+// In play: the cursor to a clue's word (direction 0 across, 1 down), as a tap
+// on the word's first empty square puts it there (unless the cursor is there
+// already: that tap would turn it), then turned to the clue's way with the
+// solver keys on (Enter), as typing then moves along the word. 1 when it goes.
+EMSCRIPTEN_KEEPALIVE int vantoGoToClue(int direction, int number) {
+  vanto::Program* program = current ? current->program() : nullptr;
+  if (!program || program->showing != vanto::Showing::play) return 0;
+  const vanto::Direction way = direction == 0 ? vanto::Direction::across : vanto::Direction::down;
+  int x = 0;
+  int y = 0;
+  if (!vanto::clueTarget(*program, way, number, x, y)) return 0;
+  if (vanto::cellAtPixel(program->puzzle, {x, y}) != program->state.cursorCell) current->deliverPointer({x, y});
+  if (program->tools.solverKeys && program->tools.direction != way) current->deliver({.key = vanto::Key::enter});
+  return 1;
+}
+
+// The tab is hidden or left: the game in play is written as a session end
+// writes it (the bytes Y writes), to the folder alone; the page writes it
+// through to the storage. Returns the file's path, "" when nothing is kept.
+EMSCRIPTEN_KEEPALIVE const char* vantoSaveNow() {
+  answer.clear();
+  vanto::Program* program = current ? current->program() : nullptr;
+  if (program && vanto::keepsGameOnLeaving(*program)) {
+    if (auto* store = dynamic_cast<vanto::WebSaveStore*>(program->console.saves)) {
+      answer = store->storeNow(vanto::formatSaveFile(program->state));
+    }
+  }
+  return answer.c_str();
 }
 
 }  // extern "C"

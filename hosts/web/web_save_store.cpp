@@ -44,6 +44,11 @@ IoResult WebSaveStore::load(std::string& bytes) {
 
 IoResult WebSaveStore::store(std::string_view bytes) {
   if (!browser::storageOpened()) return {kPathAccessError, "the browser gives this page no storage"};
+  storing_ = true;
+  const struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{storing_};
   // The files' own bytes: the saved game's, and the tools' file beside it.
   const std::string toolsPath = toolsPathFor(path_);
   std::string earlier, earlierTools;
@@ -64,6 +69,11 @@ IoResult WebSaveStore::store(std::string_view bytes) {
   putBack(path_, hadEarlier ? &earlier : nullptr);
   putBack(toolsPath, hadTools ? &earlierTools : nullptr);
   return written;
+}
+
+std::string WebSaveStore::storeNow(std::string_view bytes) {
+  if (storing_) return {};
+  return file_->store(bytes).ok() ? path_ : std::string();
 }
 
 }  // namespace vanto

@@ -25,11 +25,17 @@ class WebSaveStore final : public SaveStore {
   IoResult load(std::string& bytes) override;
   IoResult store(std::string_view bytes) override;
   std::string where() const override { return "the browser's storage"; }
+  // The game written to the folder alone, at once, for a tab that is being
+  // hidden or left: the page then writes the file through to the storage
+  // itself, as it cannot wait. Returns the file's path, "" when nothing was
+  // written (a save of the program's own is on its way).
+  std::string storeNow(std::string_view bytes);
 
  private:
   // The file in the folder, written and read as the desktop's is.
   std::unique_ptr<SaveStore> file_;
   std::string path_;
+  bool storing_ = false;
 };
 
 }  // namespace vanto

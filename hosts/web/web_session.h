@@ -50,15 +50,15 @@ class WebSession final : public LiveSession, public ProgramListener {
   using LiveSession::deliverPointer;
   // A tool's button: its key, as if typed (no repeat).
   using LiveSession::deliver;
-  // A click or tap on the canvas, in frame pixels: a key on the title and at
-  // the closing notice, a square in play.
-  void pointerDown(PointerPress where);
+  // Keys and taps delivered that the program has not taken yet.
+  std::size_t keysWaiting() { return keyboard().pending(); }
 
   // The program's timer runs on it.
   PlayClock& playClock() { return playClock_; }
 
   // The run that a hand-over or another puzzle ends.
   void followRun(Program& program) { program_ = &program; }
+  Program* program() const { return program_; }
   // Another tab takes the game: at its next wait the run saves a game in
   // play and stops for good.
   void stopForOtherTab() { stopRequested_ = true; }

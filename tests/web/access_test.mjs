@@ -47,7 +47,7 @@ const table = [
 test("the live region tells each screen in words after the keys", async () => {
   const { context, page, errors } = await openPage(browser, server.url);
   const region = await page.evaluate(() => {
-    const words = document.getElementById("screen-words");
+    const words = document.getElementById("live-words");
     return { live: words.getAttribute("aria-live"), atomic: words.getAttribute("aria-atomic") };
   });
   assert.deepEqual(region, { live: "polite", atomic: "true" });

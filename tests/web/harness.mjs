@@ -55,6 +55,7 @@ export function servePageToBrowser() {
 
 export async function servePage() {
   const requests = new Map();
+  const bytes = new Map();  // bytes sent for each path, as sent (gzipped where the file is)
   const server = http.createServer((request, response) => {
     let name = decodeURIComponent(new URL(request.url, "http://page").pathname);
     if (name.endsWith("/")) name += "index.html";
@@ -62,28 +63,40 @@ export async function servePage() {
     if (name === "/blank.html") {
       response.writeHead(200, { "content-type": "text/html" });
       response.end("<!DOCTYPE html><title>blank</title>");
+      bytes.set(name, (bytes.get(name) || 0) + 35);
       return;
     }
     const file = path.join(pageFolder, path.normalize(name));
-    fs.readFile(file, (error, body) => {
+    // The precompressed copy scripts/web.sh writes, as its server sends it.
+    const fresh = (copy) => fs.existsSync(copy) && fs.existsSync(file) && fs.statSync(copy).mtimeMs >= fs.statSync(file).mtimeMs;
+    const gzipped = /gzip/.test(request.headers["accept-encoding"] || "") && fresh(`${file}.gz`);
+    fs.readFile(gzipped ? `${file}.gz` : file, (error, body) => {
       if (error || !file.startsWith(pageFolder)) {
         response.writeHead(404);
         response.end();
         return;
       }
-      response.writeHead(200, { "content-type": contentTypes[path.extname(file)] || "application/octet-stream" });
+      const headers = { "content-type": contentTypes[path.extname(file)] || "application/octet-stream" };
+      if (gzipped) headers["content-encoding"] = "gzip";
+      response.writeHead(200, headers);
       response.end(body);
+      bytes.set(name, (bytes.get(name) || 0) + body.length);
     });
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, requests, close: () => server.close() };
+  return { url: `http://127.0.0.1:${server.address().port}/`, requests, bytes, close: () => server.close() };
 }
 
 const browserArgs = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync"];
 
+// What every browser of the tests is launched with.
+export function launchOptions() {
+  return { executablePath: chromiumPath(), args: browserArgs };
+}
+
 export function launchBrowser() {
-  return chromium.launch({ executablePath: chromiumPath(), args: browserArgs });
+  return chromium.launch(launchOptions());
 }
 
 // A browser on a profile of its own on disk, its one context the browser's
@@ -147,13 +160,14 @@ export async function savedBytes(page) {
   return bytes && Buffer.from(bytes);
 }
 
-// Waits until the live region says `expected`; on a timeout fails with what it says.
-export async function expectWords(page, expected, name, timeoutMs = 8000) {
+// Waits until the screen's words (its description; `region` "live-words":
+// the live region) say `expected`; on a timeout fails with what they say.
+export async function expectWords(page, expected, name, timeoutMs = 8000, region = "screen-words") {
   try {
-    await page.waitForFunction((text) => document.getElementById("screen-words").textContent === text, expected,
+    await page.waitForFunction(([id, text]) => document.getElementById(id).textContent === text, [region, expected],
                                { timeout: timeoutMs });
   } catch (error) {
-    const said = await page.evaluate(() => document.getElementById("screen-words").textContent);
+    const said = await page.evaluate((id) => document.getElementById(id).textContent, region);
     throw new Error(`${name}: the live region says ${JSON.stringify(said)}, not ${JSON.stringify(expected)}`);
   }
 }

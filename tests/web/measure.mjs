@@ -6,7 +6,11 @@
 //   - page load to the first frame, cold (a fresh browser profile: nothing
 //     cached) and warm (a reload, from the service worker's cache), beside a
 //     blank page's load in the same run; and the title prompt's blink cycle;
-//   - vanto14.wasm and vanto14.js, raw and gzipped.
+//   - vanto14.wasm and vanto14.js, raw and gzipped;
+//   - a first visit's bytes as sent (the precompressed files where the
+//     browser takes them), the service worker's precache included, and the
+//     first frame on "Slow 4G" with the CPU 4x slower (Chromium's network and
+//     CPU throttling), beside a blank page under the same throttling.
 //
 //   node tests/web/measure.mjs [seconds]   (after scripts/web.sh --build-only)
 import fs from "node:fs";
@@ -80,6 +84,31 @@ for (let i = 0; i < 5; ++i) {
   await context.close();
 }
 
+// A first visit on Slow 4G with a 4x slower CPU, and a blank page beside it.
+const slow4g = { offline: false, latency: 562.5, downloadThroughput: (1.6 * 1024 * 1024) / 8 * 0.9, uploadThroughput: (750 * 1024) / 8 * 0.9 };
+async function throttled(url, frame) {
+  const context = await browser.newContext({ serviceWorkers: "allow", viewport: { width: 390, height: 844 } });
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Network.enable");
+  await cdp.send("Network.emulateNetworkConditions", slow4g);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  await page.goto(url);
+  const ms = frame
+    ? (await page.waitForFunction(() => window.vanto && window.vanto.firstFrameMs, null, { timeout: 60000 }), await page.evaluate(() => window.vanto.firstFrameMs))
+    : await page.evaluate(() => performance.getEntriesByType("paint").concat(performance.getEntriesByType("navigation"))
+      .map((e) => e.startTime + (e.duration || 0)).reduce((a, b) => Math.max(a, b), 0));
+  await context.close();
+  return ms;
+}
+const visit = await servePage();
+const slowFrame = await throttled(visit.url, true);
+await new Promise((resolve) => setTimeout(resolve, 3000));  // the precache's downloads
+const visitBytes = [...visit.bytes.entries()].filter(([name]) => name !== "/blank.html").reduce((sum, [, n]) => sum + n, 0);
+const visitRequests = [...visit.requests.entries()].filter(([name]) => name !== "/blank.html").reduce((sum, [, n]) => sum + n, 0);
+const slowBlank = await throttled(`${visit.url}blank.html`, false);
+visit.close();
+
 const { context, page } = await openPage(browser, server.url);
 // The title's prompt: shown and hidden once a cycle.
 await page.evaluate(() => {
@@ -145,3 +174,5 @@ console.log(`page load to first frame, warm: ${runs(warmFrames)}`);
 console.log(`blank page, load to its load event: ${runs(blankLoads)}`);
 console.log(`title prompt: one show-and-hide cycle every ${ms(blinkCycleMs)}`);
 for (const line of sizes) console.log(line);
+console.log(`first visit: ${visitBytes} bytes as sent in ${visitRequests} requests (the precache included)`);
+console.log(`first frame on Slow 4G, CPU 4x slower: ${ms(slowFrame)}; a blank page, same throttling: ${ms(slowBlank)}`);

@@ -1,8 +1,7 @@
 // The page in a real headless browser: real key presses into the page, the
 // canvas read back and compared pixel for pixel with the native headless
 // host's screen after the same keys; the saved game across a reload, a chosen
-// file and unavailable storage; the keys' browser defaults; the question
-// before leaving a game; offline play.
+// file and unavailable storage; the keys' browser defaults; offline play.
 //
 //   node --test tests/web/   (after scripts/web.sh --build-only and a native build)
 import assert from "node:assert/strict";
@@ -174,27 +173,6 @@ test("held keys repeat by the game's own typematic, not the browser's repeat", a
   await page.waitForTimeout(900);
   await page.keyboard.up("ArrowDown");
   await assert.rejects(expectScreen(page, nativeScreen(["Space", "Right", "Down"]), "repeated", 500));
-  await context.close();
-});
-
-test("leaving during play asks first; at the closing notice it does not", async () => {
-  const { context, page } = await openPage(browser, server.url);
-  await page.keyboard.press("Space");
-  await expectScreen(page, nativeScreen(["Space"]), "play");
-  const dialog = new Promise((resolve) => page.once("dialog", (d) => { resolve(d.type()); d.dismiss(); }));
-  await page.close({ runBeforeUnload: true });
-  assert.equal(await dialog, "beforeunload");
-  await page.close();  // the player stays, then closes it after all: the next tab may play
-
-  const second = await context.newPage();
-  await second.goto(server.url);
-  await waitForFirstFrame(second);
-  await pressKeys(second, ["Space", "Escape", "n"]);
-  await expectScreen(second, nativeScreen(["Space", "Esc", "n"]), "the notice");
-  let asked = false;
-  second.on("dialog", (d) => { asked = true; d.accept(); });
-  await second.close({ runBeforeUnload: true });
-  assert.equal(asked, false);
   await context.close();
 });
 

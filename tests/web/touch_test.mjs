@@ -22,8 +22,41 @@ function middleOfCell(cell) {
   return middleOf(row, column);
 }
 
-async function tapFrame(page, { x, y }) {
-  const spot = await pageSpot(page, x, y);
+// Waits until the program has taken every key and tap and the page has laid
+// itself out after them (the view still, `showing` on the screen if given):
+// what a player sees before the next tap.
+export async function settle(page, showing) {
+  let last = "";
+  for (let i = 0; i < 200; ++i) {
+    const now = await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => {
+      const stage = document.getElementById("stage");
+      const box = document.getElementById("screen").getBoundingClientRect();
+      resolve(JSON.stringify([Module._vantoKeysWaiting(), vanto.showing, stage.scrollLeft, stage.scrollTop, box.x, box.y,
+                              box.width, box.height, document.scrollingElement.scrollTop]));
+    }))));
+    const [waiting, shown] = JSON.parse(now);
+    if (waiting === 0 && (!showing || shown === showing) && now === last) return;
+    last = now;
+    await page.waitForTimeout(30);
+  }
+  throw new Error(`the page did not settle${showing ? ` on ${showing}` : ""}: ${last}`);
+}
+
+// A tap on a frame pixel once the page is still, the view around the grid
+// (and the page) first scrolled to it as a finger would.
+export async function tapFrame(page, { x, y }, showing) {
+  await settle(page, showing);
+  let spot = await pageSpot(page, x, y);
+  await page.evaluate(({ x, y }) => {
+    const view = document.getElementById("stage");
+    const stage = view.getBoundingClientRect();
+    if (x < stage.left + 4 || x > stage.right - 4) view.scrollLeft += x - (stage.left + stage.right) / 2;
+    if (y < stage.top + 4 || y > stage.bottom - 4) view.scrollTop += y - (stage.top + stage.bottom) / 2;
+    const screen = document.getElementById("screen").getBoundingClientRect();
+    if (screen.top < 0 || screen.bottom > innerHeight) view.scrollIntoView({ block: "nearest" });
+  }, spot);
+  await settle(page);
+  spot = await pageSpot(page, x, y);
   await page.touchscreen.tap(spot.x, spot.y);
 }
 
@@ -31,62 +64,73 @@ async function tapKey(page, name) {
   await page.getByRole("button", { name, exact: true }).tap();
 }
 
-// The page fits the phone: no scrolling either way, the canvas whole on the
-// screen, every on-screen key at least 44 CSS pixels each way.
-async function expectFits(page, name) {
+// The page fits the phone: nothing wider than the screen, the view of the
+// screen whole on it, every on-screen key at least 44 CSS pixels each way and
+// on the screen once scrolled to, none over the view.
+export async function expectFits(page, name) {
   const layout = await page.evaluate(() => {
-    const canvas = document.getElementById("screen").getBoundingClientRect();
-    const keys = [...document.querySelectorAll("#keys button")]
-      .filter((button) => button.offsetParent !== null)
-      .map((button) => ({ name: button.getAttribute("aria-label"), box: button.getBoundingClientRect() }));
     const root = document.scrollingElement;
+    const stage = document.getElementById("stage").getBoundingClientRect();
+    const keys = [];
+    for (const button of document.querySelectorAll("#keys button, #zoom button, #clue-bar")) {
+      if (button.offsetParent === null) continue;
+      button.scrollIntoView({ block: "nearest", inline: "nearest" });
+      keys.push({ name: button.getAttribute("aria-label") || button.textContent, box: button.getBoundingClientRect().toJSON() });
+    }
+    root.scrollTop = 0;
     return {
-      scrolls: root.scrollHeight > innerHeight || root.scrollWidth > innerWidth,
-      canvas: { left: canvas.left, top: canvas.top, right: canvas.right, bottom: canvas.bottom, width: canvas.width },
-      small: keys.filter((k) => k.box.width < 44 || k.box.height < 44).map((k) => k.name),
-      outside: keys.filter((k) => k.box.right > innerWidth + 0.5 || k.box.bottom > innerHeight + 0.5).map((k) => k.name),
-      overlapsCanvas: keys.some((k) => k.box.top < canvas.bottom - 0.5 && k.box.left < canvas.right - 0.5 &&
-                                      k.box.bottom > canvas.top + 0.5 && k.box.right > canvas.left + 0.5),
-      shown: keys.length,
+      scrollsSideways: root.scrollWidth > innerWidth + 0.5,
+      stage: stage.toJSON(),
+      keys,
       viewport: { width: innerWidth, height: innerHeight },
     };
   });
-  assert.equal(layout.scrolls, false, `${name}: the page scrolls`);
-  assert.ok(layout.shown >= 33, `${name}: only ${layout.shown} keys shown`);
-  assert.deepEqual(layout.small, [], `${name}: keys under 44 px`);
-  assert.deepEqual(layout.outside, [], `${name}: keys off the screen`);
-  assert.equal(layout.overlapsCanvas, false, `${name}: keys over the canvas`);
-  assert.ok(layout.canvas.left >= 0 && layout.canvas.top >= 0 && layout.canvas.right <= layout.viewport.width + 0.5 &&
-            layout.canvas.bottom <= layout.viewport.height, `${name}: the canvas is not whole on the screen`);
-  assert.ok(layout.canvas.width >= 300, `${name}: the canvas is ${layout.canvas.width} px wide`);
+  const { keys, viewport } = layout;
+  assert.equal(layout.scrollsSideways, false, `${name}: the page scrolls sideways`);
+  assert.ok(keys.length >= 33, `${name}: only ${keys.length} keys shown`);
+  assert.deepEqual(keys.filter((k) => k.box.width < 44 || k.box.height < 44).map((k) => k.name), [], `${name}: keys under 44 px`);
+  assert.deepEqual(keys.filter((k) => k.box.left < -0.5 || k.box.top < -0.5 || k.box.right > viewport.width + 0.5 ||
+                                     k.box.bottom > viewport.height + 0.5).map((k) => k.name), [], `${name}: keys cut off`);
+  assert.ok(layout.stage.left >= 0 && layout.stage.right <= viewport.width + 0.5, `${name}: the view is wider than the screen`);
+  return layout;
 }
 
-// One game by taps: [what is tapped, the equivalent headless tokens]. A
-// square's tokens are the arrows that reach it from the cursor's square.
-function tapScript() {
-  let cursor = 1;
-  const square = (cell) => {
-    const arrows = arrowsBetween(cursor, cell);
-    cursor = cell;
-    return [{ square: cell }, arrows];
-  };
-  const arrow = (name, token, next) => {
-    cursor = next;
-    return [{ key: name }, [token]];
-  };
-  return [
-    [{ screen: true }, ["Space"]],  // the title: a tap is a key
-    [{ key: "M" }, ["m"]],
-    square(2), [{ key: "A" }, ["a"]],
-    square(45), [{ key: "Q" }, ["q"]], [{ key: "Space: erase the square" }, ["Space"]], [{ key: "T" }, ["t"]],
-    square(125), [{ key: "Z" }, ["z"]],
-    arrow("Left", "Left", 124), [{ key: "O" }, ["o"]],
-    square(67), [{ key: "K" }, ["k"]],
-    [{ key: "Slash: show the solution" }, ["/"]], [{ screen: true }, ["x"]],  // any key goes back
-    square(61),
-    [{ key: "Escape: end the game" }, ["Esc"]],
-    [{ key: "Y: yes, save the game" }, ["y"]],
-  ];
+// One game by taps on a phone, whose games start with the solver keys on
+// (typing moves on): what is tapped, in order. The headless host's
+// equivalent keys follow from the page's own cursor and direction before
+// each tap: F6 after the title (the solver keys on), the arrows that reach a
+// tapped square, then Enter (turn) where the arrows left the other way.
+const phoneTaps = [
+  { screen: true }, { key: "M" },
+  { square: 2 }, { key: "A" },
+  { square: 45 }, { key: "Q" }, { key: "Space: erase the square" }, { key: "T" },
+  { square: 125 }, { key: "Z" },
+  { key: "Left" }, { key: "O" },
+  { square: 67 }, { key: "K" }, { tool: "Undo F8" }, { tool: "Next word Tab" },
+  { key: "Slash: show the solution" }, { screen: true },  // any key goes back
+  { square: 61 },
+  { key: "Esc: end the game" },
+  { key: "Y: Yes, save the game" },
+];
+
+async function cursorOf(page) {
+  return page.evaluate(() => ({ cell: vanto.playState.cursor.cell, direction: vanto.playState.direction }));
+}
+
+// The headless tokens of one tap, the page's cursor read before it.
+async function equivalent(page, tap, showing) {
+  if (tap.screen) return showing === "title" ? ["Space", "F6"] : ["x"];
+  if (tap.tool) return { "Undo F8": ["F8"], "Next word Tab": ["Tab"] }[tap.tool];
+  if (tap.key) {
+    return { "Space: erase the square": ["Space"], Left: ["Left"], "Slash: show the solution": ["/"],
+             "Esc: end the game": ["Esc"], "Y: Yes, save the game": ["y"] }[tap.key] || [tap.key.toLowerCase()];
+  }
+  const { cell, direction } = await cursorOf(page);
+  if (tap.square === cell) return ["Enter"];
+  const arrows = arrowsBetween(cell, tap.square);
+  const last = arrows[arrows.length - 1];
+  const along = last === "Left" || last === "Right" ? "across" : "down";
+  return along === direction ? arrows : [...arrows, "Enter"];
 }
 
 for (const [held, device] of Object.entries(phones)) {
@@ -96,16 +140,27 @@ for (const [held, device] of Object.entries(phones)) {
     await expectFits(page, held);
 
     const tokens = [];
-    const checkAt = new Set(["Y: yes, save the game", "Escape: end the game", "Slash: show the solution"]);
-    for (const [tap, equivalent] of tapScript()) {
+    const checkAt = new Set(["Y: Yes, save the game", "Esc: end the game", "Slash: show the solution"]);
+    for (const tap of phoneTaps) {
+      await settle(page);
+      const showing = await page.evaluate(() => vanto.showing);
+      tokens.push(...(await equivalent(page, tap, showing)));
       if (tap.screen) await tapFrame(page, { x: 320, y: 240 });
-      if (tap.square) await tapFrame(page, middleOfCell(tap.square));
+      if (tap.square) {
+        await tapFrame(page, middleOfCell(tap.square), "play");
+        // Within half a square of its middle, the finger's spot is on the square.
+        await settle(page);
+        assert.equal((await cursorOf(page)).cell, tap.square, `${held}: the tap on square ${tap.square}`);
+      }
       if (tap.key) await tapKey(page, tap.key);
-      tokens.push(...equivalent);
-      if (tap.square || checkAt.has(tap.key)) {
+      if (tap.tool) {
+        if (await page.locator("#tools").isHidden()) await tapKey(page, "Tools");
+        await tapKey(page, tap.tool);
+      }
+      if (tap.square || tap.tool || checkAt.has(tap.key)) {
         await expectScreen(page, nativeScreen(tokens), `${held}: after ${JSON.stringify(tap)}`);
       }
-      if (tap.key === "Escape: end the game") await expectFits(page, `${held}, at the save prompt`);
+      if (tap.key === "Esc: end the game") await expectFits(page, `${held}, at the save prompt`);
     }
     const folder = scratchFolder();
     await expectScreen(page, nativeScreen(tokens, folder), `${held}: the closing notice`);
