@@ -32,7 +32,7 @@ if ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok ins
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends chromium
 fi
-if [ ! -d tests/web/node_modules/playwright-core ]; then
+if [ ! -d tests/web/node_modules/playwright-core ] || [ ! -d tests/web/node_modules/axe-core ]; then
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 fi
 VANTO14_NATIVE=build/hosts/vanto14 VANTO14_PAGE=build-web/web node --test tests/web/
