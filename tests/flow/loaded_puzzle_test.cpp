@@ -13,6 +13,8 @@
 namespace vanto {
 namespace {
 
+using testing::typed;
+using testing::operator+;
 using testing::letterKey;
 using testing::namedKey;
 using testing::ScriptedRun;
@@ -42,17 +44,6 @@ const Puzzle& rebusPuzzle() {
     return *Puzzle::make(draft).puzzle;
   }();
   return puzzle;
-}
-
-std::vector<KeyPress> typed(std::string_view letters) {
-  std::vector<KeyPress> keys;
-  for (const char c : letters) keys.push_back(letterKey(c));
-  return keys;
-}
-
-std::vector<KeyPress> operator+(std::vector<KeyPress> a, const std::vector<KeyPress>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 const std::vector<KeyPress> kLeaveTitle = {namedKey(Key::space)};

@@ -27,6 +27,17 @@ namespace vanto::testing {
 inline KeyPress letterKey(char letter) { return {Key::letter, letter}; }
 inline KeyPress characterKey(char character) { return {Key::character, character}; }
 inline KeyPress namedKey(Key key) { return {key}; }
+// The presses that type these letters, one after the other.
+inline std::vector<KeyPress> typed(std::string_view letters) {
+  std::vector<KeyPress> keys;
+  for (const char c : letters) keys.push_back(letterKey(c));
+  return keys;
+}
+// One run of presses after another.
+inline std::vector<KeyPress> operator+(std::vector<KeyPress> a, const std::vector<KeyPress>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 inline KeyPress altCodeKey(int code) {
   KeyPress press{Key::altCode};
   press.code = code;

@@ -19,6 +19,8 @@ namespace vanto {
 namespace {
 
 using testing::characterKey;
+using testing::typed;
+using testing::operator+;
 using testing::letterKey;
 using testing::namedKey;
 using testing::Pixels;
@@ -29,17 +31,6 @@ using testing::shownText;
 KeyPress shifted(Key key) { return {.key = key, .shift = true}; }
 
 std::vector<KeyPress> keys(std::initializer_list<KeyPress> presses) { return presses; }
-
-std::vector<KeyPress> typed(std::string_view letters) {
-  std::vector<KeyPress> out;
-  for (const char c : letters) out.push_back(letterKey(c));
-  return out;
-}
-
-std::vector<KeyPress> operator+(std::vector<KeyPress> a, const std::vector<KeyPress>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 const std::vector<KeyPress> kStart = {namedKey(Key::space)};
 

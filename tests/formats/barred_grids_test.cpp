@@ -6,29 +6,15 @@
 // place for bars, are not written a barred grid.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "formats/puzzle_file.h"
+#include "puzzle_files.h"
 
 namespace vanto {
 namespace {
 
-const std::string kFolder = std::string(VANTO14_SOURCE_DIR) + "/tests/data/puzzles/";
-
-std::string bytesOf(const std::string& name) {
-  std::ifstream file(kFolder + name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-Puzzle opened(const std::string& name) {
-  OpenedPuzzle result = openPuzzle(bytesOf(name));
-  EXPECT_TRUE(result.puzzle) << name << ": " << result.reason;
-  EXPECT_TRUE(result.warnings.empty()) << name;
-  return result.puzzle ? *result.puzzle : *Puzzle::make({}).puzzle;
-}
+using testing::kPuzzleFolder;
+using testing::openedCleanly;
+using testing::puzzleBytes;
 
 // "0,2R 2,6B": each square's bars, row by row.
 std::string barsText(const Puzzle& puzzle) {
@@ -52,19 +38,19 @@ std::string answers(const Puzzle& puzzle, Direction direction) {
 }
 
 TEST(BarredGrids, TheTestPuzzleOpensAlikeFromBothFormatsAndIsWrittenBack) {
-  const Puzzle puzzle = opened("barred/between-bars.ipuz");
-  EXPECT_EQ(opened("barred/between-bars.jpz"), puzzle);
+  const Puzzle puzzle = openedCleanly("barred/between-bars.ipuz");
+  EXPECT_EQ(openedCleanly("barred/between-bars.jpz"), puzzle);
   EXPECT_EQ(barsText(puzzle), "0,2R 2,6B 3,0B 4,2R 6,3R");
   EXPECT_EQ(answers(puzzle, Direction::across), "1OAF 3USES 6ZEROING 8EGO 9RENT 10DUSK 11SUM");
   EXPECT_EQ(answers(puzzle, Direction::down), "1OOZE 2FURROWS 4SHIVERS 5SAG 7ATOM 8END");
-  EXPECT_TRUE(puzzleFile(puzzle, PuzzleFormat::ipuz) == bytesOf("barred/between-bars.ipuz"));
-  EXPECT_TRUE(puzzleFile(puzzle, PuzzleFormat::jpz) == bytesOf("barred/between-bars.jpz"));
+  EXPECT_TRUE(puzzleFile(puzzle, PuzzleFormat::ipuz) == puzzleBytes("barred/between-bars.ipuz"));
+  EXPECT_TRUE(puzzleFile(puzzle, PuzzleFormat::jpz) == puzzleBytes("barred/between-bars.jpz"));
   EXPECT_EQ(barredExportRefusal(puzzle, PuzzleFormat::ipuz), "");
   EXPECT_EQ(barredExportRefusal(puzzle, PuzzleFormat::jpz), "");
   for (const PuzzleFormat format : {PuzzleFormat::puz, PuzzleFormat::xd})
     EXPECT_EQ(barredExportRefusal(puzzle, format),
               "the puzzle's grid has bars, which divide its words, and only .ipuz and .jpz files can hold them");
-  EXPECT_EQ(barredExportRefusal(opened("hearth-square.ipuz"), PuzzleFormat::puz), "");
+  EXPECT_EQ(barredExportRefusal(openedCleanly("hearth-square.ipuz"), PuzzleFormat::puz), "");
 }
 
 // A 3x3 grid without blocks, its top-left square's sides barred as given.
@@ -112,13 +98,13 @@ TEST(BarredGrids, EachFormatsBarsAreReadOnEverySide) {
 }
 
 TEST(DiagramlessGrids, OpenWithTheirBlocksShownAndKeepTheirMark) {
-  const Puzzle puzzle = opened("diagramless/find-the-blocks.ipuz");
+  const Puzzle puzzle = openedCleanly("diagramless/find-the-blocks.ipuz");
   EXPECT_TRUE(puzzle.diagramless());
-  EXPECT_EQ(opened("diagramless/find-the-blocks.puz"), puzzle);
+  EXPECT_EQ(openedCleanly("diagramless/find-the-blocks.puz"), puzzle);
   EXPECT_TRUE(puzzle.isBlock(0, 0));
   EXPECT_EQ(answers(puzzle, Direction::across), "1GUY 4WANED 6ALTAR 7DAISY 8SET");
-  EXPECT_TRUE(puzzleFile(puzzle, PuzzleFormat::ipuz) == bytesOf("diagramless/find-the-blocks.ipuz"));
-  EXPECT_TRUE(puzzleFile(puzzle, PuzzleFormat::puz) == bytesOf("diagramless/find-the-blocks.puz"));
+  EXPECT_TRUE(puzzleFile(puzzle, PuzzleFormat::ipuz) == puzzleBytes("diagramless/find-the-blocks.ipuz"));
+  EXPECT_TRUE(puzzleFile(puzzle, PuzzleFormat::puz) == puzzleBytes("diagramless/find-the-blocks.puz"));
   // .jpz and .xd have no mark for it: written, they open as plain crosswords.
   for (const PuzzleFormat format : {PuzzleFormat::jpz, PuzzleFormat::xd}) {
     EXPECT_EQ(writingLosses(puzzle, format),
@@ -129,7 +115,7 @@ TEST(DiagramlessGrids, OpenWithTheirBlocksShownAndKeepTheirMark) {
   }
   EXPECT_TRUE(writingLosses(puzzle, PuzzleFormat::ipuz).empty());
   EXPECT_TRUE(writingLosses(puzzle, PuzzleFormat::puz).empty());
-  EXPECT_FALSE(opened("hearth-square.puz").diagramless());
+  EXPECT_FALSE(openedCleanly("hearth-square.puz").diagramless());
 }
 
 }  // namespace

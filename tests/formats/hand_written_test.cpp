@@ -6,24 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "formats/puzzle_file.h"
+#include "puzzle_files.h"
 
 namespace vanto {
 namespace {
 
-const std::string kFolder = std::string(VANTO14_SOURCE_DIR) + "/tests/data/puzzles/hand-written/";
-
-std::string bytesOf(const std::string& name) {
-  std::ifstream file(kFolder + name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
+std::string bytesOf(const std::string& name) { return testing::puzzleBytes("hand-written/" + name); }
 
 struct Copy {
   const char* file;
@@ -108,7 +100,7 @@ TEST(HandWrittenPuzzle, EveryFileInTheFolderIsInTheTable) {
   // any-order.ipuz: Across clues without numbers, shown in their box (tests/flow/clue_names_test).
   std::set<std::string> listed{"make_puz.py", "sums.ipuz", "any-order.ipuz"};
   for (const Copy& copy : kCopies) listed.insert(copy.file);
-  for (const auto& entry : std::filesystem::directory_iterator(kFolder))
+  for (const auto& entry : std::filesystem::directory_iterator(testing::kPuzzleFolder + "hand-written/"))
     EXPECT_TRUE(listed.count(entry.path().filename().string())) << entry.path();
 }
 

@@ -3,31 +3,17 @@
 // gives the file back byte for byte, in every format.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "formats/puzzle_file.h"
 #include "hosts/formats/export_file.h"
 #include "puzzle/completion.h"
+#include "puzzle_files.h"
 
 namespace vanto {
 namespace {
 
-const std::string kFolder = std::string(VANTO14_SOURCE_DIR) + "/tests/data/puzzles/";
-
-std::string bytesOf(const std::string& name) {
-  std::ifstream file(kFolder + name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-Puzzle opened(const std::string& name) {
-  OpenedPuzzle result = openPuzzle(bytesOf(name));
-  EXPECT_TRUE(result.puzzle) << name << ": " << result.reason;
-  EXPECT_TRUE(result.warnings.empty()) << name << ": " << (result.warnings.empty() ? "" : result.warnings[0]);
-  return result.puzzle ? *result.puzzle : *Puzzle::make({}).puzzle;
-}
+using testing::kPuzzleFolder;
+using testing::openedCleanly;
+using testing::puzzleBytes;
 
 constexpr const char* kPuzzles[] = {"hearth-square", "cafe-corners", "grand-stroll"};
 
@@ -41,36 +27,36 @@ constexpr Ending kEndings[] = {
 TEST(TestPuzzles, EveryFormatOpensToTheSamePuzzle) {
   for (const char* name : kPuzzles) {
     const std::string base = name;
-    const OpenedPuzzle first = openPuzzle(bytesOf(base + ".xd"));
+    const OpenedPuzzle first = openPuzzle(puzzleBytes(base + ".xd"));
     ASSERT_TRUE(first.puzzle) << base << ": " << first.reason;
     for (const Ending& ending : kEndings) {
       const std::string file = base + ending.text;
-      EXPECT_EQ(puzzleFormatOf(bytesOf(file)), ending.format) << file;
-      EXPECT_EQ(opened(file), *first.puzzle) << file;
+      EXPECT_EQ(puzzleFormatOf(puzzleBytes(file)), ending.format) << file;
+      EXPECT_EQ(openedCleanly(file), *first.puzzle) << file;
     }
   }
-  EXPECT_EQ(opened("cafe-corners-zipped.jpz"), opened("cafe-corners.xd"));
-  EXPECT_EQ(opened("hearth-square-stored.jpz"), opened("hearth-square.xd"));
+  EXPECT_EQ(openedCleanly("cafe-corners-zipped.jpz"), openedCleanly("cafe-corners.xd"));
+  EXPECT_EQ(openedCleanly("hearth-square-stored.jpz"), openedCleanly("hearth-square.xd"));
 }
 
 TEST(TestPuzzles, WritingWhatWasReadGivesTheFileBack) {
   for (const char* name : kPuzzles) {
-    const Puzzle puzzle = opened(std::string(name) + ".ipuz");
+    const Puzzle puzzle = openedCleanly(std::string(name) + ".ipuz");
     for (const Ending& ending : kEndings) {
       const std::string file = std::string(name) + ending.text;
-      EXPECT_TRUE(puzzleFile(puzzle, ending.format) == bytesOf(file)) << file;
+      EXPECT_TRUE(puzzleFile(puzzle, ending.format) == puzzleBytes(file)) << file;
     }
   }
 }
 
 TEST(TestPuzzles, HoldWhatTheyAreMadeToTest) {
-  const Puzzle small = opened("hearth-square.puz");
+  const Puzzle small = openedCleanly("hearth-square.puz");
   EXPECT_EQ(small.width(), 5);
   EXPECT_EQ(small.words(Direction::across).size(), 5u);
   EXPECT_EQ(small.clue(Direction::down, 1), "It \u201cis where the home is,\u201d some say");
   EXPECT_EQ(small.text().copyright, "\u00a9 2026 Mira Lindqvist");
 
-  const Puzzle middle = opened("cafe-corners.jpz");
+  const Puzzle middle = openedCleanly("cafe-corners.jpz");
   EXPECT_EQ(middle.width(), 15);
   EXPECT_EQ(middle.text().title, "Caf\u00e9 Corners");
   int circles = 0;
@@ -85,7 +71,7 @@ TEST(TestPuzzles, HoldWhatTheyAreMadeToTest) {
   EXPECT_EQ(rebus, (std::vector<std::string>{"MOON", "STAR"}));
   EXPECT_EQ(middle.clue(Direction::down, 1), "Salt & pepper\u2019s partner");
 
-  const Puzzle large = opened("grand-stroll.xd");
+  const Puzzle large = openedCleanly("grand-stroll.xd");
   EXPECT_EQ(large.width(), 21);
   EXPECT_EQ(large.height(), 21);
   EXPECT_EQ(large.text().title, "A Grand Stroll through \u0141\u00f3d\u017a");
@@ -94,11 +80,11 @@ TEST(TestPuzzles, HoldWhatTheyAreMadeToTest) {
 TEST(TestPuzzles, BinaryFilesKeepTheirCodePage) {
   // Windows-1252 where every character has a byte there (é is 0xE9, ’ 0x92);
   // UTF-8 in a version 2.0 file where one has not (Ł).
-  const std::string middle = bytesOf("cafe-corners.puz");
+  const std::string middle = puzzleBytes("cafe-corners.puz");
   EXPECT_EQ(middle.substr(0x18, 4), std::string("1.3\0", 4));
   EXPECT_NE(middle.find("Caf\xE9 Corners"), std::string::npos);
   EXPECT_NE(middle.find("pepper\x92s"), std::string::npos);
-  const std::string large = bytesOf("grand-stroll.puz");
+  const std::string large = puzzleBytes("grand-stroll.puz");
   EXPECT_EQ(large.substr(0x18, 4), std::string("2.0\0", 4));
   EXPECT_NE(large.find("\xC5\x81\xC3\xB3"
                        "d\xC5\xBA"),
@@ -116,11 +102,11 @@ GameState stateOf(const Puzzle& solved, const Puzzle& played) {
 // full grid is checked against the letters the key gives back. Written as
 // .puz it stays locked; the other formats cannot hold it.
 TEST(TestPuzzles, ALockedSolutionOpensLockedAndChecksAFullGrid) {
-  const OpenedPuzzle locked = openPuzzle(bytesOf("hearth-square-locked.puz"));
+  const OpenedPuzzle locked = openPuzzle(puzzleBytes("hearth-square-locked.puz"));
   ASSERT_TRUE(locked.puzzle) << locked.reason;
   EXPECT_TRUE(locked.puzzle->solutionLocked());
   EXPECT_TRUE(locked.warnings.empty());
-  const Puzzle plain = opened("hearth-square.puz");
+  const Puzzle plain = openedCleanly("hearth-square.puz");
   int scrambled = 0;
   for (int row = 0; row < 5; ++row) {
     for (int column = 0; column < 5; ++column) {
@@ -137,7 +123,7 @@ TEST(TestPuzzles, ALockedSolutionOpensLockedAndChecksAFullGrid) {
   EXPECT_FALSE(gridSolved(*locked.puzzle, stateOf(*locked.puzzle, *locked.puzzle)));
 
   const std::string written = puzzleFile(*locked.puzzle, PuzzleFormat::puz);
-  EXPECT_TRUE(written == bytesOf("hearth-square-locked.puz"));
+  EXPECT_TRUE(written == puzzleBytes("hearth-square-locked.puz"));
   const OpenedPuzzle again = openPuzzle(written);
   ASSERT_TRUE(again.puzzle) << again.reason;
   EXPECT_EQ(*again.puzzle, *locked.puzzle);
@@ -148,8 +134,9 @@ TEST(TestPuzzles, ALockedSolutionOpensLockedAndChecksAFullGrid) {
 }
 
 TEST(TestPuzzles, WritersSayWhatTheirFormatCannotCarry) {
-  for (const Ending& ending : kEndings) EXPECT_TRUE(writingLosses(opened("cafe-corners.xd"), ending.format).empty());
-  PuzzleDraft draft = draftOf(opened("cafe-corners.xd"));
+  for (const Ending& ending : kEndings)
+    EXPECT_TRUE(writingLosses(openedCleanly("cafe-corners.xd"), ending.format).empty());
+  PuzzleDraft draft = draftOf(openedCleanly("cafe-corners.xd"));
   draft.words.date = "2026-12-25";
   draft.squares[2].shaded = true;  // a white square of the top row
   draft.squares[0].omitted = true;
@@ -166,7 +153,7 @@ TEST(TestPuzzles, WritersSayWhatTheirFormatCannotCarry) {
 // A grid larger than the play screen shows converts to every format and back,
 // and is refused for play with the reason the player reads.
 TEST(TestPuzzles, AGridLargerThanThePlayScreenConvertsToEveryFormat) {
-  const std::string bytes = bytesOf("oversize/broad-meadow.ipuz");
+  const std::string bytes = puzzleBytes("oversize/broad-meadow.ipuz");
   const OpenedPuzzle read = openPuzzle(bytes);
   ASSERT_TRUE(read.puzzle) << read.reason;
   EXPECT_EQ(read.puzzle->width(), 25);
