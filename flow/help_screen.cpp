@@ -8,6 +8,7 @@
 #include "flow/tools.h"
 #include "platform/palette.h"
 #include "platform/text_rows.h"
+#include "puzzle/answer_characters.h"
 
 namespace vanto {
 namespace {
@@ -27,6 +28,7 @@ constexpr std::array<FixedLine, 5> kPlayKeys = {{
 }};
 constexpr FixedLine kRebusKey      = {"Ins",       "Several letters in one"};
 constexpr FixedLine kLongClueKey   = {"PgDn",      "More of a long clue"};
+constexpr FixedLine kSignKeys      = {"0-9, signs", "Type them where asked"};
 
 constexpr std::array<FixedLine, 4> kWindowKeys = {{
     {"Click",     "Go to a square"},
@@ -78,6 +80,7 @@ void add(std::vector<HelpLine>& lines, const std::array<FixedLine, N>& table) {
 std::vector<HelpLine> playHelpLines(const Program& program) {
   std::vector<HelpLine> lines;
   add(lines, kPlayKeys);
+  if (puzzleHasSigns(program.puzzle)) lines.push_back({std::string(kSignKeys.key), std::string(kSignKeys.words)});
   if (program.look.erase == LetterErase::repaintSquare)
     lines.push_back({std::string(kRebusKey.key), std::string(kRebusKey.words)});
   if (program.clueBook.wideBoxes()) lines.push_back({std::string(kLongClueKey.key), std::string(kLongClueKey.words)});

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "flow/help_screen.h"
 #include "flow/tool_keys.h"
 #include "flow/tool_notices.h"
 #include "play_fixture.h"
@@ -212,6 +213,33 @@ TEST(Tools, HelpAndAnyKeyReturnToTheSamePixels) {
   helped.run(kStart + typed("c") + keys({namedKey(Key::down), namedKey(Key::f1), letterKey('q')}));
   EXPECT_EQ(testing::firstDifference(pixelsOf(plain.console.surface()), pixelsOf(helped.console.surface())), "");
   EXPECT_EQ(helped.program.state.cellEntries, plain.program.state.cellEntries);
+}
+
+// The help names the keys the puzzle in play needs: digits and signs only
+// where an answer has them, Ins only where a square can take a rebus.
+TEST(Tools, TheHelpNamesTheKeysThePuzzleNeeds) {
+  PuzzleDraft draft;
+  draft.width = draft.height = 3;
+  for (const char* answer : {"1", "+", "1", "=", "#", "=", "2", "=", "2"}) {
+    PuzzleSquare square;
+    square.block = std::string_view(answer) == "#";
+    if (!square.block) square.solution = answer;
+    draft.squares.push_back(square);
+  }
+  const Puzzle sums = *Puzzle::make(draft).puzzle;
+  const auto keysOf = [](const Program& program) {
+    std::vector<std::string> named;
+    for (const HelpLine& line : playHelpLines(program)) named.push_back(line.key);
+    return named;
+  };
+  const ScriptedRun puzzle14;
+  const ScriptedRun file(sums);
+  const std::vector<std::string> ofPuzzle14 = keysOf(puzzle14.program);
+  const std::vector<std::string> ofFile = keysOf(file.program);
+  EXPECT_EQ(std::count(ofPuzzle14.begin(), ofPuzzle14.end(), "0-9, signs"), 0);
+  EXPECT_EQ(std::count(ofPuzzle14.begin(), ofPuzzle14.end(), "Ins"), 0);
+  EXPECT_EQ(std::count(ofFile.begin(), ofFile.end(), "0-9, signs"), 1);
+  EXPECT_EQ(std::count(ofFile.begin(), ofFile.end(), "Ins"), 1);
 }
 
 TEST(Tools, PencilledLettersAreNotASolvedGrid) {
