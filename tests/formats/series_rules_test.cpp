@@ -41,7 +41,7 @@ struct Week {
 // Each week's date and theme entries. Father's Day 1995 fell on Sunday, June
 // 18: Dad's puzzle runs on the Monday before it.
 const std::vector<Week> kSeries = {
-    {15, "05/22/1995", "May 22, 1995", {"TOMATOES", "RADISHES", "SEEDLINGS"}, false},
+    {15, "05/22/1995", "May 22, 1995", {"TOMATOES", "RADISHES", "SEEDLINGS"}},
     {16, "05/29/1995", "May 29, 1995", {"SANDWICH", "LEMONADE", "WATERMELONS"}},
     {17, "06/05/1995", "June 5, 1995", {"SEASHELLS", "SUNSCREEN", "SANDPIPER"}, false},
     {18, "06/19/1995", "June 19, 1995", {"BOUQUETS", "ENGAGED", "MARRIAGE"}, false},
@@ -50,6 +50,7 @@ const std::vector<Week> kSeries = {
     {21, "07/03/1995", "July 3, 1995", {"SPARKLER", "FLAGPOLE", "FIREWORKS"}},
     {22, "07/10/1995", "July 10, 1995", {"BALLPARK", "PITCHERS", "SHORTSTOP"}},
     {23, "07/17/1995", "July 17, 1995", {"CHOCOLATE", "MILKSHAKE", "SPRINKLES"}},
+    {24, "07/24/1995", "July 24, 1995", {"FLIPPERS", "LIFEGUARD", "SWIMSUIT"}},
 };
 
 // Crosswordese a grid holds all the same, each with why nothing else fitted.
