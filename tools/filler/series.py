@@ -45,8 +45,9 @@ Words come from /usr/share/dict/american-english (Debian's wamerican):
 lower-case entries of 3 to 13 letters without apostrophes, plus the reviewed
 phrases of data/puzzles/phrases.txt, less the words that are part of a theme
 entry. They are ranked by how common they are, by the size-graded lists of
-Debian's scowl package (apt-get install scowl); --max-size 35 keeps only words
-of the lists up to size 35. Two answers where one is the other plus S, ES, D,
+Debian's scowl package (apt-get install scowl); a word of none of its lists is
+left out, and --max-size 35 keeps only words of the lists up to size 35 (95,
+all of them, unless told). Two answers where one is the other plus S, ES, D,
 ED, ER or ING are not allowed together.
 """
 
@@ -131,7 +132,7 @@ def faults(blocks, theme_runs, longest, fewest, most, longest_across, fixed=None
         across = run[0][0] == run[-1][0]
         if fits and not themed and len(run) >= 3 and any(cell in fixed for cell in run):
             fitting = fits("".join(fixed.get(cell, ".") for cell in run))
-            score += 3 * (fitting < 3)
+            score += 2 * (fitting == 0)
         if len(run) < 3:
             score += 2
         elif len(run) > longest and not themed:
@@ -217,7 +218,7 @@ def main():
     parser.add_argument("--theme", action="append", default=[], help="ROW,COLUMN,A|D,WORD")
     parser.add_argument("--words", default="/usr/share/dict/american-english")
     parser.add_argument("--tiers", default="/usr/share/dict/scowl", help="folder of scowl's lists")
-    parser.add_argument("--max-size", type=int, default=35, help="use only words of scowl lists up to this size")
+    parser.add_argument("--max-size", type=int, default=95, help="use only words of scowl lists up to this size")
     parser.add_argument("--week", type=int, default=0, help="the week the fill is for: its own answers are not left out")
     parser.add_argument("--blocks", default="30,40", help="fewest and most blocks (at most 40)")
     parser.add_argument("--longest", type=int, default=7, help="longest word that is not a theme entry")
@@ -363,6 +364,9 @@ def refill(args, dictionaries, score, rng):
         if best:
             report(blocks, slots, best[1], score, best[2], time.time() - start)
             return 0
+    if filler.failed is not None and filler.nodes == 0:
+        name = filler.slots[filler.failed][0]
+        sys.exit(f"no fill found: the words kept leave none for {name} ({filler.pattern_of(name)})")
     print("no fill found", file=sys.stderr)
     return 1
 
@@ -373,7 +377,7 @@ def report(blocks, slots, filler, score, attempt, seconds, found=1):
     total = sum(score[w] for _, w in answers)
     threes = sum(len(w) == 3 for _, w in answers)
     print(f"# fill of pattern {attempt + 1}, the best of {found} found in {seconds:.1f} s, {len(blocks)} blocks,"
-          f" {len(answers)} words, {threes} of 3 letters, mean rank {total / len(answers):.2f} (6 best)")
+          f" {len(answers)} words, {threes} of 3 letters, mean rank {total / len(answers):.2f} ({len(TIERS) + 1} best)")
     weakest = sorted(answers, key=lambda a: (score[a[1]], -len(a[1])))[:5]
     print("# weakest: " + " ".join(f"{name} {word} ({score[word]})" for name, word in weakest))
     crosswordese = [word for _, word in answers if score[word] == AVOIDED_RANK]

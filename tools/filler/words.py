@@ -6,7 +6,8 @@ Words come from a word list (lower-case entries without apostrophes, up to a
 longest length), plus a reviewed list of names and phrases, less the words of
 data/puzzles/never.txt. They are ranked by the size-graded lists of Debian's
 scowl package: a word of the size-10 list beats one of size 20, and so on up
-to 50; without scowl every word ranks alike. The crosswordese of
+to 95, and a word of none of them ranks last; without scowl every word ranks
+alike. The crosswordese of
 data/puzzles/crosswordese.txt ranks below them all, so it comes in only where
 nothing else fits. data/puzzles/used-answers.txt holds the answers of every
 week of the series (build.py writes it), which a new week leaves out.
@@ -18,13 +19,13 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 SIZE = 13
 ENDINGS = ("S", "ES", "D", "ED", "ER", "ING")
-TIERS = (10, 20, 35, 40, 50)  # scowl list sizes, most common words first
+TIERS = (10, 20, 35, 40, 50, 55, 60, 70, 80, 95)  # scowl list sizes, most common words first
 LISTS = ROOT / "data" / "puzzles"
 NEVER = LISTS / "never.txt"
 CROSSWORDESE = LISTS / "crosswordese.txt"
 USED = LISTS / "used-answers.txt"
 PUZZLE_14 = ROOT / "tools" / "filler" / "puzzle-14-answers.txt"
-AVOIDED_RANK = -3  # a crosswordese word's rank: below the rarest word's 1
+AVOIDED_RANK = -3  # a crosswordese word's rank: below a word of no scowl list's 0
 
 
 def read_listed(path):
@@ -62,14 +63,17 @@ def read_tiers(folder, longest):
 def ranked_words(words_path, tiers_folder, max_size, extras, longest, leave_out):
     """The words to fill with and each one's rank (higher is more common): the
     list's words of scowl sizes up to max_size (all of them for None), plus the
-    extras, less the never-used words and leave_out. The extras rank as the
+    extras, less the never-used words (and their forms by an ending) and
+    leave_out. The extras rank as the
     commonest words do, crosswordese below every other word."""
     tier = read_tiers(tiers_folder, longest)
     words = read_words(words_path, longest)
     if max_size is not None:
         words = {w for w in words if tier.get(w, 99) <= max_size}
-    words = (words | extras) - read_listed(NEVER) - leave_out
-    score = {w: len(TIERS) + 1 - TIERS.index(tier[w]) if w in tier else 1 for w in words}
+    never = read_listed(NEVER)
+    never |= {w + e for w in never for e in ENDINGS}  # DAMNS with DAMN
+    words = (words | extras) - never - leave_out
+    score = {w: len(TIERS) + 1 - TIERS.index(tier[w]) if w in tier else 0 for w in words}
     for word in extras:
         score[word] = len(TIERS)
     for word in read_listed(CROSSWORDESE) & words:
