@@ -51,6 +51,7 @@ const std::vector<Week> kSeries = {
     {22, "07/10/1995", "July 10, 1995", {"BALLPARK", "PITCHERS", "SHORTSTOP"}},
     {23, "07/17/1995", "July 17, 1995", {"CHOCOLATE", "MILKSHAKE", "SPRINKLES"}},
     {24, "07/24/1995", "July 24, 1995", {"FLIPPERS", "LIFEGUARD", "SWIMSUIT"}},
+    {25, "07/31/1995", "July 31, 1995", {"CHERRIES", "BLUEBERRY", "APRICOTS"}},
 };
 
 // Crosswordese a grid holds all the same, each with why nothing else fitted.
@@ -65,6 +66,9 @@ const std::vector<Allowance> kCrosswordeseAllowed = {
     {22, "CHI", "in AHA's corner, which filled no cleaner"},
     {22, "IDS", "in AHA's corner, which filled no cleaner"},
     {23, "ROE", "under MILKSHAKE's end: the refills of its corner kept ROE or worse"},
+    {25, "ERODE", "down from SPEC through CHERRIES: no fill of the pattern without it or worse came"},
+    {25, "UREA", "between CHERRIES and the top row's MUTE and SERER, which no refill could change"},
+    {25, "EKES", "beside APRICOTS' end, in a corner every refill of which came back empty"},
 };
 
 bool allowedIn(int number, const std::string& word) {
