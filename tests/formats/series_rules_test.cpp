@@ -52,6 +52,7 @@ const std::vector<Week> kSeries = {
     {23, "07/17/1995", "July 17, 1995", {"CHOCOLATE", "MILKSHAKE", "SPRINKLES"}},
     {24, "07/24/1995", "July 24, 1995", {"FLIPPERS", "LIFEGUARD", "SWIMSUIT"}},
     {25, "07/31/1995", "July 31, 1995", {"CHERRIES", "BLUEBERRY", "APRICOTS"}},
+    {26, "08/07/1995", "August 7, 1995", {"SUITCASE", "POSTCARDS", "SOUVENIR"}},
 };
 
 // Crosswordese a grid holds all the same, each with why nothing else fitted.
