@@ -21,8 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 # The long description, below the summary CPack puts first.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
 vanto14 is a crossword player. It comes with Puzzle #14 of a weekly series
-of May 15, 1995, a 13x13 grid with 29 across and 29 down clues, and the nine
-weeks after it, Puzzles #15 to #23, and it plays crossword files of the
+of May 15, 1995, a 13x13 grid with 29 across and 29 down clues, and the twelve
+weeks after it, Puzzles #15 to #26, and it plays crossword files of the
 formats .puz, .ipuz, .jpz and .xd with grids of 3x3 to 21x21 squares. The
 title, the grid with its clue numbers, the clues of the square under the
 cursor and, on request, the whole solution are 640x480 pictures of 16

@@ -41,7 +41,7 @@ struct Week {
 // Each week's date and theme entries. Father's Day 1995 fell on Sunday, June
 // 18: Dad's puzzle runs on the Monday before it.
 const std::vector<Week> kSeries = {
-    {15, "05/22/1995", "May 22, 1995", {"TOMATOES", "RADISHES", "SEEDLINGS"}, false},
+    {15, "05/22/1995", "May 22, 1995", {"TOMATOES", "RADISHES", "SEEDLINGS"}},
     {16, "05/29/1995", "May 29, 1995", {"SANDWICH", "LEMONADE", "WATERMELONS"}},
     {17, "06/05/1995", "June 5, 1995", {"SEASHELLS", "SUNSCREEN", "SANDPIPER"}, false},
     {18, "06/19/1995", "June 19, 1995", {"BOUQUETS", "ENGAGED", "MARRIAGE"}, false},
@@ -50,6 +50,9 @@ const std::vector<Week> kSeries = {
     {21, "07/03/1995", "July 3, 1995", {"SPARKLER", "FLAGPOLE", "FIREWORKS"}},
     {22, "07/10/1995", "July 10, 1995", {"BALLPARK", "PITCHERS", "SHORTSTOP"}},
     {23, "07/17/1995", "July 17, 1995", {"CHOCOLATE", "MILKSHAKE", "SPRINKLES"}},
+    {24, "07/24/1995", "July 24, 1995", {"FLIPPERS", "LIFEGUARD", "SWIMSUIT"}},
+    {25, "07/31/1995", "July 31, 1995", {"CHERRIES", "BLUEBERRY", "APRICOTS"}},
+    {26, "08/07/1995", "August 7, 1995", {"SUITCASE", "POSTCARDS", "SOUVENIR"}},
 };
 
 // Crosswordese a grid holds all the same, each with why nothing else fitted.
@@ -64,6 +67,9 @@ const std::vector<Allowance> kCrosswordeseAllowed = {
     {22, "CHI", "in AHA's corner, which filled no cleaner"},
     {22, "IDS", "in AHA's corner, which filled no cleaner"},
     {23, "ROE", "under MILKSHAKE's end: the refills of its corner kept ROE or worse"},
+    {25, "ERODE", "down from SPEC through CHERRIES: no fill of the pattern without it or worse came"},
+    {25, "UREA", "between CHERRIES and the top row's MUTE and SERER, which no refill could change"},
+    {25, "EKES", "beside APRICOTS' end, in a corner every refill of which came back empty"},
 };
 
 bool allowedIn(int number, const std::string& word) {

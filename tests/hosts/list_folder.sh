@@ -22,7 +22,7 @@ echo "Space s Right a Esc y" >keys.txt
 out=$(cd here && "$program" --list)
 [ "$(head -1 <<<"$out")" = "Saved games of $HOME/.local/share/vanto14 (the menu's folder, --save-dir xdg:):" ] ||
   fail "the menu's folder was not read: $(head -1 <<<"$out")"
-grep -q '^Puzzle #15  May 22, 1995    2 of 125 squares$' <<<"$out" || fail "Puzzle #15's progress: $out"
+grep -q '^Puzzle #15  May 22, 1995    2 of 129 squares$' <<<"$out" || fail "Puzzle #15's progress: $out"
 # XDG_DATA_HOME moves the menu's folder.
 out=$(cd here && XDG_DATA_HOME=$work/elsewhere "$program" --list)
 grep -q '^Puzzle #15  May 22, 1995    not started$' <<<"$out" || fail "XDG_DATA_HOME was not followed: $out"

@@ -160,7 +160,10 @@ TEST(SeriesListing, GivesEachPuzzleItsDateAndProgress) {
             "Puzzle #20  June 26, 1995   not started\n"
             "Puzzle #21  July 3, 1995    not started\n"
             "Puzzle #22  July 10, 1995   not started\n"
-            "Puzzle #23  July 17, 1995   not started\n");
+            "Puzzle #23  July 17, 1995   not started\n"
+            "Puzzle #24  July 24, 1995   not started\n"
+            "Puzzle #25  July 31, 1995   not started\n"
+            "Puzzle #26  August 7, 1995  not started\n");
   EXPECT_NE(seriesListing(folder.path().string(), {"/nowhere"}).find("Puzzle #15                  not installed"),
             std::string::npos);
   // A damaged file is named as such, and the others are listed all the same.

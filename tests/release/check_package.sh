@@ -61,10 +61,10 @@ code=0
 (cd "$work" && : >empty.keys && "$work/root/usr/games/vanto14" --headless --keys empty.keys --screenshot packaged.png) &&
   [ -s "$work/packaged.png" ] || fail "the packaged program wrote no screenshot"
 # The series' puzzles are found from the program's place, and listed.
-(cd "$work" && "$work/root/usr/games/vanto14" --headless --puzzle 23 --keys empty.keys --screenshot week23.png) &&
-  [ -s "$work/week23.png" ] || fail "the packaged program did not play Puzzle #23"
-(cd "$work" && "$work/root/usr/games/vanto14" --list | grep -q '^Puzzle #23  July 17, 1995 ') ||
-  fail "the packaged program does not list Puzzle #23"
+(cd "$work" && "$work/root/usr/games/vanto14" --headless --puzzle 26 --keys empty.keys --screenshot week26.png) &&
+  [ -s "$work/week26.png" ] || fail "the packaged program did not play Puzzle #26"
+(cd "$work" && "$work/root/usr/games/vanto14" --list | grep -q '^Puzzle #26  August 7, 1995 ') ||
+  fail "the packaged program does not list Puzzle #26"
 # The print module is found from the program's place, with its fonts.
 (cd "$work" && "$work/root/usr/games/vanto14" --export p14.pdf --paper letter) && [ -s "$work/p14.pdf" ] ||
   fail "the packaged program printed no sheet"

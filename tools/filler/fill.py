@@ -20,7 +20,7 @@ names and phrases of tests/puzzle/allowed_words.txt, less the words in
 tools/filler/blocked_words.txt. Words are ranked by how common they are, from
 the size-graded lists of Debian's scowl package (apt-get install scowl, or
 --tiers DIR for an unpacked copy): a word of the size-10 list beats one of
-size 20, and so on up to 50; --max-size 35 keeps only words of the lists up
+size 20, and so on up to 95; --max-size 35 keeps only words of the lists up
 to size 35. Without scowl every word ranks alike. Two answers where one is the
 other plus S, ES, D, ED, ER or ING are not allowed together. The grid pattern
 is read from puzzle/builtin_puzzle.h.
@@ -32,7 +32,7 @@ import re
 import sys
 import time
 
-from words import ROOT, Dictionary, Filler, ranked_words, read_listed, slots_of
+from words import ROOT, TIERS, Dictionary, Filler, ranked_words, read_listed, slots_of
 
 FIXED = {"1A": "MAMA", "5A": "KISS", "50A": "TEAC", "46D": "TRA"}
 LONGEST = 7
@@ -92,7 +92,7 @@ def report(pattern, slots, filler, score, attempt, seconds):
     answers = [(name, filler.pattern_of(name)) for name, _ in slots]
     total = sum(score[w] for _, w in answers)
     print(f"# fill after {attempt + 1} restart(s), {seconds:.1f} s, score {total}"
-          f" (mean {total / len(answers):.2f}, 6 best)")
+          f" (mean {total / len(answers):.2f}, {len(TIERS) + 1} best)")
     for r in range(13):
         print(" ".join(filler.grid.get((r, c), "#") for c in range(13)))
     for direction in "AD":

@@ -10,6 +10,13 @@ then fills it with words of the list so that no word comes twice. Prints the
 fill as 13 rows ('#' a block), its answers and its weakest entries, ready to
 be written up as a sheet for build.py.
 
+The search fills the word with the fewest candidates first; each word placed
+narrows every crossing word's candidates, letter by letter, to those that can
+still be completed (a dead end shows at once), and a pattern a short search
+proves unfillable is changed around the word it could not fill before a long
+search is spent on it. Several --seed runs side by side, each under timeout,
+find fills the faster; the report says how many fills each run found.
+
     timeout 300 python3 tools/filler/series.py --week 15 --seed 15 --seconds 200 \\
         --theme 2,0,A,TOMATOES --theme 10,5,A,RADISHES --theme 6,2,A,SEEDLINGS
 
@@ -24,9 +31,10 @@ What the filler knows of a family paper's crossword, from the lists of
 data/puzzles/:
   never.txt         words it never uses: crude, unkind, grim (SUICIDE,
                     SNIPER) or unfit for the breakfast table
-  crosswordese.txt  words it ranks below every other (AGUE, UTERI, HODS,
-                    POESY, ERE, ELL, ...), so they come in only where nothing
-                    else fits; the report names any it had to use
+  crosswordese.txt  words a new fill leaves out (AGUE, UTERI, HODS, POESY,
+                    ERE, ELL, ...) unless --crosswordese lets them in, ranked
+                    below every other word; a refill tries without them
+                    first; the report names any it had to use
   used-answers.txt  the answers of every week of the series, Puzzle #14's
                     too (build.py writes it): a fill for week N (--week N)
                     leaves out those of the other weeks and their forms by an
@@ -37,8 +45,9 @@ Words come from /usr/share/dict/american-english (Debian's wamerican):
 lower-case entries of 3 to 13 letters without apostrophes, plus the reviewed
 phrases of data/puzzles/phrases.txt, less the words that are part of a theme
 entry. They are ranked by how common they are, by the size-graded lists of
-Debian's scowl package (apt-get install scowl); --max-size 35 keeps only words
-of the lists up to size 35. Two answers where one is the other plus S, ES, D,
+Debian's scowl package (apt-get install scowl); a word of none of its lists is
+left out, and --max-size 35 keeps only words of the lists up to size 35 (95,
+all of them, unless told). Two answers where one is the other plus S, ES, D,
 ED, ER or ING are not allowed together.
 """
 
@@ -112,13 +121,18 @@ def clusters(blocks):
     return count
 
 
-def faults(blocks, theme_runs, longest, fewest, most, longest_across):
-    """How far a pattern is from the rules: 0 for a pattern that keeps them all."""
+def faults(blocks, theme_runs, longest, fewest, most, longest_across, fixed=None, fits=None):
+    """How far a pattern is from the rules: 0 for a pattern that keeps them all
+    (and whose words crossing a theme entry have words of the list to fit,
+    where fits counts them)."""
     score = 0
     words = runs(blocks)
     for run in words:
         themed = tuple(sorted(run)) in theme_runs
         across = run[0][0] == run[-1][0]
+        if fits and not themed and len(run) >= 3 and any(cell in fixed for cell in run):
+            fitting = fits("".join(fixed.get(cell, ".") for cell in run))
+            score += 2 * (fitting == 0)
         if len(run) < 3:
             score += 2
         elif len(run) > longest and not themed:
@@ -136,10 +150,12 @@ def faults(blocks, theme_runs, longest, fewest, most, longest_across):
     return score
 
 
-def make_grid(themes, rng, fewest, most, longest, steps=6000):
+def make_grid(themes, rng, fewest, most, longest, fits=None, fillable=None, steps=6000):
     """A random valid pattern around the theme entries, or None: block pairs are
     added and taken away at random, keeping each change that brings the pattern
-    no further from the rules."""
+    no further from the rules. A pattern that keeps them but in which
+    fillable finds a word no fill can give counts one fault, so the search goes
+    on, its next changes mostly at that word's squares."""
     fixed, ends = theme_cells(themes)
     blocks = set(ends) | {mirror(e) for e in ends}
     if any(cell in fixed for cell in blocks):
@@ -152,18 +168,24 @@ def make_grid(themes, rng, fewest, most, longest, steps=6000):
                if (r, c) not in fixed and mirror((r, c)) not in fixed and (r, c) not in required
                and (r, c) <= mirror((r, c))]
     movable_set = set(movable) | {mirror(cell) for cell in movable}
-    current = faults(blocks, theme_runs, longest, fewest, most, longest_across)
+    current = faults(blocks, theme_runs, longest, fewest, most, longest_across, fixed, fits)
+    stuck = []  # the movable squares around the word no fill gives
     for step in range(steps):
         if current == 0:
-            return blocks
-        cell = rng.choice(movable)
+            stuck = fillable(blocks) if fillable else None
+            if stuck is None:
+                return blocks
+            stuck = [c for c in movable_set if any(abs(c[0] - r) + abs(c[1] - k) <= 1 for r, k in stuck)]
+            stuck = [min(c, mirror(c)) for c in stuck]
+            current = 1
+        cell = rng.choice(stuck) if stuck and rng.random() < 0.7 else rng.choice(movable)
         trial = blocks ^ {cell, mirror(cell)}
         if rng.random() < 0.5:  # two neighbours at once, to step over a short word
             r, c = cell
             other = rng.choice([(r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)])
             if other in movable_set:
                 trial ^= {other, mirror(other)}
-        score = faults(trial, theme_runs, longest, fewest, most, longest_across)
+        score = faults(trial, theme_runs, longest, fewest, most, longest_across, fixed, fits)
         heat = 3.0 * (1 - step / steps) + 0.05
         if score <= current or rng.random() < math.exp((current - score) / heat):
             blocks, current = trial, score
@@ -196,11 +218,13 @@ def main():
     parser.add_argument("--theme", action="append", default=[], help="ROW,COLUMN,A|D,WORD")
     parser.add_argument("--words", default="/usr/share/dict/american-english")
     parser.add_argument("--tiers", default="/usr/share/dict/scowl", help="folder of scowl's lists")
-    parser.add_argument("--max-size", type=int, default=35, help="use only words of scowl lists up to this size")
+    parser.add_argument("--max-size", type=int, default=95, help="use only words of scowl lists up to this size")
     parser.add_argument("--week", type=int, default=0, help="the week the fill is for: its own answers are not left out")
     parser.add_argument("--blocks", default="30,40", help="fewest and most blocks (at most 40)")
     parser.add_argument("--longest", type=int, default=7, help="longest word that is not a theme entry")
     parser.add_argument("--ban", action="append", default=[], help="a word to leave out this run")
+    parser.add_argument("--crosswordese", action="store_true",
+                        help="let a new fill use crosswordese, ranked below every other word")
     parser.add_argument("--avoid", action="append", default=[], help="a fill or word list whose answers to leave out")
     parser.add_argument("--nodes", type=int, default=20000, help="search steps per grid")
     parser.add_argument("--grids", type=int, default=400, help="patterns to try")
@@ -232,39 +256,65 @@ def main():
     for *_, word in themes:
         words.add(word)
         score[word] = len(TIERS)
-    dictionary = Dictionary(words, score, SIZE)
-    # The same less the crosswordese, for the refills: tried first, so a
-    # crosswordese word comes in only where no other fill of the corner does.
-    strict = Dictionary({w for w in words if score[w] != AVOIDED_RANK}, score, SIZE)
-
     rng = random.Random(args.seed)
+    dictionary = Dictionary(words, score, SIZE, rng)
+    # The same less the crosswordese: a new fill's only list unless
+    # --crosswordese lets it in, and the refills' first, so a crosswordese
+    # word comes in only where no other fill of the corner does.
+    strict = Dictionary({w for w in words if score[w] != AVOIDED_RANK}, score, SIZE, rng)
     if args.refill:
         return refill(args, (strict, dictionary), score, rng)
-    start = time.time()
-    best = None
-    for attempt in range(args.grids):
-        if args.seconds and time.time() - start > args.seconds:
-            break
-        blocks = make_grid(themes, rng, fewest, most, args.longest)
-        if blocks is None:
-            continue
+    counts = {}
+
+    def themed_filler(blocks):  # a filler for the pattern, the theme entries in place
         slots = slots_of(blocks)
-        filler = Filler(slots, dictionary, score, rng, args.nodes, breadth=40)
+        filler = Filler(slots, dictionary if args.crosswordese else strict, score, rng, args.nodes, breadth=40)
         names = dict(slots)
         for row, column, direction, word in themes:
             name = next((n for n, cells in slots if n.endswith(direction) and cells[0] == (row, column)), None)
             if name is None or len(names[name]) != len(word):
                 sys.exit(f"series.py: no slot for {word} at {row},{column}")
             filler.place(name, word)
+        return filler
+
+    quick = []  # the fill a pattern's first short search found
+
+    def fillable(blocks):
+        """None for a pattern a short search fills or does not rule out, else
+        the squares of a word it finds no fill can give."""
+        filler = themed_filler(blocks)
+        filler.node_limit = 300
         if filler.solve():
+            quick[:] = [filler]
+        elif filler.failed is not None and filler.nodes <= filler.node_limit:
+            return filler.cells[filler.slots[filler.failed][0]]
+        return None
+
+    def fits(pattern):  # how many words of the fill's list fit a pattern
+        if pattern not in counts:
+            counts[pattern] = (dictionary if args.crosswordese else strict).candidates(pattern).bit_count()
+        return counts[pattern]
+    start = time.time()
+    best, found = None, 0
+    for attempt in range(args.grids):
+        if args.seconds and time.time() - start > args.seconds:
+            break
+        blocks = make_grid(themes, rng, fewest, most, args.longest, fits, fillable)
+        if blocks is None:
+            continue
+        slots = slots_of(blocks)
+        filler = quick.pop() if quick and quick[0].grid.keys() and slots == quick[0].slots else themed_filler(blocks)
+        quick.clear()
+        if "." not in filler.grid.values() or filler.solve():
+            found += 1
             mean = sum(score[filler.pattern_of(n)] for n, _ in slots) / len(slots)
             if not args.seconds:
-                report(blocks, slots, filler, score, attempt, time.time() - start)
+                report(blocks, slots, filler, score, attempt, time.time() - start, found)
                 return 0
             if best is None or mean > best[0]:
                 best = (mean, blocks, slots, filler, attempt)
     if best:
-        report(best[1], best[2], best[3], score, best[4], time.time() - start)
+        report(best[1], best[2], best[3], score, best[4], time.time() - start, found)
         return 0
     print("no fill found", file=sys.stderr)
     return 1
@@ -314,17 +364,20 @@ def refill(args, dictionaries, score, rng):
         if best:
             report(blocks, slots, best[1], score, best[2], time.time() - start)
             return 0
+    if filler.failed is not None and filler.nodes == 0:
+        name = filler.slots[filler.failed][0]
+        sys.exit(f"no fill found: the words kept leave none for {name} ({filler.pattern_of(name)})")
     print("no fill found", file=sys.stderr)
     return 1
 
 
-def report(blocks, slots, filler, score, attempt, seconds):
+def report(blocks, slots, filler, score, attempt, seconds, found=1):
     """Prints the fill: a comment line, the 13 rows, the answers."""
     answers = [(name, filler.pattern_of(name)) for name, _ in slots]
     total = sum(score[w] for _, w in answers)
     threes = sum(len(w) == 3 for _, w in answers)
-    print(f"# fill of pattern {attempt + 1}, {seconds:.1f} s, {len(blocks)} blocks, {len(answers)} words,"
-          f" {threes} of 3 letters, mean rank {total / len(answers):.2f} (6 best)")
+    print(f"# fill of pattern {attempt + 1}, the best of {found} found in {seconds:.1f} s, {len(blocks)} blocks,"
+          f" {len(answers)} words, {threes} of 3 letters, mean rank {total / len(answers):.2f} ({len(TIERS) + 1} best)")
     weakest = sorted(answers, key=lambda a: (score[a[1]], -len(a[1])))[:5]
     print("# weakest: " + " ".join(f"{name} {word} ({score[word]})" for name, word in weakest))
     crosswordese = [word for _, word in answers if score[word] == AVOIDED_RANK]

@@ -6,7 +6,8 @@ Words come from a word list (lower-case entries without apostrophes, up to a
 longest length), plus a reviewed list of names and phrases, less the words of
 data/puzzles/never.txt. They are ranked by the size-graded lists of Debian's
 scowl package: a word of the size-10 list beats one of size 20, and so on up
-to 50; without scowl every word ranks alike. The crosswordese of
+to 95, and a word of none of them ranks last; without scowl every word ranks
+alike. The crosswordese of
 data/puzzles/crosswordese.txt ranks below them all, so it comes in only where
 nothing else fits. data/puzzles/used-answers.txt holds the answers of every
 week of the series (build.py writes it), which a new week leaves out.
@@ -18,13 +19,13 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 SIZE = 13
 ENDINGS = ("S", "ES", "D", "ED", "ER", "ING")
-TIERS = (10, 20, 35, 40, 50)  # scowl list sizes, most common words first
+TIERS = (10, 20, 35, 40, 50, 55, 60, 70, 80, 95)  # scowl list sizes, most common words first
 LISTS = ROOT / "data" / "puzzles"
 NEVER = LISTS / "never.txt"
 CROSSWORDESE = LISTS / "crosswordese.txt"
 USED = LISTS / "used-answers.txt"
 PUZZLE_14 = ROOT / "tools" / "filler" / "puzzle-14-answers.txt"
-AVOIDED_RANK = -3  # a crosswordese word's rank: below the rarest word's 1
+AVOIDED_RANK = -3  # a crosswordese word's rank: below a word of no scowl list's 0
 
 
 def read_listed(path):
@@ -62,14 +63,17 @@ def read_tiers(folder, longest):
 def ranked_words(words_path, tiers_folder, max_size, extras, longest, leave_out):
     """The words to fill with and each one's rank (higher is more common): the
     list's words of scowl sizes up to max_size (all of them for None), plus the
-    extras, less the never-used words and leave_out. The extras rank as the
+    extras, less the never-used words (and their forms by an ending) and
+    leave_out. The extras rank as the
     commonest words do, crosswordese below every other word."""
     tier = read_tiers(tiers_folder, longest)
     words = read_words(words_path, longest)
     if max_size is not None:
         words = {w for w in words if tier.get(w, 99) <= max_size}
-    words = (words | extras) - read_listed(NEVER) - leave_out
-    score = {w: len(TIERS) + 1 - TIERS.index(tier[w]) if w in tier else 1 for w in words}
+    never = read_listed(NEVER)
+    never |= {w + e for w in never for e in ENDINGS}  # DAMNS with DAMN
+    words = (words | extras) - never - leave_out
+    score = {w: len(TIERS) + 1 - TIERS.index(tier[w]) if w in tier else 0 for w in words}
     for word in extras:
         score[word] = len(TIERS)
     for word in read_listed(CROSSWORDESE) & words:
@@ -120,13 +124,17 @@ def slots_of(blocks):
 
 
 class Dictionary:
-    """Words by length, with a bit mask of the words having letter x at position i."""
+    """Words by length, best first, with a bit mask of the words having letter
+    x at position i. Words of one rank come in an order the rng shuffles, so
+    that runs of other seeds start from other words."""
 
-    def __init__(self, words, score, longest):
-        self.words, self.masks, self.full = {}, {}, {}
+    def __init__(self, words, score, longest, rng=None):
+        self.words, self.masks, self.full, self.bit = {}, {}, {}, {}
+        tie = {w: rng.random() if rng else w for w in words}
         for length in range(3, longest + 1):
-            group = sorted((w for w in words if len(w) == length), key=lambda w: (-score[w], w))
+            group = sorted((w for w in words if len(w) == length), key=lambda w: (-score[w], tie[w]))
             self.words[length] = group
+            self.bit.update((w, b) for b, w in enumerate(group))
             self.full[length] = (1 << len(group)) - 1
             masks = [dict() for _ in range(length)]
             for bit, word in enumerate(group):
@@ -153,10 +161,15 @@ def bits(mask):
 
 
 class Filler:
-    """Fills the slots most-constrained first, trying the best `breadth` words
-    of each (better words first, shuffled a little by the rng), every word of
-    the dictionary's at most once and no two where one is the other plus an
-    ending."""
+    """Fills the slots most-constrained first. Each open slot keeps its
+    candidates as a bit mask of the dictionary's words; a word placed takes
+    itself and its forms by an ending out of every other slot, and the
+    crossings are then made consistent letter by letter (a slot keeps only the
+    words whose letter in each crossing square some word of the crossing slot
+    can put there), so a dead end shows as soon as it is made. The best
+    `breadth` words of a slot are tried, better words first, shuffled a
+    little by the rng; the search gives up after `node_limit` steps, for a
+    restart elsewhere to go on from."""
 
     def __init__(self, slots, dictionary, score, rng, node_limit, breadth):
         self.slots = slots
@@ -164,8 +177,18 @@ class Filler:
         self.grid = {cell: "." for _, cells in slots for cell in cells}
         self.dict, self.score, self.rng = dictionary, score, rng
         self.node_limit, self.nodes, self.breadth = node_limit, 0, breadth
-        self.crossing = {name: [o for o, c2 in slots if o != name and set(cells) & set(c2)] for name, cells in slots}
         self.used = set()
+        where = {}
+        for i, (_, cells) in enumerate(slots):
+            for k, cell in enumerate(cells):
+                where.setdefault(cell, []).append((i, k))
+        # For each slot, (its position, the crossing slot, the crossing's position).
+        self.cross = [[] for _ in slots]
+        for held in where.values():
+            for i, k in held:
+                self.cross[i] += [(k, j, m) for j, m in held if j != i]
+        self.lengths = [len(cells) for _, cells in slots]
+        self.failed = None  # the slot a failed prepare() left without words, or a search's first
 
     def pattern_of(self, name):
         return "".join(self.grid[cell] for cell in self.cells[name])
@@ -182,43 +205,103 @@ class Filler:
             self.grid[cell] = "."
         self.used.discard(word)
 
-    def viable(self, name):
-        pattern = self.pattern_of(name)
-        if "." not in pattern:
-            return pattern in self.score
-        return any(self.dict.words[len(pattern)][b] not in self.used for b in bits(self.dict.candidates(pattern)))
+    def forms(self, word):
+        """(length, bit) of the word and of each of its forms by an ending."""
+        found = {word} | {word + e for e in ENDINGS}
+        found |= {word[: -len(e)] for e in ENDINGS if word.endswith(e) and len(word) > len(e)}
+        return [(len(w), self.dict.bit[w]) for w in found if w in self.dict.bit]
 
-    def distinct(self):
-        done = [self.pattern_of(n) for n, _ in self.slots if "." not in self.pattern_of(n)]
-        if len(set(done)) != len(done):
-            return False
-        seen = set(done)
-        return not any(w + e in seen for w in done for e in ENDINGS)
+    def take_out(self, doms, open_slots, word):
+        for length, bit in self.forms(word):
+            cleared = ~(1 << bit)
+            for j in open_slots:
+                if self.lengths[j] == length:
+                    doms[j] &= cleared
+                    if not doms[j]:
+                        self.failed = j
+                        return False
+        return True
+
+    def consistent(self, doms, queue):
+        """Narrows each slot of the queue's crossings to the words that fit a
+        letter the slot can still put in the crossing square; False at a slot
+        left without words."""
+        masks = self.dict.masks
+        while queue:
+            i = queue.pop()
+            mine, mask_i = doms[i], masks[self.lengths[i]]
+            for k, j, m in self.cross[i]:
+                theirs = doms[j]
+                if theirs is None:
+                    continue
+                mask_j = masks[self.lengths[j]][m]
+                allowed = 0
+                for letter, words in mask_i[k].items():
+                    if mine & words:
+                        allowed |= mask_j.get(letter, 0)
+                narrowed = theirs & allowed
+                if narrowed != theirs:
+                    if not narrowed:
+                        self.failed = j
+                        return False
+                    doms[j] = narrowed
+                    queue.add(j)
+        return True
+
+    def prepare(self):
+        """Each open slot's candidates, made consistent with its crossings and
+        the words in place, or None where some slot is left without words."""
+        done = [self.pattern_of(name) for name, _ in self.slots if "." not in self.pattern_of(name)]
+        if len(set(done)) != len(done) or any(w + e in set(done) for w in done for e in ENDINGS):
+            return None
+        doms = [None if "." not in self.pattern_of(name) else self.dict.candidates(self.pattern_of(name))
+                for name, _ in self.slots]
+        open_slots = [i for i, d in enumerate(doms) if d is not None]
+        self.failed = next((i for i in open_slots if not doms[i]), None)
+        if self.failed is not None:
+            return None
+        for word in set(done) | self.used:
+            if not self.take_out(doms, open_slots, word):
+                return None
+        return doms if self.consistent(doms, set(open_slots)) else None
 
     def solve(self):
+        """Fills every open square of the grid, True on success (the grid
+        then holds the fill)."""
+        doms = self.prepare()
+        chosen = {}
+        if doms is None or not self.search(doms, {i for i, d in enumerate(doms) if d is not None}, chosen):
+            return False
+        for i, word in chosen.items():
+            self.place(self.slots[i][0], word)
+        return True
+
+    def search(self, doms, open_slots, chosen):
         self.nodes += 1
         if self.nodes > self.node_limit:
             return False
-        best, best_mask, best_count = None, 0, None
-        for name, _ in self.slots:
-            pattern = self.pattern_of(name)
-            if "." not in pattern:
-                continue
-            mask = self.dict.candidates(pattern)
-            count = mask.bit_count()
-            if best_count is None or count < best_count:
-                best, best_mask, best_count = name, mask, count
-                if count == 0:
-                    return False
-        if best is None:
+        if not open_slots:
             return True
-        length = len(self.cells[best])
-        words = [self.dict.words[length][b] for b in bits(best_mask)]
-        words = [w for w in words if w not in self.used]
-        words.sort(key=lambda w: -(self.score[w] + self.rng.random() * 1.5))
+        best = min(open_slots, key=lambda i: doms[i].bit_count())
+        if self.nodes == 1:
+            self.failed = best  # the first slot chosen: where a search that ends without a fill gave up
+        group, score = self.dict.words[self.lengths[best]], self.score
+        words = []
+        for bit in bits(doms[best]):  # best words first: take a few more than are tried
+            words.append(group[bit])
+            if len(words) >= 3 * self.breadth:
+                break
+        words.sort(key=lambda w: -(score[w] + self.rng.random() * 1.5))
+        rest = open_slots - {best}
         for word in words[: self.breadth]:
-            changed = self.place(best, word)
-            if all(self.viable(o) for o in self.crossing[best]) and self.distinct() and self.solve():
-                return True
-            self.unplace(word, changed)
+            trial = list(doms)
+            trial[best] = 1 << self.dict.bit[word]
+            if self.take_out(trial, rest, word) and self.consistent(trial, {best}):
+                trial[best] = None
+                chosen[best] = word
+                if self.search(trial, rest, chosen):
+                    return True
+                del chosen[best]
+            if self.nodes > self.node_limit:
+                return False
         return False
