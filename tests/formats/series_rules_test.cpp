@@ -67,7 +67,7 @@ const std::vector<Allowance> kCrosswordeseAllowed = {
     {22, "CHI", "in AHA's corner, which filled no cleaner"},
     {22, "IDS", "in AHA's corner, which filled no cleaner"},
     {23, "ROE", "under MILKSHAKE's end: the refills of its corner kept ROE or worse"},
-    {25, "ERODE", "down from SPEC through CHERRIES: no fill of the pattern without it or worse came"},
+    {25, "ERODE", "down from 1 Across through CHERRIES: no fill of the pattern without it or worse came"},
     {25, "UREA", "between CHERRIES and the top row's MUTE and SERER, which no refill could change"},
     {25, "EKES", "beside APRICOTS' end, in a corner every refill of which came back empty"},
 };
