@@ -14,6 +14,7 @@
 #include "flow/cursor.h"
 #include "flow/key_loop.h"
 #include "flow/program.h"
+#include "play_screen.h"
 #include "puzzle/builtin_puzzle.h"
 #include "puzzle/navigator.h"
 
@@ -36,15 +37,7 @@ void measureAgainstFrame(benchmark::State& state, Work work) {
 }
 
 struct BenchProgram {
-  BenchProgram() {
-    console->screen.setDisplayMode(DisplayMode::graphics);
-    fillClueBook(program->clueBook);
-    fillLetterGlyphs(program->letterGlyphs);
-    buildMainScreen(*program);
-    program->run.cluesFollowCursor = true;
-    placeCursor(*program);
-    drawCursorMark(program->state, program->puzzle, console->surface());
-  }
+  BenchProgram() { bench::bringToPlay(*console, *program); }
   std::unique_ptr<Console> console = std::make_unique<Console>();
   std::unique_ptr<Program> program = std::make_unique<Program>(*console, builtInPuzzle(), puzzle14::kLook);
 };

@@ -23,6 +23,7 @@
 #include "flow/tools.h"
 #include "hosts/formats/export_file.h"
 #include "platform/text_rows.h"
+#include "play_screen.h"
 #include "puzzle/navigator.h"
 
 namespace vanto {
@@ -46,13 +47,7 @@ class EscapeKeys : public KeySource {
 struct ToolBench {
   explicit ToolBench(const Puzzle& puzzle) : program(std::make_unique<Program>(*console, puzzle, kLaidOutLook)) {
     console->keyboard.connect(&keys);
-    console->screen.setDisplayMode(DisplayMode::graphics);
-    fillClueBook(program->clueBook);
-    fillLetterGlyphs(program->letterGlyphs);
-    buildMainScreen(*program);
-    program->run.cluesFollowCursor = true;
-    placeCursor(*program);
-    drawCursorMark(program->state, program->puzzle, console->surface());
+    bench::bringToPlay(*console, *program);
     program->tools.used = true;
   }
   // Every square holds a letter, none of them right.
