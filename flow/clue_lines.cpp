@@ -152,36 +152,50 @@ void showLooseClue(const ClueBook& book, Direction direction, const ClueRows& ro
   }
 }
 
-void printAcross(Program& program) {
+// What one direction's clue line is printed from, and where it keeps what it
+// printed.
+struct LineSide {
+  Direction direction;
+  const ClueLine& line;
+  ClueRows rows;
+  ClueIndex index;
+  int number;
+  const std::vector<std::string>& clues;
+  const std::vector<std::string>& labels;
+  const std::vector<std::vector<std::string>>& wrapped;
+  ShownClueLine& shown;
+};
+
+LineSide acrossSide(Program& program) {
   const ClueBook& book = program.clueBook;
-  const GameState& state = program.state;
-  TextLayer& text = program.console.text();
-  if (showsLoose(book, Direction::across, state.acrossIndex)) {
-    showLooseClue(book, Direction::across, acrossRows(book), kAcrossLine.colour, program.run.cluePage, text);
-  } else if (book.wideBoxes()) {
-    showWrappedClue(book, acrossRows(book), kAcrossLine.colour, state.acrossIndex, state.acrossClueNumber,
-                    book.acrossClues, book.acrossLabels, book.acrossRows, program.run.cluePage, text);
-  } else {
-    showClueLine(kAcrossLine, state.acrossIndex, state.acrossClueNumber, book.acrossClues, book.acrossLabels, text);
-  }
-  program.run.acrossLine = {true,       state.acrossIndex, state.acrossClueNumber, program.run.cluePage,
-                            text.row(), text.column()};
+  return {
+      Direction::across, kAcrossLine,       acrossRows(book), program.state.acrossIndex, program.state.acrossClueNumber,
+      book.acrossClues,  book.acrossLabels, book.acrossRows,  program.run.acrossLine};
 }
 
-void printDown(Program& program) {
+LineSide downSide(Program& program) {
   const ClueBook& book = program.clueBook;
-  const GameState& state = program.state;
-  TextLayer& text = program.console.text();
-  if (showsLoose(book, Direction::down, state.downIndex)) {
-    showLooseClue(book, Direction::down, downRows(book), kDownLine.colour, program.run.cluePage, text);
-  } else if (book.wideBoxes()) {
-    showWrappedClue(book, downRows(book), kDownLine.colour, state.downIndex, state.downClueNumber, book.downClues,
-                    book.downLabels, book.downRows, program.run.cluePage, text);
-  } else {
-    showClueLine(kDownLine, state.downIndex, state.downClueNumber, book.downClues, book.downLabels, text);
-  }
-  program.run.downLine = {true, state.downIndex, state.downClueNumber, program.run.cluePage, text.row(), text.column()};
+  return {Direction::down, kDownLine,       downRows(book), program.state.downIndex, program.state.downClueNumber,
+          book.downClues,  book.downLabels, book.downRows,  program.run.downLine};
 }
+
+void printSide(Program& program, const LineSide& side) {
+  const ClueBook& book = program.clueBook;
+  TextLayer& text = program.console.text();
+  const int page = program.run.cluePage;
+  if (showsLoose(book, side.direction, side.index)) {
+    showLooseClue(book, side.direction, side.rows, side.line.colour, page, text);
+  } else if (book.wideBoxes()) {
+    showWrappedClue(book, side.rows, side.line.colour, side.index, side.number, side.clues, side.labels, side.wrapped,
+                    page, text);
+  } else {
+    showClueLine(side.line, side.index, side.number, side.clues, side.labels, text);
+  }
+  side.shown = {true, side.index, side.number, page, text.row(), text.column()};
+}
+
+void printAcross(Program& program) { printSide(program, acrossSide(program)); }
+void printDown(Program& program) { printSide(program, downSide(program)); }
 
 // The bottom edge of the clue boxes, row 29 from column 3: a corner, the
 // number field's bars, the divider below it, bars, a corner.
