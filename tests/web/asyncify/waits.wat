@@ -1,0 +1,43 @@
+(module
+ (type $none_=>_none (func))
+ (type $i32_=>_i32 (func (param i32) (result i32)))
+ (type $i32_=>_none (func (param i32)))
+ (import "a" "a" (func $vanto_rest (param f64)))
+ (import "a" "b" (func $vanto_tell (param i32)))
+ (table $0 4 4 funcref)
+ (elem (i32.const 1) $Keys::next\28int\29 $Keys::count\28int\29 $Shown::tell\28int\29)
+ (func $Keys::next\28int\29 (param $0 i32) (result i32)
+  (call $vanto_rest
+   (f64.const 5))
+  (i32.const 1)
+ )
+ (func $Keys::count\28int\29 (param $0 i32) (result i32)
+  (local.get $0)
+ )
+ (func $Shown::tell\28int\29 (param $0 i32)
+  (call $vanto_tell
+   (local.get $0))
+ )
+ (func $play\28\29
+  (drop
+   (call_indirect (type $i32_=>_i32)
+    (i32.const 0)
+    (i32.const 1)))
+ )
+ (func $show\28\29
+  (call_indirect (type $i32_=>_none)
+   (i32.const 0)
+   (i32.const 3))
+ )
+ (func $run\28\29
+  (call $play\28\29)
+  (call $show\28\29)
+ )
+ (func $__original_main (result i32)
+  (call $run\28\29)
+  (i32.const 0)
+ )
+ (func $helper.1 (param $0 i32) (result i32)
+  (call $Keys::next\28int\29 (local.get $0))
+ )
+)
