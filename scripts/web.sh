@@ -20,7 +20,7 @@ esac
 packages=(
   build-essential cmake pkg-config
   libpng-dev libfreetype-dev fonts-pc nlohmann-json3-dev
-  emscripten python3
+  emscripten binaryen python3
 )
 missing=()
 for p in "${packages[@]}"; do
