@@ -40,9 +40,12 @@ cmake --build "$native" -j"$jobs" --target vanto14-fontgen vanto14-icon
 
 # Debian's Emscripten links with Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
-# Built for size: -Oz costs the page no visible speed (tests/web/measure.mjs).
+# Built for size: -Oz costs the page no visible speed (tests/web/measure.mjs),
+# and link-time optimisation (Debian's Emscripten brings its libraries built
+# for it) lets the optimiser work across the layers.
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-  -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS_RELEASE="-Oz -flto -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Oz -flto -DNDEBUG" \
+  -DCMAKE_EXE_LINKER_FLAGS="-flto" \
   -DVANTO14_FONTGEN="$PWD/$native/tools/fontgen/vanto14-fontgen" \
   -DVANTO14_ICON="$PWD/$native/tools/vanto14-icon" >/dev/null
 cmake --build build-web -j"$jobs"
