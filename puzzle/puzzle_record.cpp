@@ -154,9 +154,9 @@ std::string puzzleRecord(const Puzzle& puzzle) {
   out += '\n';
   putClues(out, draft.across);
   putClues(out, draft.down);
-  for (const std::string* text : {&draft.words.title, &draft.words.author, &draft.words.copyright,
-                                  &draft.words.publisher, &draft.words.date, &draft.words.notes, &draft.acrossName,
-                                  &draft.downName}) {
+  for (const std::string* text :
+       {&draft.words.title, &draft.words.author, &draft.words.copyright, &draft.words.publisher, &draft.words.date,
+        &draft.words.notes, &draft.acrossName, &draft.downName}) {
     putText(out, *text);
   }
   return out;
@@ -181,7 +181,8 @@ RecordReading readPuzzleRecord(std::string_view bytes) {
   const long long diagramless = in.number('\n', 1);
   draft.solutionLocked = locked == 1;
   draft.diagramless = diagramless == 1;
-  if (in.ok() && (draft.width < 1 || draft.height < 1 || locked < 0 || diagramless < 0 || (draft.lockedLetterSum != 0 && !draft.solutionLocked))) {
+  if (in.ok() && (draft.width < 1 || draft.height < 1 || locked < 0 || diagramless < 0 ||
+                  (draft.lockedLetterSum != 0 && !draft.solutionLocked))) {
     in.fail("its first line is damaged");
   }
   // A square takes at least one byte, which bounds the grid.

@@ -143,6 +143,7 @@
         }
         unconvertible.add(path);
       }
+      if (changed) await vanto.syncStorage();
       return changed;
     })().finally(() => {
       converting = null;

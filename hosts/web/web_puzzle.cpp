@@ -123,6 +123,19 @@ void forEachKept(Each each) {
   ::closedir(folders);
 }
 
+// The file at path replaced by bytes as a whole, or left as it was: written
+// beside it first, then renamed over it. (The safe file writer's folder lock
+// may wait, which a call from the page must never do.)
+bool replaceFile(const std::string& path, const std::string& bytes) {
+  const std::string temporary = path + ".new";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  if (::close(fd) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  ::unlink(temporary.c_str());
+  return false;
+}
+
 }  // namespace
 
 void awaitStartPuzzle() { vanto_await_start_puzzle(); }
@@ -266,7 +279,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantoKeptFilesToConvert() {
 
 // Replaces the kept file vantoPuzzleName() names by its path with the record
 // the page wrote, in the folder of the record's puzzle: "" when done, else
-// why not (the file is left as it was).
+// why not (the file is left as it was). The page syncs the storage after.
 EMSCRIPTEN_KEEPALIVE const char* vantoConvertKept() {
   const std::string path(vanto::incomingName, strnlen(vanto::incomingName, vanto::kNameSize));
   std::string record;
@@ -285,7 +298,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantoConvertKept() {
   } else {
     const std::string folder = prefix + vanto::digestText(vanto::puzzleDigest(*opened.puzzle));
     ::mkdir(folder.c_str(), 0755);
-    if (!vanto::writeFileSafely(folder + "/" + name, record).ok()) {
+    if (!vanto::replaceFile(folder + "/" + name, record)) {
       answer = "the browser's storage cannot take it";
       return answer.c_str();
     }
@@ -293,8 +306,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantoConvertKept() {
       ::unlink(path.c_str());
       ::rmdir(path.substr(0, slash).c_str());  // only when nothing else is in it
     }
-    vanto::browser::syncStorage();
-    answer.clear();
+    answer.clear();  // the page brings the storage up to date (no wait here: the page calls in)
   }
   return answer.c_str();
 }
