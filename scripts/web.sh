@@ -4,7 +4,8 @@
 # until Ctrl+C. With --build-only it only builds.
 #
 # The page is the same core compiled to WebAssembly by Debian's Emscripten;
-# the font table and the icons come from tools built natively first.
+# the font table, the icons and the series' puzzle records come from tools
+# built natively first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,7 +37,7 @@ fi
 jobs=${JOBS:-$(nproc)}
 native=build-web/native
 cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DVANTO14_BUILD_SDL=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$native" -j"$jobs" --target vanto14-fontgen vanto14-icon
+cmake --build "$native" -j"$jobs" --target vanto14-fontgen vanto14-icon vanto14-record
 
 # Debian's Emscripten links with Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
@@ -47,7 +48,8 @@ emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNI
   -DCMAKE_CXX_FLAGS_RELEASE="-Oz -flto -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Oz -flto -DNDEBUG" \
   -DCMAKE_EXE_LINKER_FLAGS="-flto" \
   -DVANTO14_FONTGEN="$PWD/$native/tools/fontgen/vanto14-fontgen" \
-  -DVANTO14_ICON="$PWD/$native/tools/vanto14-icon" >/dev/null
+  -DVANTO14_ICON="$PWD/$native/tools/vanto14-icon" \
+  -DVANTO14_RECORD="$PWD/$native/tools/vanto14-record" >/dev/null
 cmake --build build-web -j"$jobs"
 
 # Each file also precompressed beside itself, which the server below (or any

@@ -44,6 +44,7 @@ targets=(
   "fuzz_read_ipuz     5000    24576"
   "fuzz_read_jpz      5000    40960"
   "fuzz_read_xd       20000   8192"
+  "fuzz_puzzle_record 20000   8192"
 )
 
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}

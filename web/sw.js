@@ -5,6 +5,10 @@
 const cacheName = "vanto14-@VANTO14_PAGE_VERSION@";
 const files = [
 @VANTO14_PAGE_FILES@];
+// Kept only once the page first fetches them (the file readers, which a
+// visit that only plays never needs), and from then on served from the cache.
+const keptOnUse = [
+@VANTO14_PAGE_KEPT_ON_USE@];
 
 // On the first visit the page has just fetched these very files, so they are
 // taken from the browser's HTTP cache where it has them and nothing is
@@ -32,9 +36,14 @@ self.addEventListener("activate", (event) => {
 // The build's own files from the cache; the network only for what it lacks.
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
-  const page = new URL(event.request.url).pathname.endsWith("/index.html");
+  const url = new URL(event.request.url);
+  const page = url.pathname.endsWith("/index.html");
+  const keep = url.origin === location.origin &&
+    keptOnUse.some((file) => new URL(file, location.href).pathname === url.pathname);
   event.respondWith(
-    caches.open(cacheName)
-      .then((cache) => cache.match(page ? "./" : event.request, { ignoreSearch: true }))
-      .then((cached) => cached || fetch(event.request)));
+    caches.open(cacheName).then((cache) => cache.match(page ? "./" : event.request, { ignoreSearch: true })
+      .then((cached) => cached || fetch(event.request).then((response) => {
+        if (keep && response.ok) event.waitUntil(cache.put(url.pathname, response.clone()));
+        return response;
+      }))));
 });

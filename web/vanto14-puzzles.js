@@ -6,6 +6,11 @@
 // the line that says the grid is solved. A file that cannot be played is
 // named with the reason on one line under the canvas, and the game in play
 // goes on.
+//
+// The program plays puzzle records, never files: a file is made a record by
+// the page's file readers, a module of their own (vanto14-files.js) fetched
+// the first time a file is read, so a visit that only plays Puzzle #14 or
+// the series (brought as records) never downloads them.
 "use strict";
 
 (function () {
@@ -24,7 +29,7 @@
   const openedSection = document.getElementById("opened-puzzles");
   const chooser = document.getElementById("puzzle-file");
 
-  const seriesBytes = new Map();  // number -> the file's bytes, fetched once
+  const seriesBytes = new Map();  // number -> the puzzle's record, fetched once
   let seriesFetched = false;      // the list shows the series' files once they are fetched
   let playing = "";               // the file name of the puzzle in play, "" for Puzzle #14
 
@@ -52,6 +57,98 @@
 
   function refuse(text) {
     message.textContent = text;
+  }
+
+  // The file readers' module, fetched once when first needed; a failed
+  // fetch is tried again the next time.
+  let readers = null;
+  function fileReaders() {
+    if (!readers) {
+      const script = document.createElement("script");
+      readers = new Promise((resolve, reject) => {
+        script.src = "vanto14-files.js";
+        script.onload = () => (window.vantoFiles ? window.vantoFiles().then(resolve, reject) : reject(new Error("none")));
+        script.onerror = () => reject(new Error("not fetched"));
+        document.head.append(script);
+      }).catch((error) => {
+        readers = null;
+        script.remove();
+        throw error;
+      });
+    }
+    return readers;
+  }
+  let readersLoaded = false;
+
+  const recordStart = new TextEncoder().encode("vanto14 puzzle record ");
+  const isRecord = (bytes) => bytes.length >= recordStart.length && recordStart.every((byte, k) => bytes[k] === byte);
+
+  // The file's puzzle record by the readers: { record } or { refusal }.
+  function readWith(files, name, bytes) {
+    const nameBytes = new TextEncoder().encode(name);
+    const at = files._malloc(nameBytes.length + bytes.length + 1);
+    files.HEAPU8.set(nameBytes, at);
+    files.HEAPU8.set(bytes, at + nameBytes.length);
+    const answerAt = files._vantoFileRecord(at, nameBytes.length, at + nameBytes.length, bytes.length);
+    const answer = files.HEAPU8.slice(answerAt, answerAt + files._vantoAnswerSize());
+    files._free(at);
+    return isRecord(answer) ? { record: answer } : { refusal: new TextDecoder().decode(answer) };
+  }
+
+  // The same for any bytes the page is handed: a record as it is, a file
+  // through the readers, fetched first if need be (a line says so meanwhile).
+  async function recordOf(name, bytes) {
+    if (isRecord(bytes)) return { record: bytes };
+    const loading = !readersLoaded;
+    if (loading) message.textContent = `Fetching the file readers to open ${name}...`;
+    let files;
+    try {
+      files = await fileReaders();
+      readersLoaded = true;
+    } catch (error) {
+      return { refusal: `vanto14: cannot open ${name}: the page's file readers cannot be fetched (is the network down?)` };
+    } finally {
+      if (loading && message.textContent.startsWith("Fetching the file readers")) message.textContent = "";
+    }
+    return readWith(files, name, bytes);
+  }
+
+  // Kept files that are crossword files rather than records (kept by an
+  // earlier page) are made records once, by the readers; one the readers
+  // refuse is left as it is and not listed, as an unplayable file never was.
+  const unconvertible = new Set();
+  let converting = null;
+  const filesToConvert = () => Module.UTF8ToString(Module._vantoKeptFilesToConvert()).split("\n")
+    .filter((path) => path && !unconvertible.has(path));
+  function convertKept() {
+    converting ||= (async () => {
+      const paths = filesToConvert();
+      if (paths.length === 0) return false;
+      const files = await fileReaders();
+      readersLoaded = true;
+      let changed = false;
+      for (const path of paths) {
+        let made = {};
+        try {
+          made = readWith(files, path.split("/").pop(), Module.FS.readFile(path));
+        } catch (error) {
+          // gone meanwhile
+        }
+        if (made.record) {
+          handIn(path, made.record);
+          if (!Module.UTF8ToString(Module._vantoConvertKept())) {
+            changed = true;
+            continue;
+          }
+        }
+        unconvertible.add(path);
+      }
+      if (changed) await vanto.syncStorage();
+      return changed;
+    })().finally(() => {
+      converting = null;
+    });
+    return converting;
   }
 
   // The puzzle this tab plays, kept for the tab's session and as the puzzle
@@ -93,23 +190,42 @@
   const recordName = (record) => (record.builtIn ? "" : record.kept || record.name);
 
   // Hands the record's puzzle to the program: "" when it plays, else why not.
-  function ask(record) {
+  // A tab's record of an earlier page may hold a file, or name a kept file
+  // not yet made a record: the readers make it one first.
+  async function ask(record) {
     if (record.builtIn) {
       Module._vantoOpenBuiltIn();
       return "";
     }
     if (record.kept) {
-      handIn(record.kept, null);
-      return Module.UTF8ToString(Module._vantoOpenKept());
+      const openKept = () => {
+        handIn(record.kept, null);
+        return Module.UTF8ToString(Module._vantoOpenKept());
+      };
+      const refusal = openKept();
+      if (!refusal || filesToConvert().length === 0) return refusal;
+      try {
+        await convertKept();
+      } catch (error) {
+        return `vanto14: cannot open ${record.kept}: the page's file readers cannot be fetched (is the network down?)`;
+      }
+      return openKept();
     }
-    handIn(record.name, unbase64(record.bytes));
+    let bytes = unbase64(record.bytes);
+    if (!isRecord(bytes)) {
+      const made = await recordOf(record.name, bytes);
+      if (made.refusal) return made.refusal;
+      bytes = made.record;
+      record.bytes = base64(bytes);
+    }
+    handIn(record.name, bytes);
     return Module.UTF8ToString(Module._vantoOpenPuzzle(record.keep ? 1 : 0));
   }
 
   let runStarted = false;  // the program has taken the puzzle it starts with
   async function choose(record) {
     await ready;
-    const refusal = ask(record);
+    const refusal = await ask(record);
     refuse(refusal);
     if (refusal) return false;
     if (!remember(record)) {
@@ -129,7 +245,16 @@
     location.replace(location.pathname);  // without ?puzzle=, the tab's record names the puzzle
   };
 
-  const openBytes = (name, bytes, keep) => choose({ name, bytes: base64(bytes), keep });
+  // A file's bytes (or a record's) opened: its record is what is played,
+  // remembered and kept.
+  async function openBytes(name, bytes, keep) {
+    const made = await recordOf(name, bytes);
+    if (made.refusal) {
+      refuse(made.refusal);
+      return false;
+    }
+    return choose({ name, bytes: base64(made.record), keep });
+  }
 
   async function openFile(file) {
     await ready;
@@ -220,9 +345,11 @@
       if (address !== null) {
         await openAddress(address);
       } else if (record) {
-        const refusal = ask(record);
+        const before = record.bytes;
+        const refusal = await ask(record);
         refuse(refusal);
         if (!refusal) playing = recordName(record);
+        if (!refusal && record.bytes !== before) remember(record);  // a file of an earlier page, as its record
       }
     } finally {
       runStarted = true;
@@ -251,8 +378,8 @@
 
   const label = (title, date) => (date ? `${title}, ${date}` : title);
 
-  // The series' files from the service worker's cache once it has them (so a
-  // first visit fetches each once), else from the site.
+  // The series' records from the service worker's cache once it has them (so
+  // a first visit fetches each once), else from the site.
   async function fetchSeries() {
     if ("serviceWorker" in navigator) {
       await Promise.race([navigator.serviceWorker.ready, new Promise((resolve) => setTimeout(resolve, 3000))]);
@@ -260,7 +387,7 @@
     await Promise.all(Array.from({ length: limits.lastNumber - limits.firstNumber }, async (unused, k) => {
       const number = limits.firstNumber + 1 + k;
       try {
-        const address = `puzzles/${seriesName(number)}`;
+        const address = `puzzles/puzzle-${number}.record`;
         const response = (window.caches && (await caches.match(address, { ignoreSearch: true }))) || (await fetch(address));
         if (response.ok) seriesBytes.set(number, new Uint8Array(await response.arrayBuffer()));
       } catch (error) {
@@ -302,9 +429,22 @@
       if (/^puzzle-\d+\.ipuz$/.test(name) && seriesTitles.has(label(title, date))) continue;
       entry(openedList, `${label(title, date)} (${name})`, progress, playing === name, () => choose({ kept: name }));
     }
+    // Kept files still to be made records: listed by name, made records
+    // (the readers fetched) as soon as the page can, and on a click.
+    const toConvert = filesToConvert();
+    for (const path of toConvert) {
+      const name = path.split("/").pop();
+      entry(openedList, name, "not yet read", playing === name, () => choose({ kept: name }));
+    }
+    if (toConvert.length && !autoConvertFailed) {
+      convertKept().then((changed) => changed && vanto.puzzlesChanged(), () => {
+        autoConvertFailed = true;  // tried again on a click, not on every screen
+      });
+    }
     openedSection.hidden = openedList.children.length === 0;
   }
 
+  let autoConvertFailed = false;
   let listsDue = false;
   // The program says when progress may have moved (a new screen).
   vanto.puzzlesChanged = () => {

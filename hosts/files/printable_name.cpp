@@ -74,4 +74,8 @@ std::string printableName(std::string_view name, std::size_t most) {
   return shown;
 }
 
+std::string openRefusal(const std::string& path, const std::string& reason) {
+  return "vanto14: cannot open " + printableName(path) + ": " + reason;
+}
+
 }  // namespace vanto

@@ -18,4 +18,8 @@ inline constexpr std::size_t kLongestTokenShown = 40;
 // end marked "...".
 std::string printableName(std::string_view name, std::size_t most = kLongestNameShown);
 
+// The one line that tells why a file cannot be opened:
+// "vanto14: cannot open PATH: REASON".
+std::string openRefusal(const std::string& path, const std::string& reason);
+
 }  // namespace vanto

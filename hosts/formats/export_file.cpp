@@ -75,10 +75,6 @@ OpenedPuzzle openPuzzleFileToPlay(const std::string& path) {
   return openPuzzleToPlay(bytes);
 }
 
-std::string openRefusal(const std::string& path, const std::string& reason) {
-  return "vanto14: cannot open " + printableName(path) + ": " + reason;
-}
-
 namespace {
 
 // The puzzle opened, or none after its line of refusal; its warnings told.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "formats/puzzle_file.h"
+#include "hosts/files/printable_name.h"  // openRefusal
 
 namespace vanto {
 
@@ -16,10 +17,6 @@ namespace vanto {
 OpenedPuzzle openPuzzleFile(const std::string& path);
 // The same, refused also when the play screen cannot show it.
 OpenedPuzzle openPuzzleFileToPlay(const std::string& path);
-
-// The one line that tells why a file cannot be opened:
-// "vanto14: cannot open PATH: REASON".
-std::string openRefusal(const std::string& path, const std::string& reason);
 
 // The puzzle of a file named on the command line, ready to play or to
 // convert; none after its one line of refusal on standard error. Warnings go

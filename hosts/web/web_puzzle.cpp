@@ -1,6 +1,8 @@
-// The page's puzzles: the one asked for, its saved game, the files kept in
+// The page's puzzles: the one asked for, its saved game, the puzzles kept in
 // the storage, and what the page lists and says of them. The page hands a
-// file in by writing it to kIncomingPath and its name to vantoPuzzleName().
+// puzzle in as a record (puzzle/puzzle_record.h), which its file readers'
+// module made of a file, by writing it to kIncomingPath and its name to
+// vantoPuzzleName(). No crossword-file reader is linked here.
 #include "hosts/web/web_puzzle.h"
 
 #include <dirent.h>
@@ -17,12 +19,15 @@
 #include "formats/puzzle_file.h"
 #include "hosts/files/classic_save_store.h"
 #include "hosts/files/file_writer.h"
+#include "hosts/files/printable_name.h"
 #include "hosts/files/puzzle_save.h"
-#include "hosts/formats/export_file.h"
 #include "hosts/game/series_numbers.h"
 #include "hosts/web/browser.h"
+#include "hosts/web/page_name.h"
 #include "hosts/web/web_save_store.h"
 #include "puzzle/builtin_puzzle.h"
+#include "puzzle/play_size.h"
+#include "puzzle/puzzle_record.h"
 
 // clang-format off
 EM_JS(void, vanto_tell_solved, (int solved, const char* title), { Module.vanto.tellSolved(!!solved, UTF8ToString(title)); });
@@ -56,13 +61,13 @@ bool readWhole(const std::string& path, std::string& bytes) {
   return got == 0;
 }
 
-// A file name as the page shows and keeps it: no folders, no control characters.
-std::string plainName(std::string_view name) {
-  if (const std::size_t slash = name.find_last_of("/\\"); slash != std::string_view::npos)
-    name.remove_prefix(slash + 1);
-  std::string plain;
-  for (const char c : name.substr(0, 120)) plain += static_cast<unsigned char>(c) < ' ' || c == 0x7f ? ' ' : c;
-  return plain.empty() || plain == "." || plain == ".." ? "puzzle" : plain;
+// The puzzle of a record, when the play screen can show it.
+RecordReading playableRecord(std::string_view bytes) {
+  RecordReading read = readPuzzleRecord(bytes);
+  if (read.puzzle) {
+    if (std::string why = playRefusal(*read.puzzle); !why.empty()) return {std::nullopt, why};
+  }
+  return read;
 }
 
 // A text for one field of the page's lists: no tabs or line breaks.
@@ -116,6 +121,19 @@ void forEachKept(Each each) {
     }
   }
   ::closedir(folders);
+}
+
+// The file at path replaced by bytes as a whole, or left as it was: written
+// beside it first, then renamed over it. (The safe file writer's folder lock
+// may wait, which a call from the page must never do.)
+bool replaceFile(const std::string& path, const std::string& bytes) {
+  const std::string temporary = path + ".new";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  if (::close(fd) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  ::unlink(temporary.c_str());
+  return false;
 }
 
 }  // namespace
@@ -176,16 +194,16 @@ EMSCRIPTEN_KEEPALIVE const char* vantoPageLimits() {
   return answer.c_str();
 }
 
-// Opens the file the page wrote: "" when it plays (as the first run, or once
-// the run in play has ended for it), else the one line that says why not.
-// `keep`: the file is kept in the storage and listed.
+// Opens the record the page wrote: "" when it plays (as the first run, or
+// once the run in play has ended for it), else the one line that says why
+// not. `keep`: the puzzle is kept in the storage and listed.
 EMSCRIPTEN_KEEPALIVE const char* vantoOpenPuzzle(int keep) {
   const std::string name = vanto::plainName({vanto::incomingName, strnlen(vanto::incomingName, vanto::kNameSize)});
   std::string bytes;
   const bool read = vanto::readWhole(vanto::kIncomingPath, bytes);
   ::unlink(vanto::kIncomingPath);
-  vanto::OpenedPuzzle opened =
-      read ? vanto::openPuzzleToPlay(bytes) : vanto::OpenedPuzzle{std::nullopt, "the file cannot be read", {}};
+  vanto::RecordReading opened =
+      read ? vanto::playableRecord(bytes) : vanto::RecordReading{std::nullopt, "the file cannot be read"};
   if (!opened.puzzle) {
     answer = vanto::openRefusal(name, opened.reason);
     return answer.c_str();
@@ -201,14 +219,14 @@ EMSCRIPTEN_KEEPALIVE void vantoOpenBuiltIn() { vanto::asked = vanto::WebPuzzle{}
 // The page could not start afresh with the puzzle asked for: the run goes on.
 EMSCRIPTEN_KEEPALIVE void vantoForgetAskedPuzzle() { vanto::asked.reset(); }
 
-// The file the page wrote, for its lists: "NAME<tab>TITLE<tab>DATE<tab>PROGRESS"
+// The record the page wrote, for its lists: "NAME<tab>TITLE<tab>DATE<tab>PROGRESS"
 // (the progress of its saved game), "" when it cannot be played.
 EMSCRIPTEN_KEEPALIVE const char* vantoPuzzleSummary() {
   const std::string name = vanto::plainName({vanto::incomingName, strnlen(vanto::incomingName, vanto::kNameSize)});
   std::string bytes;
   const bool read = vanto::readWhole(vanto::kIncomingPath, bytes);
   ::unlink(vanto::kIncomingPath);
-  const vanto::OpenedPuzzle opened = read ? vanto::openPuzzleToPlay(bytes) : vanto::OpenedPuzzle{};
+  const vanto::RecordReading opened = read ? vanto::playableRecord(bytes) : vanto::RecordReading{};
   answer = opened.puzzle ? vanto::summaryLine(name, *opened.puzzle, vanto::progressOfFile(*opened.puzzle, name)) : "";
   return answer.c_str();
 }
@@ -223,7 +241,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantoKeptPuzzles() {
   vanto::forEachKept([](const std::string&, const std::string& name, const std::string& path) {
     std::string bytes;
     if (!vanto::readWhole(path, bytes)) return;
-    const vanto::OpenedPuzzle opened = vanto::openPuzzleToPlay(bytes);
+    const vanto::RecordReading opened = vanto::playableRecord(bytes);
     if (opened.puzzle) {
       answer += vanto::summaryLine(name, *opened.puzzle, vanto::progressOfFile(*opened.puzzle, name)) + "\n";
     }
@@ -238,11 +256,58 @@ EMSCRIPTEN_KEEPALIVE const char* vantoOpenKept() {
   vanto::forEachKept([&wanted](const std::string&, const std::string& name, const std::string& path) {
     std::string bytes;
     if (name != wanted || !vanto::readWhole(path, bytes)) return;
-    vanto::OpenedPuzzle opened = vanto::openPuzzleToPlay(bytes);
+    vanto::RecordReading opened = vanto::playableRecord(bytes);
     if (!opened.puzzle) return;
     vanto::asked = vanto::WebPuzzle{{std::move(opened.puzzle), name}, {}};
     answer.clear();
   });
+  return answer.c_str();
+}
+
+// The kept files that are crossword files rather than records (kept so by an
+// earlier build of the page), one path a line: the page makes each a record
+// with its file readers and hands it to vantoConvertKept. Until then they
+// are neither listed nor opened, and never removed.
+EMSCRIPTEN_KEEPALIVE const char* vantoKeptFilesToConvert() {
+  answer.clear();
+  vanto::forEachKept([](const std::string&, const std::string&, const std::string& path) {
+    std::string bytes;
+    if (vanto::readWhole(path, bytes) && !vanto::looksLikePuzzleRecord(bytes)) answer += path + "\n";
+  });
+  return answer.c_str();
+}
+
+// Replaces the kept file vantoPuzzleName() names by its path with the record
+// the page wrote, in the folder of the record's puzzle: "" when done, else
+// why not (the file is left as it was). The page syncs the storage after.
+EMSCRIPTEN_KEEPALIVE const char* vantoConvertKept() {
+  const std::string path(vanto::incomingName, strnlen(vanto::incomingName, vanto::kNameSize));
+  std::string record;
+  const bool read = vanto::readWhole(vanto::kIncomingPath, record);
+  ::unlink(vanto::kIncomingPath);
+  std::string file;
+  const std::string prefix = vanto::kKeptFolder + "/";
+  const std::size_t slash = path.find('/', prefix.size());
+  const std::string name = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+  const vanto::RecordReading opened = read ? vanto::playableRecord(record) : vanto::RecordReading{};
+  if (!path.starts_with(prefix) || name.empty() || name != vanto::plainName(name) || !vanto::readWhole(path, file) ||
+      vanto::looksLikePuzzleRecord(file)) {
+    answer = "it is not a kept crossword file";
+  } else if (!opened.puzzle) {
+    answer = "its record cannot be read";
+  } else {
+    const std::string folder = prefix + vanto::digestText(vanto::puzzleDigest(*opened.puzzle));
+    ::mkdir(folder.c_str(), 0755);
+    if (!vanto::replaceFile(folder + "/" + name, record)) {
+      answer = "the browser's storage cannot take it";
+      return answer.c_str();
+    }
+    if (folder + "/" + name != path) {
+      ::unlink(path.c_str());
+      ::rmdir(path.substr(0, slash).c_str());  // only when nothing else is in it
+    }
+    answer.clear();  // the page brings the storage up to date (no wait here: the page calls in)
+  }
   return answer.c_str();
 }
 

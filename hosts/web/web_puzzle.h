@@ -1,8 +1,9 @@
 // The puzzle the page plays: Puzzle #14, or one the page hands in (a file
 // chosen, dropped or fetched, a puzzle of the series, one opened before),
 // with its saved game beside vanto14.sav as the desktop names it. A puzzle
-// opened from a file is kept in the storage too (/save/puzzles/DIGEST/NAME),
-// so that the page lists it with its progress and opens it again. The page's
+// opened from a file is kept in the storage too (/save/puzzles/DIGEST/NAME,
+// as its puzzle record), so that the page lists it with its progress and
+// opens it again. The page's
 // side is web/vanto14-puzzles.js.
 #pragma once
 
@@ -18,7 +19,7 @@
 namespace vanto {
 
 struct WebPuzzle : PlayedPuzzle {
-  std::string bytes;  // the file, when it is to be kept
+  std::string bytes;  // its puzzle record, when it is to be kept
 };
 
 // Waits until the page has named the puzzle to start with (bounded by the
@@ -34,7 +35,7 @@ bool puzzleAsked();
 // run never goes on.
 [[noreturn]] void switchPuzzle(Program* program);
 
-// Keeps the file of a puzzle opened from a file in the storage (bounded);
+// Keeps the record of a puzzle opened from a file in the storage (bounded);
 // the bytes are let go either way.
 void keepPuzzleFile(WebPuzzle& puzzle);
 

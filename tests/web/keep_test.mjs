@@ -2,7 +2,9 @@
 // discarded (no event after the hidden one), each keep every letter, saved
 // as Y saves it on the desktop (the same bytes) and offered again as the
 // desktop offers a saved game, with no question asked on leaving; the page
-// opens again on the puzzle last played, whose list entry tells its progress.
+// opens again on the puzzle last played, whose list entry tells its progress;
+// a crossword file kept by an earlier page is still listed and opened, made a
+// record once, and never lost while the file readers cannot be fetched.
 //
 //   node --test tests/web/   (after scripts/web.sh --build-only and a native build)
 import assert from "node:assert/strict";
@@ -98,5 +100,56 @@ test("the page opens again on the puzzle last played, its progress in the list",
   assert.doesNotMatch(listed[0], /not started/, listed[0]);
   await next.keyboard.press("Space");
   await next.waitForFunction(() => vanto.showing === "continue");
+  await context.close();
+});
+
+test("a crossword file kept by an earlier page is listed, made a record once, and opens", async () => {
+  const file = "hearth-square.puz";
+  const old = `/save/puzzles/0123456789abcdef/${file}`;
+  const bytes = [...fs.readFileSync(path.resolve(import.meta.dirname, "../data/puzzles", file))];
+  const { context, page, errors } = await openPage(browser, server.url);
+  await page.evaluate(async ({ old, bytes }) => {
+    Module.FS.mkdirTree(old.slice(0, old.lastIndexOf("/")));
+    Module.FS.writeFile(old, Uint8Array.from(bytes));
+    await vanto.syncStorage();
+  }, { old, bytes });
+  const held = () => page.evaluate((path) => {
+    try {
+      return new TextDecoder().decode(Module.FS.readFile(path).subarray(0, 22));
+    } catch (error) {
+      return null;
+    }
+  }, old);
+
+  // The readers cannot be fetched: the file is listed by its name, refused
+  // with the reason when clicked, and stays as it was.
+  await context.route(/vanto14-files\./, (route) => route.abort());
+  await page.reload();
+  await waitForFirstFrame(page);
+  const waiting = page.locator("#opened-list button", { hasText: `${file}: not yet read` });
+  await waiting.waitFor();
+  await waiting.click();
+  await page.waitForFunction(() => document.getElementById("puzzle-message").textContent.startsWith("vanto14:"));
+  assert.equal(await page.textContent("#puzzle-message"),
+               `vanto14: cannot open ${file}: the page's file readers cannot be fetched (is the network down?)`);
+  assert.notEqual(await held(), null, "the kept file lost");
+  assert.notEqual(await held(), "vanto14 puzzle record ");
+
+  // Reachable: the list makes it a record in its puzzle's folder and lists it by its title.
+  await context.unroute(/vanto14-files\./);
+  await page.reload();
+  await waitForFirstFrame(page);
+  const listed = page.locator("#opened-list button", { hasText: `(${file})` });
+  await listed.waitFor();
+  assert.match(await listed.textContent(), /^Hearth Square \(hearth-square\.puz\): not started$/);
+  assert.equal(await held(), null, "the file left in a folder of another digest");
+  const kept = await page.evaluate((name) => Module.UTF8ToString(Module._vantoKeptFilesToConvert()) +
+    [...Module.FS.readdir("/save/puzzles")].filter((folder) => !folder.startsWith("."))
+      .map((folder) => `${folder}/${Module.FS.readdir(`/save/puzzles/${folder}`).filter((f) => f === name)}`).join(","), file);
+  assert.match(kept, /^[0-9a-f]{16}\/hearth-square\.puz$/, kept);
+  await Promise.all([page.waitForNavigation(), listed.click()]);
+  await waitForFirstFrame(page);
+  await page.waitForFunction(() => document.title.includes("Hearth Square"));
+  assert.deepEqual(errors, []);
   await context.close();
 });

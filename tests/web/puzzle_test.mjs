@@ -3,7 +3,9 @@
 // headless host's screens for the same file and keys, the completion said
 // under the canvas, its saved game reopened from the list of puzzles opened
 // before; a refused address and a damaged file named with their reason; a
-// puzzle of the series opened from its list, with its progress.
+// puzzle of the series opened from its list, with its progress; the file
+// readers' module fetched only when a file is read, and a file refused with
+// a clear line while it cannot be fetched.
 //
 //   node --test tests/web/   (after scripts/web.sh --build-only and a native build)
 import assert from "node:assert/strict";
@@ -165,7 +167,7 @@ test("an address of another site and a damaged file are refused under the canvas
   const damaged = "cafe-corners-barred.ipuz";
   const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("#open-puzzle")]);
   await chooser.setFiles(path.join(puzzles, "damaged", damaged));
-  await page.waitForFunction(() => document.getElementById("puzzle-message").textContent !== "");
+  await page.waitForFunction(() => document.getElementById("puzzle-message").textContent.startsWith("vanto14:"));
   const line = await page.textContent("#puzzle-message");
   // The same line as the desktop's refusal.
   let desktop = "";
@@ -217,4 +219,46 @@ test("a puzzle of the series opens from its list, plays, and shows its progress"
   assert.equal(await fifteen.getAttribute("aria-current"), "true");
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+test("the file readers are fetched only to read a file, and a file waits for them without loss", async () => {
+  const own = await servePage();
+  const readers = () => (own.requests.get("/vanto14-files.js") || 0) + (own.requests.get("/vanto14-files.wasm") || 0);
+  const { context, page, errors } = await openPage(browser, own.url);
+  // A plain visit, and a puzzle of the series listed and opened: never the readers.
+  const sixteen = page.locator("#series-list button", { hasText: "Puzzle #16" });
+  await sixteen.waitFor();
+  await Promise.all([page.waitForNavigation(), sixteen.click()]);
+  await waitForFirstFrame(page);
+  await page.waitForFunction(() => document.title.includes("#16"));
+  assert.equal(readers(), 0, "the readers fetched without a file");
+
+  // Unreachable: the file is refused with the reason, and Puzzle #16 plays on.
+  await context.route(/vanto14-files\./, (route) => route.abort());
+  const choose = async () => {
+    const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("#open-puzzle")]);
+    await chooser.setFiles(path.join(puzzles, fixture));
+  };
+  await choose();
+  await page.waitForFunction(() => document.getElementById("puzzle-message").textContent.startsWith("vanto14:"));
+  assert.equal(await page.textContent("#puzzle-message"),
+               `vanto14: cannot open ${fixture}: the page's file readers cannot be fetched (is the network down?)`);
+  await page.focus("#screen");
+  await page.keyboard.press("Space");
+  await page.waitForFunction(() => document.title.includes("#16") && document.body.dataset.showing === "play");
+
+  // Reachable again: the same file opens, its readers fetched once.
+  await context.unroute(/vanto14-files\./);
+  await Promise.all([page.waitForNavigation(), choose()]);
+  await waitForFirstFrame(page);
+  await expectScreen(page, nativePuzzleScreen(fixture, []), "the file opened once the readers came");
+  assert.equal(own.requests.get("/vanto14-files.wasm"), 1);
+  // Reopened from the tab's record and from the list: played from its record, no reader fetched again.
+  await page.reload();
+  await waitForFirstFrame(page);
+  await expectScreen(page, nativePuzzleScreen(fixture, []), "the file after a reload");
+  assert.equal(own.requests.get("/vanto14-files.wasm"), 1);
+  assert.deepEqual(errors, []);
+  await context.close();
+  own.close();
 });

@@ -247,6 +247,31 @@ test("the first visit fetches each of the page's files once, but the page itself
   const twice = [...counted.requests].filter(([name, count]) => count > (name === "/index.html" ? 2 : 1));
   assert.deepEqual(twice, [], `fetched more than once: ${JSON.stringify(twice)}`);
   assert.equal(counted.requests.get("/vanto14.wasm"), 1);
+  // The file readers are not among them: kept only once a file is read,
+  // and from then on a file opens without the network.
+  const readers = ["/vanto14-files.js", "/vanto14-files.wasm"];
+  assert.deepEqual(readers.filter((name) => counted.requests.has(name)), [], "the readers fetched on a plain visit");
+  await page.waitForFunction(() => navigator.serviceWorker.controller);
+  const bytes = [...fs.readFileSync(path.resolve(import.meta.dirname, "../data/puzzles/hearth-square.puz"))];
+  const open = async (name) => {
+    await Promise.all([page.waitForNavigation(), page.evaluate((bytes) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([Uint8Array.from(bytes)], "hearth-square.puz"));
+      const input = document.getElementById("puzzle-file");
+      input.files = transfer.files;
+      input.dispatchEvent(new Event("change"));
+    }, bytes)]);
+    await waitForFirstFrame(page);
+    assert.match(await page.title(), /Hearth Square/, name);
+  };
+  await open("a file read with the network");
+  assert.equal(counted.requests.get("/vanto14-files.wasm"), 1);
+  await page.waitForFunction(async () => (await caches.match("vanto14-files.wasm")) !== undefined);
+  await context.setOffline(true);
+  await page.evaluate(() => sessionStorage.clear() || localStorage.removeItem("vanto14-puzzle"));
+  await page.reload();
+  await waitForFirstFrame(page);
+  await open("a file read offline");
   await context.close();
   counted.close();
 });
