@@ -62,6 +62,7 @@
       if (vanto.firstFrameMs === null) {
         vanto.firstFrameMs = vanto.lastFrameMs;
         loading.hidden = true;
+        keepOffline();
       }
     },
 
@@ -265,9 +266,10 @@
     },
   };
 
-  if ("serviceWorker" in navigator) {
-    window.addEventListener("load", () => {
-      navigator.serviceWorker.register("sw.js").catch(() => {});
-    });
+  // The service worker, once the first frame is up: by then the browser has
+  // every file it keeps in its HTTP cache, so none comes down twice, and the
+  // first frame never shares the network with it.
+  function keepOffline() {
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
   }
 })();
