@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json_text.h"
+
 namespace vanto {
 
 namespace {
@@ -12,10 +14,20 @@ constexpr int kLargestSheetSide = 255;
 
 using nlohmann::json;
 
-json squareJson(const PrintSquare& square) {
-  json out = json::object();
+// Written by hand, key by key in the order the reader below names them; the
+// JSON library only reads (the page's module then carries none of it).
+void appendKey(std::string& out, const char* name) {
+  if (out.back() != '{') out += ',';
+  appendJsonString(out, name);
+  out += ':';
+}
+
+void appendSquare(std::string& out, const PrintSquare& square) {
+  out += '{';
   auto flag = [&out](const char* name, bool on) {
-    if (on) out[name] = true;
+    if (!on) return;
+    appendKey(out, name);
+    out += "true";
   };
   flag("block", square.block);
   flag("omitted", square.omitted);
@@ -23,9 +35,15 @@ json squareJson(const PrintSquare& square) {
   flag("shaded", square.shaded);
   flag("barRight", square.barRight);
   flag("barBelow", square.barBelow);
-  if (square.number != 0) out["number"] = square.number;
-  if (!square.solution.empty()) out["solution"] = square.solution;
-  return out;
+  if (square.number != 0) {
+    appendKey(out, "number");
+    out += std::to_string(square.number);
+  }
+  if (!square.solution.empty()) {
+    appendKey(out, "solution");
+    appendJsonString(out, square.solution);
+  }
+  out += '}';
 }
 
 bool flagOf(const json& in, const char* name) {
@@ -70,24 +88,49 @@ bool clueListOf(const json& in, PrintClueList& list) {
 }  // namespace
 
 std::string printSheetJson(const PrintSheet& sheet) {
-  json out;
-  out["title"] = sheet.title;
-  out["byline"] = sheet.byline;
-  out["copyright"] = sheet.copyright;
-  out["notes"] = sheet.notes;
-  out["width"] = sheet.width;
-  out["height"] = sheet.height;
-  out["squares"] = json::array();
-  for (const PrintSquare& square : sheet.squares) out["squares"].push_back(squareJson(square));
-  out["clueLists"] = json::array();
-  for (const PrintClueList& list : sheet.clueLists) {
-    json clues = json::array();
-    for (const PrintClue& clue : list.clues) clues.push_back(json::array({clue.number, clue.text}));
-    out["clueLists"].push_back({{"heading", list.heading}, {"clues", clues}});
+  std::string out = "{";
+  auto text = [&out](const char* name, const std::string& value) {
+    appendKey(out, name);
+    appendJsonString(out, value);
+  };
+  auto number = [&out](const char* name, int value) {
+    appendKey(out, name);
+    out += std::to_string(value);
+  };
+  text("title", sheet.title);
+  text("byline", sheet.byline);
+  text("copyright", sheet.copyright);
+  text("notes", sheet.notes);
+  number("width", sheet.width);
+  number("height", sheet.height);
+  appendKey(out, "squares");
+  out += '[';
+  for (std::size_t k = 0; k < sheet.squares.size(); ++k) {
+    if (k > 0) out += ',';
+    appendSquare(out, sheet.squares[k]);
   }
-  out["withSolution"] = sheet.withSolution;
-  // Text the puzzle's files could hold that is no UTF-8 is replaced, not refused.
-  return out.dump(-1, ' ', false, json::error_handler_t::replace);
+  out += ']';
+  appendKey(out, "clueLists");
+  out += '[';
+  for (std::size_t k = 0; k < sheet.clueLists.size(); ++k) {
+    const PrintClueList& list = sheet.clueLists[k];
+    out += k > 0 ? ",{" : "{";
+    text("heading", list.heading);
+    appendKey(out, "clues");
+    out += '[';
+    for (std::size_t c = 0; c < list.clues.size(); ++c) {
+      out += c > 0 ? ",[" : "[";
+      out += std::to_string(list.clues[c].number);
+      out += ',';
+      appendJsonString(out, list.clues[c].text);
+      out += ']';
+    }
+    out += "]}";
+  }
+  out += ']';
+  appendKey(out, "withSolution");
+  out += sheet.withSolution ? "true" : "false";
+  return out + "}";
 }
 
 std::optional<PrintSheet> printSheetFromJson(std::string_view text, std::string& reason) {

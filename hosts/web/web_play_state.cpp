@@ -14,32 +14,13 @@
 //   across, down {name, clues: [{number, text, letters: ["A", "", ...], current}]}
 #include "hosts/web/web_play_state.h"
 
-#include <array>
-#include <cstdio>
 #include <string_view>
 
+#include "platform/json_text.h"
 #include "puzzle/grid_layout.h"
 
 namespace vanto {
 namespace {
-
-void appendQuoted(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      std::array<char, 8> escaped{};
-      std::snprintf(escaped.data(), escaped.size(), "\\u%04x", byte);
-      out += escaped.data();
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
 
 void appendField(std::string& out, std::string_view name, int value) {
   out += '"';
@@ -59,7 +40,7 @@ void appendField(std::string& out, std::string_view name, std::string_view text)
   out += '"';
   out += name;
   out += "\":";
-  appendQuoted(out, text);
+  appendJsonString(out, text);
 }
 
 // The pixel box of a square: from its lines before to the lines after.
@@ -105,7 +86,7 @@ void appendClues(std::string& out, const Program& program, Direction direction) 
       if (k > 0) out += ',';
       const CellIndex cell = wordCell(puzzle, words[i], k);
       const bool known = cell >= 1 && cell < static_cast<int>(program.state.cellEntries.size());
-      appendQuoted(out, known ? program.state.cellEntries[cell].text() : std::string_view());
+      appendJsonString(out, known ? program.state.cellEntries[cell].text() : std::string_view());
     }
     out += "],";
     appendField(out, "current", static_cast<int>(i) + 1 == current);

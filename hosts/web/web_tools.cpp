@@ -3,21 +3,9 @@
 #include <set>
 
 #include "flow/tool_keys.h"
+#include "platform/json_text.h"
 
 namespace vanto {
-namespace {
-
-// The table's words hold no quotes or backslashes; escaped all the same.
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
-}  // namespace
 
 std::string toolButtonsJson() {
   std::string json = "[";
@@ -27,8 +15,8 @@ std::string toolButtonsJson() {
     const ToolKey& row = rows[k];
     if (!shown.insert(row.tool).second) continue;
     if (json.size() > 1) json += ",";
-    json += "{\"row\":" + std::to_string(k) + ",\"key\":" + quoted(row.key) + ",\"tool\":" + quoted(row.name) +
-            ",\"help\":" + quoted(row.help) +
+    json += "{\"row\":" + std::to_string(k) + ",\"key\":" + jsonString(row.key) + ",\"tool\":" + jsonString(row.name) +
+            ",\"help\":" + jsonString(row.help) +
             ",\"solverKeys\":" + (row.when == ToolWhen::solverKeysOn ? "true" : "false") + "}";
   }
   return json + "]";

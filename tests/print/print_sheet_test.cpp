@@ -99,6 +99,12 @@ TEST(PrintSheetJson, ComesBackAsItWent) {
   ASSERT_TRUE(back) << reason;
   EXPECT_EQ(*back, sheet);
   EXPECT_EQ(printSheetJson(sheet).find("\"block\":false"), std::string::npos);  // only what a square has
+
+  // Words of a file in another encoding reach the reader, the bytes replaced.
+  sheet.title = "Caf\xE9";
+  const std::optional<PrintSheet> latin = printSheetFromJson(printSheetJson(sheet), reason);
+  ASSERT_TRUE(latin) << reason;
+  EXPECT_EQ(latin->title, "Caf\uFFFD");
 }
 
 TEST(PrintSheetJson, RefusesWhatIsNoSheet) {
