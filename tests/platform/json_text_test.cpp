@@ -24,12 +24,14 @@ TEST(JsonText, EscapesWhatJsonAsksAndReplacesWhatIsNoUtf8) {
       {std::string("\x01\x1f\x7f", 3), "\"\\u0001\\u001f\\u007f\""},
       {std::string("nul\0here", 8), "\"nul\\u0000here\""},
       {"Caf\u00e9 \u0141\u00f3d\u017a \u2014 \U0001F600", "\"Caf\u00e9 \u0141\u00f3d\u017a \u2014 \U0001F600\""},
-      {"Caf\xE9", "\"Caf" + fffd + "\""},                                  // Latin-1
-      {"cut \xC3", "\"cut " + fffd + "\""},                                // a sequence cut short
-      {"\xC0\xAF", "\"" + fffd + fffd + "\""},                            // overlong
-      {"\xED\xA0\x80", "\"" + fffd + fffd + fffd + "\""},                 // a surrogate
-      {"\xF4\x90\x80\x80", "\"" + fffd + fffd + fffd + fffd + "\""},      // past U+10FFFF
-      {"\x80" "a", "\"" + fffd + "a\""},                                  // a stray continuation
+      {"Caf\xE9", "\"Caf" + fffd + "\""},                             // Latin-1
+      {"cut \xC3", "\"cut " + fffd + "\""},                           // a sequence cut short
+      {"\xC0\xAF", "\"" + fffd + fffd + "\""},                        // overlong
+      {"\xED\xA0\x80", "\"" + fffd + fffd + fffd + "\""},             // a surrogate
+      {"\xF4\x90\x80\x80", "\"" + fffd + fffd + fffd + fffd + "\""},  // past U+10FFFF
+      {"\x80"
+       "a",
+       "\"" + fffd + "a\""},  // a stray continuation
   };
   for (const Case& c : cases) EXPECT_EQ(jsonString(c.text), c.json) << c.text;
 }
