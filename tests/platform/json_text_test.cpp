@@ -29,9 +29,7 @@ TEST(JsonText, EscapesWhatJsonAsksAndReplacesWhatIsNoUtf8) {
       {"\xC0\xAF", "\"" + fffd + fffd + "\""},                        // overlong
       {"\xED\xA0\x80", "\"" + fffd + fffd + fffd + "\""},             // a surrogate
       {"\xF4\x90\x80\x80", "\"" + fffd + fffd + fffd + fffd + "\""},  // past U+10FFFF
-      {"\x80"
-       "a",
-       "\"" + fffd + "a\""},  // a stray continuation
+      {std::string("\x80") + "a", "\"" + fffd + "a\""},               // a stray continuation
   };
   for (const Case& c : cases) EXPECT_EQ(jsonString(c.text), c.json) << c.text;
 }
