@@ -73,8 +73,9 @@ def read_module(path):
 # Emscripten's own calls that wait, as its ASYNCIFY_IMPORTS lists them.
 EMSCRIPTEN_WAITS = {"emscripten_sleep", "emscripten_wget", "emscripten_wget_data", "emscripten_idb_load",
                     "emscripten_idb_store", "emscripten_idb_delete", "emscripten_idb_exists",
-                    "emscripten_idb_load_blob", "emscripten_idb_store_blob", "emscripten_scan_registers",
-                    "emscripten_lazy_load_code", "emscripten_fiber_swap", "__wasi_fd_sync", "_emval_await"}
+                    "emscripten_idb_load_blob", "emscripten_idb_store_blob", "SDL_Delay",
+                    "emscripten_scan_registers", "emscripten_lazy_load_code", "emscripten_fiber_swap",
+                    "__wasi_fd_sync", "_emval_await", "_dlopen_js"}
 
 
 def async_imports_of(sources):
@@ -87,6 +88,11 @@ def async_imports_of(sources):
 
 def instrumented(path, async_imports):
     signatures, imports, calls, indirect, table = read_module(path)
+    # Calls that JavaScript makes back into the table (exceptions caught
+    # through invoke_ wrappers) are beyond what this reads.
+    through_script = sorted(name for name in imports if name.startswith("invoke_"))
+    if through_script:
+        fail(f"the module calls through JavaScript's {through_script[0]}, which this cannot follow")
     async_imports = set(async_imports) & imports
     if not async_imports:
         fail(f"{path} imports none of the calls that wait")
