@@ -15,11 +15,13 @@ signature traps), which is exact enough to leave most of the module alone.
       (--profiling-funcs), as wasm-dis prints it; the calls that wait are the
       EM_ASYNC_JS functions of the SOURCE files and Emscripten's own that
       wait (emscripten_sleep and its kind). ONLY.txt: the names for
-      -sASYNCIFY_ONLY=@ONLY.txt; EXPECTED.txt: the same names as the module
-      writes them, for the check below.
+      -sASYNCIFY_ONLY=@ONLY.txt; EXPECTED.txt: every function of the probe
+      as the module writes its name, after 1 if it can wait and 0 if not,
+      for the check below.
   asyncify_only.py link EXPECTED.txt COMMAND...
       Runs the link COMMAND (linked with -sASYNCIFY_ADVISE) and fails unless
-      Asyncify instrumented every expected function.
+      Asyncify instrumented every function that can wait and the module holds
+      no function the probe lacked (but Emscripten's own helpers).
 """
 import collections
 import re
@@ -111,7 +113,7 @@ def instrumented(path, async_imports):
             if calls[function] & waits or any(by_type[t] & waits for t in indirect[function]):
                 waits.add(function)
                 grew = True
-    return sorted(waits - imports)
+    return sorted(waits - imports), sorted(set(signatures) - imports)
 
 
 def readable(name):
@@ -122,29 +124,43 @@ def readable(name):
 
 
 def write_lists(wat, only, expected, sources):
-    functions = instrumented(wat, async_imports_of(sources))
-    if "main" not in functions and "__original_main" not in functions:
+    waiting, functions = instrumented(wat, async_imports_of(sources))
+    if "main" not in waiting and "__original_main" not in waiting:
         fail("main cannot wait: the calls that wait were not found")
     with open(only, "w", encoding="utf-8") as out:
-        out.writelines(readable(f) + "\n" for f in functions)
+        out.writelines(readable(f) + "\n" for f in waiting)
+    # Every function read, each with whether it can wait.
+    waits = set(waiting)
     with open(expected, "w", encoding="utf-8") as out:
-        out.writelines(f + "\n" for f in functions)
+        out.writelines(f"{int(f in waits)} {f}\n" for f in functions)
+
+
+# What Emscripten adds to the module after the probe's link: the stack's
+# helpers and the table's entries for JavaScript, none of which waits.
+ADDED_BY_EMSCRIPTEN = re.compile(r"^((legalstub\$)?dynCall_\w+|stackAlloc|stackSave|stackRestore|emscripten_stack_\w+)$")
 
 
 def link(expected, command):
-    wanted = set(open(expected, encoding="utf-8").read().split())
+    wanted = {}
+    with open(expected, encoding="utf-8") as lines:
+        for line in lines:
+            waits, name = line.rstrip("\n").split(" ", 1)
+            wanted[name] = waits == "1"
     run = subprocess.run(command, capture_output=True, text=True)
-    done = set()
+    done = {}
     for line in (run.stdout + run.stderr).splitlines():
-        if match := re.match(r"^\[asyncify\] (.*)'s state is set based on the only-list to 1$", line):
-            done.add(match.group(1))
+        if match := re.match(r"^\[asyncify\] (.*)'s state is set based on the only-list to ([01])$", line):
+            done[match.group(1)] = match.group(2) == "1"
         elif not line.startswith("[asyncify]") and not line.endswith("due to initial scan"):
             print(line, file=sys.stderr)
     if run.returncode != 0:
         sys.exit(run.returncode)
-    left = wanted - done
+    left = sorted(name for name, waits in wanted.items() if waits and not done.get(name))
     if left:
-        fail(f"Asyncify left {len(left)} functions that can wait uninstrumented, e.g. {sorted(left)[:3]}")
+        fail(f"Asyncify left {len(left)} functions that can wait uninstrumented, e.g. {left[:3]}")
+    unread = sorted(name for name in done if name not in wanted and not ADDED_BY_EMSCRIPTEN.match(name))
+    if unread:
+        fail(f"the module holds {len(unread)} functions the probe did not, e.g. {unread[:3]}")
 
 
 def main(args):
