@@ -43,7 +43,7 @@ struct Week {
 const std::vector<Week> kSeries = {
     {15, "05/22/1995", "May 22, 1995", {"TOMATOES", "RADISHES", "SEEDLINGS"}},
     {16, "05/29/1995", "May 29, 1995", {"SANDWICH", "LEMONADE", "WATERMELONS"}},
-    {17, "06/05/1995", "June 5, 1995", {"SEASHELLS", "SUNSCREEN", "SANDPIPER"}, false},
+    {17, "06/05/1995", "June 5, 1995", {"SEASHELLS", "SUNSCREEN", "SANDPIPER"}},
     {18, "06/19/1995", "June 19, 1995", {"BOUQUETS", "ENGAGED", "MARRIAGE"}, false},
     {19, "06/12/1995", "June 12, 1995", {"NECKTIES", "BARBECUE", "TOOLBOX"}, false},
     {20, "06/26/1995", "June 26, 1995", {"CAMPFIRE", "LANTERNS", "STARLIGHT"}, false},
@@ -67,7 +67,6 @@ const std::vector<Allowance> kCrosswordeseAllowed = {
     {22, "CHI", "in AHA's corner, which filled no cleaner"},
     {22, "IDS", "in AHA's corner, which filled no cleaner"},
     {23, "ROE", "under MILKSHAKE's end: the refills of its corner kept ROE or worse"},
-    {25, "ERODE", "down from 1 Across through CHERRIES: no fill of the pattern without it or worse came"},
     {25, "UREA", "between CHERRIES and the top row's MUTE and SERER, which no refill could change"},
     {25, "EKES", "beside APRICOTS' end, in a corner every refill of which came back empty"},
 };
