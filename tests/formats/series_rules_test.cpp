@@ -45,7 +45,7 @@ const std::vector<Week> kSeries = {
     {16, "05/29/1995", "May 29, 1995", {"SANDWICH", "LEMONADE", "WATERMELONS"}},
     {17, "06/05/1995", "June 5, 1995", {"SEASHELLS", "SUNSCREEN", "SANDPIPER"}},
     {18, "06/19/1995", "June 19, 1995", {"BOUQUETS", "ENGAGED", "MARRIAGE"}, false},
-    {19, "06/12/1995", "June 12, 1995", {"NECKTIES", "BARBECUE", "TOOLBOX"}, false},
+    {19, "06/12/1995", "June 12, 1995", {"NECKTIES", "BARBECUE", "RECLINERS"}},
     {20, "06/26/1995", "June 26, 1995", {"CAMPFIRE", "LANTERNS", "STARLIGHT"}, false},
     {21, "07/03/1995", "July 3, 1995", {"SPARKLER", "FLAGPOLE", "FIREWORKS"}},
     {22, "07/10/1995", "July 10, 1995", {"BALLPARK", "PITCHERS", "SHORTSTOP"}},
