@@ -44,7 +44,7 @@ const std::vector<Week> kSeries = {
     {15, "05/22/1995", "May 22, 1995", {"TOMATOES", "RADISHES", "SEEDLINGS"}},
     {16, "05/29/1995", "May 29, 1995", {"SANDWICH", "LEMONADE", "WATERMELONS"}},
     {17, "06/05/1995", "June 5, 1995", {"SEASHELLS", "SUNSCREEN", "SANDPIPER"}},
-    {18, "06/19/1995", "June 19, 1995", {"BOUQUETS", "ENGAGED", "MARRIAGE"}, false},
+    {18, "06/19/1995", "June 19, 1995", {"CONFETTI", "RECEPTION", "MARRIAGE"}},
     {19, "06/12/1995", "June 12, 1995", {"NECKTIES", "BARBECUE", "RECLINERS"}},
     {20, "06/26/1995", "June 26, 1995", {"CAMPFIRE", "LANTERNS", "STARLIGHT"}, false},
     {21, "07/03/1995", "July 3, 1995", {"SPARKLER", "FLAGPOLE", "FIREWORKS"}},
@@ -63,6 +63,7 @@ struct Allowance {
 };
 const std::vector<Allowance> kCrosswordeseAllowed = {
     {16, "AVER", "between SANDWICH and WATERMELONS: every refill of that corner kept it or worse"},
+    {18, "OVA", "beside MARRIAGE's start: every refill of that corner came back empty or worse"},
     {22, "AHA", "under SHORTSTOP's end: the refills of its corner gave AHA, CHI and IDS or worse"},
     {22, "CHI", "in AHA's corner, which filled no cleaner"},
     {22, "IDS", "in AHA's corner, which filled no cleaner"},
