@@ -46,7 +46,7 @@ const std::vector<Week> kSeries = {
     {17, "06/05/1995", "June 5, 1995", {"SEASHELLS", "SUNSCREEN", "SANDPIPER"}},
     {18, "06/19/1995", "June 19, 1995", {"CONFETTI", "RECEPTION", "MARRIAGE"}},
     {19, "06/12/1995", "June 12, 1995", {"NECKTIES", "BARBECUE", "RECLINERS"}},
-    {20, "06/26/1995", "June 26, 1995", {"CAMPFIRE", "LANTERNS", "STARLIGHT"}, false},
+    {20, "06/26/1995", "June 26, 1995", {"CAMPFIRE", "LANTERNS", "STARLIGHT"}},
     {21, "07/03/1995", "July 3, 1995", {"SPARKLER", "FLAGPOLE", "FIREWORKS"}},
     {22, "07/10/1995", "July 10, 1995", {"BALLPARK", "PITCHERS", "SHORTSTOP"}},
     {23, "07/17/1995", "July 17, 1995", {"CHOCOLATE", "MILKSHAKE", "SPRINKLES"}},
