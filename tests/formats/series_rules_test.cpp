@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -30,11 +29,6 @@ struct Week {
   const char* date;  // as ipuz writes it, mm/dd/yyyy
   const char* printed;
   std::vector<std::string> themeEntries;
-  // Whether the week has had its editing: a fill of at most 40 blocks and a
-  // third of threes, clean of the lists, answers of its own in the series and
-  // clues that share no word. The weeks without it are held to the rules of
-  // their grid, words and clues alone until they are refilled.
-  bool edited = true;
   friend void PrintTo(const Week& week, std::ostream* out) { *out << "Puzzle #" << week.number; }
 };
 
@@ -43,10 +37,10 @@ struct Week {
 const std::vector<Week> kSeries = {
     {15, "05/22/1995", "May 22, 1995", {"TOMATOES", "RADISHES", "SEEDLINGS"}},
     {16, "05/29/1995", "May 29, 1995", {"SANDWICH", "LEMONADE", "WATERMELONS"}},
-    {17, "06/05/1995", "June 5, 1995", {"SEASHELLS", "SUNSCREEN", "SANDPIPER"}, false},
-    {18, "06/19/1995", "June 19, 1995", {"BOUQUETS", "ENGAGED", "MARRIAGE"}, false},
-    {19, "06/12/1995", "June 12, 1995", {"NECKTIES", "BARBECUE", "TOOLBOX"}, false},
-    {20, "06/26/1995", "June 26, 1995", {"CAMPFIRE", "LANTERNS", "STARLIGHT"}, false},
+    {17, "06/05/1995", "June 5, 1995", {"SEASHELLS", "SUNSCREEN", "SANDPIPER"}},
+    {18, "06/19/1995", "June 19, 1995", {"CONFETTI", "RECEPTION", "MARRIAGE"}},
+    {19, "06/12/1995", "June 12, 1995", {"NECKTIES", "BARBECUE", "RECLINERS"}},
+    {20, "06/26/1995", "June 26, 1995", {"CAMPFIRE", "LANTERNS", "STARLIGHT"}},
     {21, "07/03/1995", "July 3, 1995", {"SPARKLER", "FLAGPOLE", "FIREWORKS"}},
     {22, "07/10/1995", "July 10, 1995", {"BALLPARK", "PITCHERS", "SHORTSTOP"}},
     {23, "07/17/1995", "July 17, 1995", {"CHOCOLATE", "MILKSHAKE", "SPRINKLES"}},
@@ -63,11 +57,11 @@ struct Allowance {
 };
 const std::vector<Allowance> kCrosswordeseAllowed = {
     {16, "AVER", "between SANDWICH and WATERMELONS: every refill of that corner kept it or worse"},
+    {18, "OVA", "beside MARRIAGE's start: every refill of that corner came back empty or worse"},
     {22, "AHA", "under SHORTSTOP's end: the refills of its corner gave AHA, CHI and IDS or worse"},
     {22, "CHI", "in AHA's corner, which filled no cleaner"},
     {22, "IDS", "in AHA's corner, which filled no cleaner"},
     {23, "ROE", "under MILKSHAKE's end: the refills of its corner kept ROE or worse"},
-    {25, "ERODE", "down from 1 Across through CHERRIES: no fill of the pattern without it or worse came"},
     {25, "UREA", "between CHERRIES and the top row's MUTE and SERER, which no refill could change"},
     {25, "EKES", "beside APRICOTS' end, in a corner every refill of which came back empty"},
 };
@@ -240,10 +234,9 @@ TEST_P(SeriesPuzzle, GridKeepsTheRulesOfTheSeries) {
       }
     }
   }
-  // About 30 blocks is a 13x13 daily's count: no more than 40 here, and up
-  // to 50 in a week still awaiting its edit.
+  // About 30 blocks is a 13x13 daily's count: no more than 40 here.
   EXPECT_GE(blocks, 28);
-  EXPECT_LE(blocks, week.edited ? 40 : 50);
+  EXPECT_LE(blocks, 40);
   EXPECT_FALSE(sameAsPuzzle14);
 
   // Every white square is in an across and a down word of 3 or more letters.
@@ -325,7 +318,6 @@ const std::set<std::string> kCommonClueWords = {"THAT",  "THIS", "WITH",  "FROM"
 
 TEST_P(SeriesPuzzle, FillIsCleanAndFewOfItsWordsAreThreeLetters) {
   const Week& week = GetParam();
-  if (!week.edited) GTEST_SKIP() << "Puzzle #" << week.number << " awaits its edit";
   const std::optional<Puzzle> made = puzzleOf(week.number);
   ASSERT_TRUE(made);
   const std::vector<std::string> answers = answersOf(*made);
@@ -348,7 +340,6 @@ TEST_P(SeriesPuzzle, FillIsCleanAndFewOfItsWordsAreThreeLetters) {
 
 TEST_P(SeriesPuzzle, ThemeEntriesAreTheLongestAcrossAnswers) {
   const Week& week = GetParam();
-  if (!week.edited) GTEST_SKIP() << "Puzzle #" << week.number << " awaits its edit";
   const std::optional<Puzzle> made = puzzleOf(week.number);
   ASSERT_TRUE(made);
   std::size_t shortestEntry = 99;
@@ -367,7 +358,6 @@ TEST_P(SeriesPuzzle, ThemeEntriesAreTheLongestAcrossAnswers) {
 // grid, and no answer of the grid, or a form of it, in any clue.
 TEST_P(SeriesPuzzle, CluesRepeatNoWordAndHoldNoAnswerOfTheGrid) {
   const Week& week = GetParam();
-  if (!week.edited) GTEST_SKIP() << "Puzzle #" << week.number << " awaits its edit";
   const std::optional<Puzzle> made = puzzleOf(week.number);
   ASSERT_TRUE(made);
   std::map<std::string, std::string> answerStems;
@@ -416,19 +406,6 @@ std::map<std::string, std::set<int>> weeksOfAnswers() {
   return weeks;
 }
 
-// The weeks whose answers are their own in the series: Puzzle #14 and the
-// edited weeks.
-bool heldToOwnAnswers(int number) {
-  return number == 14 ||
-         std::any_of(kSeries.begin(), kSeries.end(), [&](const Week& w) { return w.number == number && w.edited; });
-}
-
-std::set<int> ownAnswerWeeks(const std::set<int>& weeks) {
-  std::set<int> held;
-  std::copy_if(weeks.begin(), weeks.end(), std::inserter(held, held.end()), heldToOwnAnswers);
-  return held;
-}
-
 // The answers the list of used answers lets come back ("allow WORD").
 std::set<std::string> allowedRepeats() {
   std::set<std::string> allowed;
@@ -444,17 +421,13 @@ std::set<std::string> allowedRepeats() {
 TEST(Series, NoAnswerComesBackInAnotherWeek) {
   const std::map<std::string, std::set<int>> weeks = weeksOfAnswers();
   const std::set<std::string> allowed = allowedRepeats();
-  for (const auto& [answer, all] : weeks) {
-    const std::set<int> held = ownAnswerWeeks(all);
-    if (allowed.count(answer) || held.empty()) continue;
+  for (const auto& [answer, held] : weeks) {
+    if (allowed.count(answer)) continue;
     EXPECT_EQ(held.size(), 1u) << answer << " is in " << held.size() << " weeks";
     for (const std::string& form : formsOf(answer)) {
       const auto other = weeks.find(form);
       if (form == answer || other == weeks.end() || allowed.count(form)) continue;
-      const std::set<int> formHeld = ownAnswerWeeks(other->second);
-      if (!formHeld.empty()) {
-        EXPECT_EQ(formHeld, held) << answer << " and " << form << " are in different weeks";
-      }
+      EXPECT_EQ(other->second, held) << answer << " and " << form << " are in different weeks";
     }
   }
 }
