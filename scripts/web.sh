@@ -21,7 +21,7 @@ esac
 packages=(
   build-essential cmake pkg-config
   libpng-dev libfreetype-dev fonts-pc nlohmann-json3-dev
-  emscripten binaryen python3
+  emscripten binaryen python3 zopfli
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -53,10 +53,12 @@ emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNI
 cmake --build build-web -j"$jobs"
 
 # Each file also precompressed beside itself, which the server below (or any
-# server told to) sends with Content-Encoding: .gz always, .br where Debian's
-# brotli is installed.
-find build-web/web -type f ! -name '*.gz' ! -name '*.br' | while read -r file; do
-  gzip -9 -n -k -f "$file"
+# server told to) sends with Content-Encoding: .gz always (by zopfli, which
+# writes gzip a twentieth smaller than gzip -9 does), .br where Debian's
+# brotli is installed. The icons are compressed already: sent as they are.
+rm -f build-web/web/*.png.gz build-web/web/*.png.br
+find build-web/web -type f ! -name '*.gz' ! -name '*.br' ! -name '*.png' | while read -r file; do
+  zopfli "$file"
   if command -v brotli >/dev/null; then brotli -q 11 -k -f "$file"; fi
 done
 
