@@ -199,8 +199,15 @@ function writePng(file, image) {
   fs.writeFileSync(file, PNG.sync.write(png));
 }
 
+// A folder of the test's own, removed when the test process ends.
+const scratchFolders = [];
+process.on("exit", () => {
+  for (const folder of scratchFolders) fs.rmSync(folder, { recursive: true, force: true });
+});
 export function scratchFolder() {
-  return fs.mkdtempSync(path.join(os.tmpdir(), "vanto14-web-"));
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "vanto14-web-"));
+  scratchFolders.push(folder);
+  return folder;
 }
 
 // The native headless host's screen after the given key tokens, run in
